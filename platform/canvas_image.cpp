@@ -1,0 +1,18 @@
+#include "canvas_image.h"
+
+#include <QPainter>
+
+CanvasImage::CanvasImage(QWidget* parent, int x, int y, int width, int height)
+    : QWidget(parent), canvas_(width, height, QImage::Format_RGB32) {
+    canvas_.fill(Qt::black);
+    setGeometry(x, y, width, height);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void CanvasImage::RepaintNow() { repaint(); }
+
+void CanvasImage::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(rect(), canvas_);
+}

@@ -1,0 +1,22 @@
+#pragma once
+// An image control with an off-screen canvas of its own size; whatever is drawn on the
+// canvas shows on screen. Scaled by whole device pixels, never smoothed.
+
+#include <QImage>
+#include <QWidget>
+
+class CanvasImage : public QWidget {
+public:
+    CanvasImage(QWidget* parent, int x, int y, int width, int height);
+
+    QImage& Canvas() { return canvas_; }
+
+    // Shows the canvas at once, even inside a running handler.
+    void RepaintNow();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage canvas_;
+};

@@ -1,0 +1,31 @@
+#include "error_handler.h"
+
+#include "message_box.h"
+#include "platform_error.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+void ShowError(QWidget* owner, const QString& message) {
+    QString text = message;
+    if (!text.endsWith(u'.'))
+        text += u'.';
+    ShowMessage(owner, MessageKind::Error, QCoreApplication::applicationName(), text);
+}
+
+} // namespace
+
+bool RunGuarded(QWidget* owner, const std::function<void()>& handler) {
+    try {
+        handler();
+        return true;
+    } catch (const PlatformError& e) {
+        ShowError(owner, e.Message);
+    } catch (const std::bad_alloc&) {
+        ShowError(owner, QStringLiteral("Out of memory"));
+    } catch (const std::exception& e) {
+        ShowError(owner, QString::fromUtf8(e.what()));
+    }
+    return false;
+}
