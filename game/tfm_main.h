@@ -70,12 +70,48 @@ public:
 
     ::ComboTable ComboTable{};
 
+    // Settings, read at creation and partly written back at close.
+    QString ProgramDir;
+    QString SettingsPath;
+    QString Language;
+    std::int16_t StartLeft = 0;
+    std::int16_t StartTop = 0;
+    QString PlayerName;
+    bool InitFailed = false;
+
+    // The card pause.
+    bool XDelayFlag = false;
+    std::int32_t XDelayTime = 0;
+
     // Shared operations of the handlers.
     void UpdateButtons();
     void ShowCredits();
     void ResetHand();
     void CountHand();
     void SetupGame();
+
+    // LED displays: lines 0 and 1 on IM_Display, 2 the status line on IM_Display1.
+    void ShowLedLine(const QString& text, int line);
+    void ShowLedPair(const QString& top, const QString& bottom);
+    // The text last written on each line.
+    std::array<QString, 3> LedTexts;
+
+    // Card strip and hold lamps.
+    void PaintCard(CardCode code, int slot);
+    void DrawCards(std::array<bool, 5> keep, Hand cards);
+    void PumpWait(std::int32_t milliseconds);
+    void ClearHolds();
+    void ToggleHold(int slot);
+
+    // Bet, deal, hold and draw.
+
+    // Doubling game.
+
+    // Collect, new game, game over and quit.
+
+    // Start-up and shut-down.
+
+    // Statistics, help and about.
 
 private:
     void CreateControls();
