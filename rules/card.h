@@ -14,7 +14,9 @@ struct SplitResult {
     std::int16_t RankIndex; // 0 ace .. 12 king
 };
 
-SplitResult SplitCard(CardCode code);
+constexpr SplitResult SplitCard(CardCode code) {
+    return {static_cast<std::int16_t>(code / 13), static_cast<std::int16_t>(code % 13)};
+}
 
 // Value in the doubling game: two 1 .. king 12, ace and joker 13.
 int DoubleValue(CardCode code);

@@ -2,7 +2,9 @@
 
 #include "random.h"
 
-void ResetDeck(UsedCardFlags& usedCards) { usedCards.fill(false); }
+void ResetDeck(UsedCardFlags& usedCards) {
+    usedCards.fill(false);
+}
 
 CardCode DealRandomCard(UsedCardFlags& usedCards, std::int16_t deckSize) {
     CardCode c;

@@ -1,13 +1,34 @@
 #include "evaluator.h"
 
+#include <algorithm>
+#include <bit>
+
 namespace {
 
-// Whether the jokers left after filling the gaps can extend the run upwards.
-bool JokerFill(const RankGaps& gaps, const std::array<std::uint8_t, 14>& rankCounts, int jokers) {
+// SplitCard of every code an evaluated hand can hold, 0..53, looked up instead of divided.
+struct CardParts {
+    std::uint8_t Suit;
+    std::uint8_t Rank;
+};
+
+constexpr std::array<CardParts, 54> MakeCardParts() {
+    std::array<CardParts, 54> parts{};
+    for (int c = 0; c < 54; ++c) {
+        const auto [suit, rank] = SplitCard(static_cast<CardCode>(c));
+        parts[c] = {static_cast<std::uint8_t>(suit), static_cast<std::uint8_t>(rank)};
+    }
+    return parts;
+}
+
+constexpr auto CardPartsOf = MakeCardParts();
+
+// Whether the jokers left after filling the gaps can extend the run upwards; the run
+// stops at the king when the hand holds a two.
+bool JokerFill(const RankGaps& gaps, bool holdsTwo, int jokers) {
     int filled = gaps.GapTotal;
     if (filled == jokers)
         return true;
-    const int top = rankCounts[1] == 1 ? 12 : 13;
+    const int top = holdsTwo ? 12 : 13;
     for (int r = 13 - gaps.TopSpace; r <= top; ++r) {
         ++filled;
         if (filled == jokers)
@@ -18,37 +39,24 @@ bool JokerFill(const RankGaps& gaps, const std::array<std::uint8_t, 14>& rankCou
 
 } // namespace
 
-RankGaps ScanRankGaps(const std::array<std::uint8_t, 14>& rankCounts) {
+RankGaps ScanRankGaps(unsigned present) {
+    // The walk from the lowest rank present upwards, a gap at a time; a gap still open at the
+    // king is not a gap.
     RankGaps g;
-    int first = 0;
-    while (first < 13 && rankCounts[first] == 0)
-        ++first;
+    const int first = present == 0 ? 13 : std::countr_zero(present);
+    const int highest = present == 0 ? 13 : 31 - std::countl_zero(present);
     g.FirstRank = static_cast<std::uint8_t>(first);
-    int highest = first;
-    bool inGap = false;
-    int gapLength = 0;
-    for (int r = first + 1; r <= 12; ++r) {
-        if (!inGap) {
-            if (rankCounts[r] == 0) {
-                ++g.GapCount;
-                g.GapStart[g.GapCount] = static_cast<std::uint8_t>(r);
-                gapLength = 1;
-                inGap = true;
-            } else {
-                highest = r;
-            }
-        } else if (rankCounts[r] == 1) {
-            highest = r;
-            g.GapLength[g.GapCount] = static_cast<std::uint8_t>(gapLength);
-            g.GapTotal = static_cast<std::uint8_t>(g.GapTotal + gapLength);
-            inGap = false;
-        } else {
-            ++gapLength;
-        }
-    }
     g.TopSpace = static_cast<std::uint8_t>(12 - highest);
-    if (inGap)
-        --g.GapCount;
+    unsigned missing = present == 0 ? 0 : ~present & ((1u << highest) - 1) & ~((1u << first) - 1);
+    while (missing != 0) {
+        const int start = std::countr_zero(missing);
+        const int length = std::countr_zero(~(missing >> start));
+        ++g.GapCount;
+        g.GapStart[g.GapCount] = static_cast<std::uint8_t>(start);
+        g.GapLength[g.GapCount] = static_cast<std::uint8_t>(length);
+        g.GapTotal = static_cast<std::uint8_t>(g.GapTotal + length);
+        missing &= ~(((1u << length) - 1) << start);
+    }
     // The ace plays above the king when the first gap runs from the two to at least the nine.
     if (g.FirstRank == 0 && g.GapCount > 0 && g.GapLength[1] >= 8 && g.GapStart[1] == 1) {
         g.GapTotal = static_cast<std::uint8_t>(g.GapTotal - g.GapLength[1]);
@@ -58,61 +66,50 @@ RankGaps ScanRankGaps(const std::array<std::uint8_t, 14>& rankCounts) {
 }
 
 std::int16_t EvaluateHand(const Hand& cards) {
-    std::array<std::uint8_t, 14> ranks{};
-    std::array<std::uint8_t, 4> suits{};
+    // The rank counts are kept as bit planes over the ranks 0..12: bit r of atLeast[k] is set
+    // when rank r is held more than k times. The ace's second place above the king needs no
+    // counter of its own: it is the same bit 0, counted once among the pairs.
+    std::array<unsigned, 4> atLeast{};
+    unsigned suitsPresent = 0;
     int jokers = 0;
-    bool highCard = false;
     for (const CardCode c : cards) {
-        const auto [suit, rank] = SplitCard(c);
+        const auto [suit, rank] = CardPartsOf[c];
         if (suit >= 4) {
             ++jokers;
             continue;
         }
-        ++suits[suit];
-        ++ranks[rank];
-        if (rank == 0)
-            ++ranks[13];
-        if (rank == 0 || rank >= 10)
-            highCard = true;
+        suitsPresent |= 1u << suit;
+        const unsigned bit = 1u << rank;
+        atLeast[3] |= atLeast[2] & bit;
+        atLeast[2] |= atLeast[1] & bit;
+        atLeast[1] |= atLeast[0] & bit;
+        atLeast[0] |= bit;
     }
+    constexpr unsigned highRanks = 1u | 1u << 10 | 1u << 11 | 1u << 12; // ace, jack, queen, king
+    const unsigned present = atLeast[0];
+    const unsigned exactlyTwo = atLeast[1] & ~atLeast[2];
+    const unsigned exactlyThree = atLeast[2] & ~atLeast[3];
+    const int pairs = std::popcount(exactlyTwo);
+    const bool three = exactlyThree != 0;
 
-    bool flush = false;
-    for (const auto s : suits)
-        flush = flush || s == 5 - jokers;
+    // All cards that are not jokers share one suit.
+    const bool flush = std::has_single_bit(suitsPresent);
 
-    bool noStraight = false;
-    for (int r = 0; r <= 12; ++r)
-        noStraight = noStraight || ranks[r] >= 2;
+    bool noStraight = atLeast[1] != 0;
     RankGaps gaps;
     if (!noStraight) {
-        gaps = ScanRankGaps(ranks);
+        gaps = ScanRankGaps(present);
         noStraight = gaps.GapTotal > jokers;
     }
-    const bool straight = !noStraight && JokerFill(gaps, ranks, jokers);
+    const bool straight = !noStraight && JokerFill(gaps, (present & 2u) != 0, jokers);
 
     if (straight && flush) {
-        int r = 1;
-        while (r < 12 && ranks[r] == 0)
-            ++r;
-        return r >= 9 ? 9 : 8;
+        // The lowest card that is not an ace; the search stops at the king.
+        const int lowest = std::min(std::countr_zero(present & ~1u), 12);
+        return lowest >= 9 ? 9 : 8;
     }
-
-    bool three = false;
-    for (int r = 0; r <= 12; ++r) {
-        if (ranks[r] >= 4 - jokers)
-            return 7;
-        three = three || ranks[r] == 3;
-    }
-
-    int pairs = 0;
-    bool highPair = false;
-    for (int r = 1; r <= 13; ++r) {
-        if (ranks[r] == 2) {
-            ++pairs;
-            highPair = highPair || r >= 10;
-        }
-    }
-
+    if (atLeast[std::max(0, 3 - jokers)] != 0)
+        return 7;
     if ((jokers == 0 && three && pairs == 1) || (jokers == 1 && pairs == 2))
         return 6;
     if (flush)
@@ -123,7 +120,8 @@ std::int16_t EvaluateHand(const Hand& cards) {
         return 3;
     if (jokers == 0 && pairs >= 2)
         return 2;
-    if ((jokers == 0 && highPair) || (jokers == 1 && highCard))
+    if ((jokers == 0 && (exactlyTwo & highRanks) != 0) ||
+        (jokers == 1 && (present & highRanks) != 0))
         return 1;
     return 0;
 }

@@ -18,7 +18,7 @@ struct RankGaps {
     std::array<std::uint8_t, 6> GapLength{};
 };
 
-// rankCounts[0..12] hold only 0 and 1 when this runs.
-RankGaps ScanRankGaps(const std::array<std::uint8_t, 14>& rankCounts);
+// Bit r of presentRanks is set when rank r (0 ace .. 12 king) is held, each at most once.
+RankGaps ScanRankGaps(unsigned presentRanks);
 
 std::int16_t EvaluateHand(const Hand& cards);

@@ -38,7 +38,8 @@ TEST(SplitCard, GivesSuitAndRank) {
         CardCode code;
         int suit, rank;
     };
-    for (const Case c : {Case{0, 0, 0}, {12, 0, 12}, {13, 1, 0}, {51, 3, 12}, {52, 4, 0}, {53, 4, 1}}) {
+    for (const Case c :
+         {Case{0, 0, 0}, {12, 0, 12}, {13, 1, 0}, {51, 3, 12}, {52, 4, 0}, {53, 4, 1}}) {
         const auto [suit, rank] = SplitCard(c.code);
         EXPECT_EQ(suit, c.suit) << c.code;
         EXPECT_EQ(rank, c.rank) << c.code;
@@ -50,8 +51,17 @@ TEST(DoubleValue, RanksTwoLowestAceAndJokerHighest) {
         CardCode code;
         int value;
     };
-    for (const Case c : {Case{1, 1}, {9, 9}, {10, 10}, {11, 11}, {12, 12}, {0, 13}, {13, 13},
-                         {52, 13}, {53, 13}, {14, 1}, {51, 12}}) {
+    for (const Case c : {Case{1, 1},
+                         {9, 9},
+                         {10, 10},
+                         {11, 11},
+                         {12, 12},
+                         {0, 13},
+                         {13, 13},
+                         {52, 13},
+                         {53, 13},
+                         {14, 1},
+                         {51, 12}}) {
         EXPECT_EQ(DoubleValue(c.code), c.value) << c.code;
     }
 }

@@ -154,10 +154,10 @@ TEST(EvaluateHand, CodeFiftyThreeIsAJokerToo) {
 
 TEST(ScanRankGaps, TheAceRuleTakesOutOnlyALongFirstGap) {
     auto scan = [](std::initializer_list<int> present) {
-        std::array<std::uint8_t, 14> counts{};
+        unsigned mask = 0;
         for (const int r : present)
-            counts[r] = 1;
-        return ScanRankGaps(counts);
+            mask |= 1u << r;
+        return ScanRankGaps(mask);
     };
     const RankGaps royal = scan({0, 9, 10, 11, 12});
     EXPECT_EQ(royal.GapTotal, 0);
