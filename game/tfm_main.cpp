@@ -3,6 +3,7 @@
 #include "app_style.h"
 #include "digit_pattern.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -37,7 +38,9 @@ void TFM_Main::CreateControls() {
     PAN_Main = new QFrame(this);
     PAN_Main->setGeometry(8, 8, 241, 273);
     PAN_Main->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    PAN_Main->setPalette(QPalette());
+    QPalette face = palette();
+    face.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
+    PAN_Main->setPalette(face);
     PAN_Main->setAutoFillBackground(true);
 
     PAN_Cards = new QFrame(PAN_Main);
