@@ -16,9 +16,13 @@ QFont PixelFont(const QString& family, int pixels, bool bold) {
 
 } // namespace
 
-QFont SansFont(int pixels, bool bold) { return PixelFont(QStringLiteral("Liberation Sans"), pixels, bold); }
+QFont SansFont(int pixels, bool bold) {
+    return PixelFont(QStringLiteral("Liberation Sans"), pixels, bold);
+}
 
-QFont MonoFont(int pixels, bool bold) { return PixelFont(QStringLiteral("Liberation Mono"), pixels, bold); }
+QFont MonoFont(int pixels, bool bold) {
+    return PixelFont(QStringLiteral("Liberation Mono"), pixels, bold);
+}
 
 void ApplyLunvexStyle(QApplication& app) {
     app.setStyle(QStyleFactory::create(QStringLiteral("Windows")));

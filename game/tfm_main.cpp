@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 
 QPushButton* MakeButton(QWidget* parent, const QString& caption, int x, int y, int w, int h) {
@@ -32,6 +34,8 @@ TFM_Main::TFM_Main(QWidget* parent) : QWidget(parent) {
     setAutoFillBackground(true);
     CreateControls();
     HoldButtons = {BT_H1, BT_H2, BT_H3, BT_H4, BT_H5};
+    ComboTable = BuiltInPayTable();
+    ConnectHandlers();
 }
 
 void TFM_Main::CreateControls() {
@@ -94,14 +98,15 @@ void TFM_Main::UpdateButtons() {
         BT_Deal->setEnabled(false);
         BT_Bet->setEnabled(false);
         BT_Bet10->setEnabled(false);
-        BT_NewGame->setEnabled(true);
+        BT_NewGame->setEnabled(CanStartGame());
         BT_Collect->setEnabled(false);
         break;
     case tsBetting:
         holds(false, false);
         BT_Deal->setEnabled(Stake > 0);
-        BT_Bet->setEnabled(Stake < MaxBet && Credits > 0);
-        BT_Bet10->setEnabled(Stake < MaxBet && Credits >= BetStep);
+        BT_Bet->setEnabled(Stake < MaxBet && Credits > 0 && BetFits(1));
+        BT_Bet10->setEnabled(Stake < MaxBet && Credits >= BetStep &&
+                             BetFits(std::min(BetStep, MaxBet - Stake)));
         BT_NewGame->setEnabled(false);
         BT_Collect->setEnabled(false);
         break;
@@ -116,7 +121,7 @@ void TFM_Main::UpdateButtons() {
         break;
     case tsDoubleOffer:
         holds(false, false);
-        BT_Deal->setEnabled(true);
+        BT_Deal->setEnabled(CanDoubleWin());
         BT_Bet->setEnabled(false);
         BT_Bet10->setEnabled(false);
         BT_Collect->setEnabled(true);
@@ -131,7 +136,9 @@ void TFM_Main::UpdateButtons() {
     }
 }
 
-void TFM_Main::ShowCredits() { LAB_Credits->setText(DigitPattern(Credits, 8)); }
+void TFM_Main::ShowCredits() {
+    LAB_Credits->setText(DigitPattern(Credits, 8));
+}
 
 void TFM_Main::ResetHand() {
     Stake = 0;
@@ -142,7 +149,9 @@ void TFM_Main::ResetHand() {
         HighScore = Credits;
 }
 
-void TFM_Main::CountHand() { ++TotalHands; }
+void TFM_Main::CountHand() {
+    ++TotalHands;
+}
 
 void TFM_Main::SetupGame() {
     MaxBet = 20;

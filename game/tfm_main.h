@@ -13,13 +13,16 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
+class QCloseEvent;
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 
 class TFM_Main : public QWidget {
-public:
+  public:
     explicit TFM_Main(QWidget* parent = nullptr);
 
     // Controls, all on PAN_Main.
@@ -104,15 +107,50 @@ public:
     void ToggleHold(int slot);
 
     // Bet, deal, hold and draw.
+    void BT_BetClick(QObject* Sender);
+    void BT_DealClick(QObject* Sender);
+    void BT_H1Click(QObject* Sender);
+    void FormKeyPress(QChar Key);
+    void OfferDouble();
+    void EndHand();
+
+    // Limits that keep every amount of money within 32 bits: a bet only while its largest
+    // win could still be credited, doubling only while the doubled win could, and a new
+    // game only while the credits taken on can still be counted.
+    bool BetFits(std::int32_t amount) const;
+    bool CanDoubleWin() const;
+    bool CanStartGame() const;
+
+    // Clicks and keys reach the handlers through RunHandler, which shows what they throw
+    // and holds back a close request until the outermost handler has returned.
+    void ConnectHandler(QPushButton* button, void (TFM_Main::*handler)(QObject*));
+    void RunHandler(const std::function<void()>& handler);
+    int HandlersRunning = 0;
+    bool ClosePending = false;
 
     // Doubling game.
+    void BT_YesClick(QObject* Sender);
+    void PickCard(int index);
+    // The offer on the status line, or "MAX WIN REACHED" when the win may not be doubled.
+    void ShowDoubleOffer(const QString& offer);
 
     // Collect, new game, game over and quit.
+    void BT_CollectClick(QObject* Sender);
+    void BT_NewGameClick(QObject* Sender);
+    void BT_QuitClick(QObject* Sender);
 
     // Start-up and shut-down.
 
     // Statistics, help and about.
 
-private:
+  protected:
+    // The underlined letters press their buttons, with or without Alt; the digits go to
+    // FormKeyPress.
+    void keyPressEvent(QKeyEvent* event) override;
+    // A close waits while a handler runs; otherwise it is the window's shut-down.
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
     void CreateControls();
+    void ConnectHandlers();
 };

@@ -12,9 +12,9 @@ namespace {
 // Enabled buttons as a string: holds 1-5, Deal, Bet, Bet10, New, Collect, Info, Stats, Help, Quit.
 std::string Enabled(const TFM_Main& w) {
     std::string s;
-    for (QPushButton* b : {w.BT_H1, w.BT_H2, w.BT_H3, w.BT_H4, w.BT_H5, w.BT_Deal, w.BT_Bet,
-                           w.BT_Bet10, w.BT_NewGame, w.BT_Collect, w.BT_Info, w.BT_Stats,
-                           w.BT_Help, w.BT_Quit})
+    for (QPushButton* b :
+         {w.BT_H1, w.BT_H2, w.BT_H3, w.BT_H4, w.BT_H5, w.BT_Deal, w.BT_Bet, w.BT_Bet10,
+          w.BT_NewGame, w.BT_Collect, w.BT_Info, w.BT_Stats, w.BT_Help, w.BT_Quit})
         s += b->isEnabled() ? '1' : '0';
     return s;
 }
@@ -31,17 +31,61 @@ TEST(UpdateButtons, EnablesTheButtonsOfEachState) {
     // Each state is entered from the state its handler leaves, so the dashed cells of the
     // table are reached from tsHolding (holds on, Deal on) as in play.
     const Case cases[] = {
-        {"game over", tsGameOver, 0, 0, "00000" "000" "10" "1111"},
-        {"betting, no stake", tsBetting, 0, 15, "00000" "011" "00" "1111"},
-        {"betting, 5 credits", tsBetting, 0, 5, "00000" "010" "00" "1111"},
-        {"betting, stake 10, 5 credits", tsBetting, 10, 5, "00000" "110" "00" "1111"},
-        {"betting, stake 10, 10 credits", tsBetting, 10, 10, "00000" "111" "00" "1111"},
-        {"betting, max stake", tsBetting, 20, 30, "00000" "100" "00" "1111"},
-        {"betting, no credits", tsBetting, 3, 0, "00000" "100" "00" "1111"},
-        {"holding", tsHolding, 5, 5, "11111" "100" "00" "1111"},
-        {"hold again", tsHoldAgain, 5, 5, "11111" "100" "01" "1111"},
-        {"double offer", tsDoubleOffer, 5, 5, "00000" "100" "01" "1111"},
-        {"pick card", tsPickCard, 5, 5, "01111" "000" "00" "1111"},
+        {"game over", tsGameOver, 0, 0,
+         "00000"
+         "000"
+         "10"
+         "1111"},
+        {"betting, no stake", tsBetting, 0, 15,
+         "00000"
+         "011"
+         "00"
+         "1111"},
+        {"betting, 5 credits", tsBetting, 0, 5,
+         "00000"
+         "010"
+         "00"
+         "1111"},
+        {"betting, stake 10, 5 credits", tsBetting, 10, 5,
+         "00000"
+         "110"
+         "00"
+         "1111"},
+        {"betting, stake 10, 10 credits", tsBetting, 10, 10,
+         "00000"
+         "111"
+         "00"
+         "1111"},
+        {"betting, max stake", tsBetting, 20, 30,
+         "00000"
+         "100"
+         "00"
+         "1111"},
+        {"betting, no credits", tsBetting, 3, 0,
+         "00000"
+         "100"
+         "00"
+         "1111"},
+        {"holding", tsHolding, 5, 5,
+         "11111"
+         "100"
+         "00"
+         "1111"},
+        {"hold again", tsHoldAgain, 5, 5,
+         "11111"
+         "100"
+         "01"
+         "1111"},
+        {"double offer", tsDoubleOffer, 5, 5,
+         "00000"
+         "100"
+         "01"
+         "1111"},
+        {"pick card", tsPickCard, 5, 5,
+         "01111"
+         "000"
+         "00"
+         "1111"},
     };
     for (const Case& c : cases) {
         TFM_Main w;
@@ -90,8 +134,8 @@ TEST(SetupGame, StartsByCreditsAndAppliesTheOptions) {
 
 TEST(ShowCredits, PadsToEightDigitsAndShowsLargerNumbersWhole) {
     TFM_Main w;
-    for (const auto& [credits, text] : {std::pair{0, "00000000"}, std::pair{10, "00000010"},
-                                         std::pair{123456789, "123456789"}}) {
+    for (const auto& [credits, text] :
+         {std::pair{0, "00000000"}, std::pair{10, "00000010"}, std::pair{123456789, "123456789"}}) {
         w.Credits = credits;
         w.ShowCredits();
         EXPECT_EQ(w.LAB_Credits->text(), text);
@@ -106,11 +150,16 @@ TEST(TableWindow, ControlsStandAtTheirDesignedPlaces) {
         const char* caption;
     };
     const Case cases[] = {
-        {w.BT_H1, {14, 80, 42, 34}, "&1"},     {w.BT_H5, {182, 80, 42, 34}, "&5"},
-        {w.BT_Collect, {8, 190, 57, 33}, "&Collect"}, {w.BT_Deal, {64, 190, 57, 33}, "&Deal"},
-        {w.BT_Bet, {120, 190, 57, 33}, "B&et"}, {w.BT_Bet10, {176, 190, 57, 33}, "Be&t10"},
-        {w.BT_Info, {8, 222, 57, 20}, "&Info"}, {w.BT_Stats, {64, 222, 57, 20}, "&Stats"},
-        {w.BT_NewGame, {120, 222, 57, 20}, "&New"}, {w.BT_Quit, {176, 222, 57, 20}, "&Quit"},
+        {w.BT_H1, {14, 80, 42, 34}, "&1"},
+        {w.BT_H5, {182, 80, 42, 34}, "&5"},
+        {w.BT_Collect, {8, 190, 57, 33}, "&Collect"},
+        {w.BT_Deal, {64, 190, 57, 33}, "&Deal"},
+        {w.BT_Bet, {120, 190, 57, 33}, "B&et"},
+        {w.BT_Bet10, {176, 190, 57, 33}, "Be&t10"},
+        {w.BT_Info, {8, 222, 57, 20}, "&Info"},
+        {w.BT_Stats, {64, 222, 57, 20}, "&Stats"},
+        {w.BT_NewGame, {120, 222, 57, 20}, "&New"},
+        {w.BT_Quit, {176, 222, 57, 20}, "&Quit"},
         {w.BT_Help, {8, 246, 57, 20}, "&Help"},
     };
     for (const Case& c : cases) {

@@ -1,0 +1,95 @@
+#pragma once
+// Plays the table window in tests: a shown window with chosen options and credits, real
+// clicks and keys, and seeds found by search so that the dealt cards are known.
+
+#include "deck.h"
+#include "random.h"
+#include "tfm_main.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+
+// Shows texts readably in failure messages.
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
+
+struct TablePlay {
+    explicit TablePlay(std::int32_t credits, bool jokers = false, bool threeDeals = false,
+                       bool partial = false)
+        : w(std::make_unique<TFM_Main>()) {
+        w->Options[UseJokers] = jokers;
+        w->Options[ThreeDeals] = threeDeals;
+        w->Options[PartialDoubling] = partial;
+        w->Credits = credits;
+        w->SetupGame();
+        w->show();
+    }
+
+    TFM_Main& operator*() const { return *w; }
+    TFM_Main* operator->() const { return w.get(); }
+
+    static void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    void Hold(int slot) const { Click(w->HoldButtons[slot]); }
+    void Key(char key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const {
+        QTest::keyClick(w.get(), key, modifiers);
+    }
+
+    // Enabled buttons as a string: holds 1-5, Deal, Bet, Bet10, New, Collect.
+    std::string Enabled() const {
+        std::string s;
+        for (QPushButton* b : {w->BT_H1, w->BT_H2, w->BT_H3, w->BT_H4, w->BT_H5, w->BT_Deal,
+                               w->BT_Bet, w->BT_Bet10, w->BT_NewGame, w->BT_Collect})
+            s += b->isEnabled() ? '1' : '0';
+        return s;
+    }
+
+    std::unique_ptr<TFM_Main> w;
+};
+
+// The five cards a fresh deck of deckSize codes deals from RandSeed = seed.
+inline Hand DealFrom(std::uint32_t seed, std::int16_t deckSize) {
+    const std::uint32_t saved = RandSeed;
+    RandSeed = seed;
+    UsedCardFlags used{};
+    Hand hand{};
+    for (CardCode& card : hand)
+        card = DealRandomCard(used, deckSize);
+    RandSeed = saved;
+    return hand;
+}
+
+// The first seed whose fresh five cards satisfy wanted.
+inline std::uint32_t SeedFor(const std::function<bool(const Hand&)>& wanted,
+                             std::int16_t deckSize = 52) {
+    std::uint32_t seed = 1;
+    while (!wanted(DealFrom(seed, deckSize)))
+        ++seed;
+    return seed;
+}
+
+inline int RankOf(CardCode card) {
+    return card % 13;
+}
+
+// Brings the window from tsBetting with stake 0 to tsDoubleOffer with a win of
+// stake x the multiplier of the class wanted: a first deal of that class, all five held.
+inline void DealWin(const TablePlay& t, int stake, int comboIndex) {
+    while (t->Stake < stake)
+        TablePlay::Click(stake - t->Stake >= 10 ? t->BT_Bet10 : t->BT_Bet);
+    RandSeed =
+        SeedFor([comboIndex](const Hand& h) { return EvaluateHand(h) == comboIndex; }, t->DeckSize);
+    TablePlay::Click(t->BT_Deal);
+    for (int slot = 0; slot < 5; ++slot)
+        t.Hold(slot);
+    TablePlay::Click(t->BT_Deal);
+    if (t->NumDeals == 3 && t->State == tsHoldAgain)
+        TablePlay::Click(t->BT_Collect);
+}
