@@ -1,0 +1,169 @@
+#include "ini_file.h"
+
+#include "platform_error.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QString Decode(std::string_view bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    if (utf8.hasError())
+        return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    return text;
+}
+
+std::string Encode(const QString& text) {
+    return text.toUtf8().toStdString();
+}
+
+std::size_t LongestLine(std::string_view text) {
+    std::size_t longest = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t end = text.find('\n', at);
+        end = end == std::string_view::npos ? text.size() : end;
+        longest = std::max(longest, end - at);
+        at = end + 1;
+    }
+    return longest;
+}
+
+// Writes all of bytes to fd, checking each write's count; false on any failure.
+bool WriteAll(int fd, const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+mode_t NewFileMode() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+// Writes bytes to a new file beside target and renames it over target; false on any failure,
+// with the temporary file removed and target untouched.
+bool ReplaceFile(const QString& target, const std::string& bytes) {
+    const QFileInfo info(target);
+    const QByteArray dir = QFile::encodeName(info.absolutePath());
+    const QByteArray finalName = QFile::encodeName(info.absoluteFilePath());
+    QByteArray temporary = dir + "/." + QFile::encodeName(info.fileName()) + ".XXXXXX";
+
+    struct stat existing {};
+    const bool exists = ::stat(finalName.constData(), &existing) == 0;
+    if (exists && ::access(finalName.constData(), W_OK) != 0)
+        return false;
+
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0)
+        return false;
+    const mode_t mode = exists ? (existing.st_mode & 07777) : NewFileMode();
+    bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && ::rename(temporary.constData(), finalName.constData()) == 0;
+    if (!ok) {
+        ::unlink(temporary.constData());
+        return false;
+    }
+    // The rename itself is made durable; the data is already safe either way.
+    const int dirFd = ::open(dir.constData(), O_RDONLY | O_DIRECTORY);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
+    }
+    return true;
+}
+
+} // namespace
+
+IniFile::IniFile(const QString& path) : path_(path), target_(path) {
+    // Writes go to the file a link points at, so the link stays.
+    const QFileInfo info(path);
+    if (info.isSymLink() && info.exists())
+        target_ = info.canonicalFilePath();
+    if (!QFileInfo::exists(target_))
+        return;
+    QFile file(target_);
+    if (!file.open(QIODevice::ReadOnly))
+        throw PlatformError(QStringLiteral("Unable to read %1").arg(path));
+    if (file.size() > static_cast<qint64>(MaxFileBytes))
+        throw PlatformError(QStringLiteral("Unable to read %1: it is larger than %2 bytes")
+                                .arg(path)
+                                .arg(MaxFileBytes));
+    const QByteArray bytes = file.read(static_cast<qint64>(MaxFileBytes) + 1);
+    if (file.error() != QFileDevice::NoError)
+        throw PlatformError(QStringLiteral("Unable to read %1").arg(path));
+    if (static_cast<std::size_t>(bytes.size()) > MaxFileBytes)
+        throw PlatformError(QStringLiteral("Unable to read %1: it is larger than %2 bytes")
+                                .arg(path)
+                                .arg(MaxFileBytes));
+    original_ = bytes.toStdString();
+    if (LongestLine(original_) > MaxLineBytes)
+        throw PlatformError(QStringLiteral("Unable to read %1: a line is longer than %2 bytes")
+                                .arg(path)
+                                .arg(MaxLineBytes));
+    text_ = IniText(original_);
+}
+
+QString IniFile::ReadString(const QString& section, const QString& key,
+                            const QString& defaultValue) const {
+    const auto value = text_.Find(Encode(section), Encode(key));
+    return value ? Decode(*value) : defaultValue;
+}
+
+std::int32_t IniFile::ReadInteger(const QString& section, const QString& key,
+                                  std::int32_t defaultValue) const {
+    const auto value = text_.Find(Encode(section), Encode(key));
+    if (!value)
+        return defaultValue;
+    return ParseProfileInteger(*value).value_or(defaultValue);
+}
+
+bool IniFile::ReadBool(const QString& section, const QString& key, bool defaultValue) const {
+    return ReadInteger(section, key, defaultValue ? 1 : 0) != 0;
+}
+
+void IniFile::WriteString(const QString& section, const QString& key, const QString& value) {
+    const std::string sectionBytes = Encode(section);
+    const std::string keyBytes = Encode(key);
+    const std::string valueBytes = Encode(value);
+    if (std::max(sectionBytes.size() + 2, keyBytes.size() + valueBytes.size() + 1) > MaxLineBytes ||
+        !text_.Set(sectionBytes, keyBytes, valueBytes))
+        FailWrite();
+}
+
+void IniFile::WriteInteger(const QString& section, const QString& key, std::int32_t value) {
+    WriteString(section, key, QString::number(value));
+}
+
+void IniFile::WriteBool(const QString& section, const QString& key, bool value) {
+    WriteString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void IniFile::Commit() {
+    if (text_.Bytes() == original_)
+        return;
+    if (text_.Bytes().size() > MaxFileBytes || LongestLine(text_.Bytes()) > MaxLineBytes ||
+        !ReplaceFile(target_, text_.Bytes()))
+        FailWrite();
+    original_ = text_.Bytes();
+}
+
+void IniFile::FailWrite() const {
+    throw PlatformError(QStringLiteral("Unable to write to %1").arg(path_));
+}

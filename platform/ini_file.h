@@ -1,0 +1,47 @@
+#pragma once
+// An INI file opened for one load or save. It reads the whole file when opened (a missing file
+// is an empty one); writes change the text in memory, keeping every other byte; Commit puts
+// the changes on disk atomically. Uncommitted changes are dropped when the object goes away.
+//
+// Text is UTF-8; a value that is not valid UTF-8 is read as Latin-1. Files over MaxFileBytes
+// or with a line over MaxLineBytes are refused with a PlatformError, on reading and writing.
+
+#include "ini_text.h"
+
+#include <QString>
+
+#include <cstdint>
+
+class IniFile {
+  public:
+    static constexpr std::size_t MaxFileBytes = 4 * 1024 * 1024;
+    static constexpr std::size_t MaxLineBytes = 4096;
+
+    explicit IniFile(const QString& path);
+
+    QString ReadString(const QString& section, const QString& key,
+                       const QString& defaultValue) const;
+    // Decimal, or hexadecimal after "0x"; unreadable or out of range gives the default.
+    std::int32_t ReadInteger(const QString& section, const QString& key,
+                             std::int32_t defaultValue) const;
+    // Read as an integer; true when not zero.
+    bool ReadBool(const QString& section, const QString& key, bool defaultValue) const;
+
+    void WriteString(const QString& section, const QString& key, const QString& value);
+    void WriteInteger(const QString& section, const QString& key, std::int32_t value);
+    // Written "1" or "0".
+    void WriteBool(const QString& section, const QString& key, bool value);
+
+    // Writes a temporary file beside the file, checks every byte of it on disk and renames it
+    // over the file. On failure the file is as it was, no temporary file is left, and
+    // PlatformError "Unable to write to <path>" is thrown. Does nothing without changes.
+    void Commit();
+
+  private:
+    [[noreturn]] void FailWrite() const;
+
+    QString path_;   // as given, for messages
+    QString target_; // the file itself, links followed
+    std::string original_;
+    IniText text_;
+};

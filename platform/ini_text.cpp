@@ -1,0 +1,205 @@
+#include "ini_text.h"
+
+#include <algorithm>
+
+namespace {
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+}
+
+char Lower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+    return std::ranges::equal(a, b, [](char x, char y) { return Lower(x) == Lower(y); });
+}
+
+enum class LineKind { Other, Section, Key };
+
+// One line of the text; offsets are into the whole text.
+struct Line {
+    std::size_t Begin = 0;
+    std::size_t End = 0;  // end of the content, before its line end
+    std::size_t Next = 0; // start of the following line
+    LineKind Kind = LineKind::Other;
+    std::string_view Name;
+    std::size_t ValueBegin = 0;
+    std::size_t ValueEnd = 0;
+};
+
+Line ReadLine(std::string_view text, std::size_t begin) {
+    Line line;
+    line.Begin = begin;
+    const std::size_t newline = text.find('\n', begin);
+    line.End = newline == std::string_view::npos ? text.size() : newline;
+    line.Next = newline == std::string_view::npos ? text.size() : newline + 1;
+
+    std::size_t first = line.Begin;
+    std::size_t last = line.End;
+    while (first < last && IsBlank(text[first]))
+        ++first;
+    while (last > first && IsBlank(text[last - 1]))
+        --last;
+    if (first == last || text[first] == ';')
+        return line;
+
+    if (text[first] == '[') {
+        const std::size_t close = text.substr(first + 1, last - first - 1).rfind(']');
+        if (close != std::string_view::npos) {
+            line.Kind = LineKind::Section;
+            line.Name = text.substr(first + 1, close);
+        }
+        return line;
+    }
+
+    const std::size_t equals = text.substr(first, last - first).find('=');
+    if (equals == std::string_view::npos)
+        return line;
+    std::size_t keyEnd = first + equals;
+    while (keyEnd > first && IsBlank(text[keyEnd - 1]))
+        --keyEnd;
+    std::size_t valueBegin = first + equals + 1;
+    while (valueBegin < last && IsBlank(text[valueBegin]))
+        ++valueBegin;
+    line.Kind = LineKind::Key;
+    line.Name = text.substr(first, keyEnd - first);
+    line.ValueBegin = valueBegin;
+    line.ValueEnd = std::max(valueBegin, last);
+    return line;
+}
+
+// What a search for one key found.
+struct Match {
+    std::optional<Line> Key;         // the first matching key line
+    std::optional<Line> SectionLast; // last key line (else header) of the first matching section
+};
+
+Match Search(std::string_view text, std::string_view section, std::string_view key) {
+    Match match;
+    bool inSection = false;
+    bool inFirstSection = false;
+    for (std::size_t at = 0; at < text.size();) {
+        const Line line = ReadLine(text, at);
+        at = line.Next;
+        if (line.Kind == LineKind::Section) {
+            inSection = SameName(line.Name, section);
+            inFirstSection = inSection && !match.SectionLast;
+            if (inFirstSection)
+                match.SectionLast = line;
+        } else if (line.Kind == LineKind::Key && inSection) {
+            if (SameName(line.Name, key)) {
+                match.Key = line;
+                return match;
+            }
+            if (inFirstSection)
+                match.SectionLast = line;
+        }
+    }
+    return match;
+}
+
+std::string_view LineEnd(std::string_view text) {
+    const std::size_t newline = text.find('\n');
+    return newline != std::string_view::npos && newline > 0 && text[newline - 1] == '\r'
+               ? std::string_view("\r\n")
+               : std::string_view("\n");
+}
+
+bool HasLineBreak(std::string_view s) {
+    return s.find('\n') != std::string_view::npos || s.find('\r') != std::string_view::npos;
+}
+
+} // namespace
+
+std::optional<std::string_view> IniText::Find(std::string_view section,
+                                              std::string_view key) const {
+    const std::string_view text(bytes_);
+    const Match match = Search(text, section, key);
+    if (!match.Key)
+        return std::nullopt;
+    return text.substr(match.Key->ValueBegin, match.Key->ValueEnd - match.Key->ValueBegin);
+}
+
+bool IniText::Set(std::string_view section, std::string_view key, std::string_view value) {
+    if (!CanHoldSection(section) || !CanHoldKey(key) || !CanHoldValue(value))
+        return false;
+    const std::string_view text(bytes_);
+    const Match match = Search(text, section, key);
+    const std::string eol(LineEnd(text));
+    const std::string keyLine = std::string(key) + "=" + std::string(value);
+
+    if (match.Key) {
+        bytes_.replace(match.Key->ValueBegin, match.Key->ValueEnd - match.Key->ValueBegin, value);
+    } else if (match.SectionLast) {
+        const Line& after = *match.SectionLast;
+        if (after.Next > after.End)
+            bytes_.insert(after.Next, keyLine + eol);
+        else
+            bytes_.insert(after.End, eol + keyLine);
+    } else {
+        const bool finalNewline = bytes_.empty() || bytes_.back() == '\n';
+        if (!finalNewline)
+            bytes_ += eol;
+        if (!bytes_.empty()) {
+            // A blank line between the last line and the new section, unless there is one.
+            const std::size_t end = bytes_.size() - 1;
+            const std::size_t previous = end == 0 ? std::string::npos : bytes_.rfind('\n', end - 1);
+            const std::size_t from = previous == std::string::npos ? 0 : previous + 1;
+            if (!std::all_of(bytes_.begin() + static_cast<std::ptrdiff_t>(from),
+                             bytes_.begin() + static_cast<std::ptrdiff_t>(end), IsBlank))
+                bytes_ += eol;
+        }
+        bytes_ += "[" + std::string(section) + "]" + eol + keyLine;
+        if (finalNewline)
+            bytes_ += eol;
+    }
+    return true;
+}
+
+bool IniText::CanHoldSection(std::string_view name) {
+    return !HasLineBreak(name) && name.find(']') == std::string_view::npos;
+}
+
+bool IniText::CanHoldKey(std::string_view name) {
+    return !name.empty() && !HasLineBreak(name) && name.find('=') == std::string_view::npos &&
+           !IsBlank(name.front()) && !IsBlank(name.back()) && name.front() != '[' &&
+           name.front() != ';';
+}
+
+bool IniText::CanHoldValue(std::string_view value) {
+    return !HasLineBreak(value);
+}
+
+std::optional<std::int32_t> ParseProfileInteger(std::string_view text) {
+    bool negative = false;
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    unsigned base = 10;
+    std::uint64_t limit = negative ? 0x80000000u : 0x7FFFFFFFu;
+    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+        base = 16;
+        limit = 0xFFFFFFFFu;
+        text.remove_prefix(2);
+    }
+    if (text.empty())
+        return std::nullopt;
+    std::uint64_t magnitude = 0;
+    for (const char c : text) {
+        unsigned digit = 0;
+        if (c >= '0' && c <= '9')
+            digit = static_cast<unsigned>(c - '0');
+        else if (base == 16 && Lower(c) >= 'a' && Lower(c) <= 'f')
+            digit = static_cast<unsigned>(Lower(c) - 'a' + 10);
+        else
+            return std::nullopt;
+        magnitude = magnitude * base + digit;
+        if (magnitude > limit)
+            return std::nullopt;
+    }
+    const auto pattern = static_cast<std::uint32_t>(magnitude);
+    return static_cast<std::int32_t>(negative ? 0u - pattern : pattern);
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The text of an INI file as bytes, read and changed with the Windows profile rules while
+// every byte outside a changed line stays as it was. Pure C++ so that it can be fuzzed alone.
+//
+// A line is split off at "\n" ("\r\n" is one line end). Blanks (space, tab, CR, VT, FF) around
+// a line are ignored. "[name]" starts a section: the name is everything between the "[" and
+// the last "]" of the line, blanks included. "key = value" is a key line: the key and the value
+// are taken without the blanks around them, and the first "=" ends the key. Lines starting
+// with ";", lines without "=" and anything before the first section are kept but never read.
+// Section and key names match regardless of ASCII letter case.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class IniText {
+  public:
+    IniText() = default;
+    explicit IniText(std::string bytes) : bytes_(std::move(bytes)) {}
+
+    const std::string& Bytes() const { return bytes_; }
+
+    // The value of the first matching key of the first matching section that has it.
+    std::optional<std::string_view> Find(std::string_view section, std::string_view key) const;
+
+    // Replaces the value of the key that Find reads, else adds the key after the last key line
+    // of the first matching section, else appends the section at the end. False, and nothing
+    // changed, when the names or the value cannot be held (see CanHold...).
+    bool Set(std::string_view section, std::string_view key, std::string_view value);
+
+    // No line break and no "]".
+    static bool CanHoldSection(std::string_view name);
+    // Not empty, no line break, no "=", no blank at either end, not starting with "[" or ";".
+    static bool CanHoldKey(std::string_view name);
+    // No line break. Blanks at either end are lost when read back, as in every profile.
+    static bool CanHoldValue(std::string_view value);
+
+  private:
+    std::string bytes_;
+};
+
+// A profile integer: an optional sign, then decimal digits, or "0x"/"0X" and up to 32 bits of
+// hexadecimal digits (taken as a two's-complement pattern). Nothing else may follow. Empty when
+// the text is no number or out of the signed 32-bit range.
+std::optional<std::int32_t> ParseProfileInteger(std::string_view text);

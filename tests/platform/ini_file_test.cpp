@@ -1,0 +1,282 @@
+// The INI file object: the profile rules on the bytes of a file, and its round trip on disk.
+#include "ini_file.h"
+#include "platform_error.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct EditCase {
+    const char* Name;
+    std::string Before;
+    std::string Section;
+    std::string Key;
+    std::string Value;
+    std::string After;
+};
+
+class IniEdit : public testing::TestWithParam<EditCase> {};
+
+TEST_P(IniEdit, ChangesOnlyTheLineOfTheKey) {
+    const EditCase& c = GetParam();
+    IniText text(c.Before);
+    ASSERT_TRUE(text.Set(c.Section, c.Key, c.Value));
+    EXPECT_EQ(text.Bytes(), c.After);
+    EXPECT_EQ(text.Find(c.Section, c.Key), c.Value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ProfileRules, IniEdit,
+    testing::Values(
+        EditCase{"MixedCaseNames", "[Lunvex]\nLeft=10\n", "LUNVEX", "left", "20",
+                 "[Lunvex]\nLeft=20\n"},
+        EditCase{"SpacesAroundEquals", "[A]\n  key  =  old  \n", "a", "KEY", "new",
+                 "[A]\n  key  =  new  \n"},
+        EditCase{"EmptyValue", "[A]\nk=\nm=1\n", "A", "k", "5", "[A]\nk=5\nm=1\n"},
+        EditCase{"FirstOfDuplicateKeysReplaced", "[A]\nk=1\nk=2\n", "A", "k", "3",
+                 "[A]\nk=3\nk=2\n"},
+        EditCase{"KeyAddedBeforeNextSection", "[A]\nx=1\n\n[B]\ny=2\n", "A", "z", "3",
+                 "[A]\nx=1\nz=3\n\n[B]\ny=2\n"},
+        EditCase{"KeyAddedAfterLastKeyNotAfterComments",
+                 "; top\n[A]\n; note\nx=1\n; about B\n\n[B]\n", "A", "y", "2",
+                 "; top\n[A]\n; note\nx=1\ny=2\n; about B\n\n[B]\n"},
+        EditCase{"KeyAddedToSectionWithoutKeys", "[A]\n[B]\n", "A", "x", "1", "[A]\nx=1\n[B]\n"},
+        EditCase{"NewSectionAppended", "[A]\nx=1\n", "B", "y", "2", "[A]\nx=1\n\n[B]\ny=2\n"},
+        EditCase{"NewSectionAfterBlankLine", "[A]\nx=1\n\n", "B", "y", "2",
+                 "[A]\nx=1\n\n[B]\ny=2\n"},
+        EditCase{"NewSectionInEmptyFile", "", "B", "y", "2", "[B]\ny=2\n"},
+        EditCase{"CrLfKeptOnAddedKey", "[A]\r\nx=1\r\n", "A", "z", "3", "[A]\r\nx=1\r\nz=3\r\n"},
+        EditCase{"CrLfKeptOnReplacedValue", "[A]\r\nx=1\r\n", "A", "x", "22", "[A]\r\nx=22\r\n"},
+        EditCase{"CrLfKeptOnNewSection", "[A]\r\nx=1\r\n", "B", "y", "2",
+                 "[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n"},
+        EditCase{"MissingFinalNewlineKeptOnReplace", "[A]\nx=1", "A", "x", "5", "[A]\nx=5"},
+        EditCase{"MissingFinalNewlineKeptOnAddedKey", "[A]\nx=1", "A", "z", "2", "[A]\nx=1\nz=2"},
+        EditCase{"MissingFinalNewlineKeptOnNewSection", "[A]\nx=1", "B", "y", "2",
+                 "[A]\nx=1\n\n[B]\ny=2"},
+        EditCase{"DuplicateSectionsShareKeys", "[A]\nx=1\n[a]\ny=2\n", "A", "y", "3",
+                 "[A]\nx=1\n[a]\ny=3\n"},
+        EditCase{"NewKeyGoesToFirstOfDuplicateSections", "[A]\nx=1\n[a]\ny=2\n", "A", "z", "3",
+                 "[A]\nx=1\nz=3\n[a]\ny=2\n"},
+        EditCase{"KeysBeforeAnySectionAreNotRead", "x=1\n[A]\n", "A", "x", "2", "x=1\n[A]\nx=2\n"},
+        EditCase{"CommentLookingLikeKeyIsNotRead", "[A]\n;x=1\n", "A", "x", "2",
+                 "[A]\nx=2\n;x=1\n"},
+        EditCase{"BlanksInsideBracketsArePartOfTheName", "[   ]\nx=1\n[ ]\nx=2\n", "   ", "x", "9",
+                 "[   ]\nx=9\n[ ]\nx=2\n"},
+        EditCase{"OtherSectionUntouched", "[B]\nk=1\n[A]\nk=2\n[C]\nk=3\n", "a", "K", "7",
+                 "[B]\nk=1\n[A]\nk=7\n[C]\nk=3\n"}),
+    [](const testing::TestParamInfo<EditCase>& param) { return std::string(param.param.Name); });
+
+TEST(IniText, ReadsWithTheProfileRules) {
+    const IniText text("top=0\n[Main]\r\n  Name = Some Value \t\r\nEmpty=\n; c=1\nnoequals\n"
+                       "[Main]\nName=second\nOther=x\n[Next]\nName=next\n");
+    EXPECT_EQ(text.Find("main", "NAME"), "Some Value");
+    EXPECT_EQ(text.Find("MAIN", "empty"), "");
+    EXPECT_EQ(text.Find("Main", "Other"), "x");
+    EXPECT_EQ(text.Find("Next", "Name"), "next");
+    EXPECT_EQ(text.Find("Main", "c"), std::nullopt);
+    EXPECT_EQ(text.Find("Main", "noequals"), std::nullopt);
+    EXPECT_EQ(text.Find("Main", "top"), std::nullopt);
+    EXPECT_EQ(text.Find("Missing", "Name"), std::nullopt);
+}
+
+TEST(IniText, RefusesNamesAndValuesItCannotHold) {
+    const std::string before = "[A]\nx=1\n";
+    const struct {
+        std::string Section, Key, Value;
+    } cases[] = {{"A", "x", "1\n[B]"}, {"A", "x", "1\r"}, {"A]", "x", "1"}, {"A\nB", "x", "1"},
+                 {"A", "", "1"},       {"A", "x=y", "1"}, {"A", " x", "1"}, {"A", "[x", "1"},
+                 {"A", ";x", "1"},     {"A", "x\n", "1"}};
+    for (const auto& c : cases) {
+        IniText text(before);
+        EXPECT_FALSE(text.Set(c.Section, c.Key, c.Value)) << c.Section << "/" << c.Key;
+        EXPECT_EQ(text.Bytes(), before);
+    }
+}
+
+TEST(ProfileInteger, ReadsDecimalAndHexadecimal) {
+    const struct {
+        const char* Text;
+        std::optional<std::int32_t> Value;
+    } cases[] = {{"12", 12},
+                 {"-1", -1},
+                 {"+5", 5},
+                 {"007", 7},
+                 {"0x20", 32},
+                 {"0X1f", 31},
+                 {"-0x10", -16},
+                 {"2147483647", 2147483647},
+                 {"-2147483648", INT32_MIN},
+                 {"0xFFFFFFFF", -1},
+                 {"0x80000000", INT32_MIN},
+                 {"2147483648", std::nullopt},
+                 {"-2147483649", std::nullopt},
+                 {"99999999999999999999", std::nullopt},
+                 {"0x100000000", std::nullopt},
+                 {"abc", std::nullopt},
+                 {"12abc", std::nullopt},
+                 {"0x", std::nullopt},
+                 {"0xG", std::nullopt},
+                 {"", std::nullopt},
+                 {"-", std::nullopt},
+                 {" 5", std::nullopt},
+                 {"1.5", std::nullopt},
+                 {"yes", std::nullopt}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ParseProfileInteger(c.Text), c.Value) << c.Text;
+}
+
+class IniFileOnDisk : public testing::Test {
+  protected:
+    QString PathOf(const QString& name) const { return QDir(dir.path()).filePath(name); }
+
+    void WriteFile(const QString& path, const QByteArray& bytes) const {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+
+    static QByteArray ReadFile(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QStringList Entries() const {
+        return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+
+    QTemporaryDir dir{QString::fromLocal8Bit(qgetenv("LUNVEX_TEST_TMP")) + "/ini-XXXXXX"};
+};
+
+TEST_F(IniFileOnDisk, MissingFileReadsDefaultsAndIsCreatedByTheFirstCommit) {
+    const QString path = PathOf("New.ini");
+    {
+        IniFile ini(path);
+        EXPECT_EQ(ini.ReadString("A", "s", "dflt"), "dflt");
+        EXPECT_EQ(ini.ReadInteger("A", "i", -7), -7);
+        EXPECT_TRUE(ini.ReadBool("A", "b", true));
+        ini.Commit();
+    }
+    EXPECT_FALSE(QFile::exists(path));
+    {
+        IniFile ini(path);
+        ini.WriteString("A", "s", "text");
+        ini.WriteInteger("A", "i", -12);
+        ini.WriteBool("B", "b", true);
+        ini.WriteBool("B", "c", false);
+        ini.Commit();
+    }
+    EXPECT_EQ(ReadFile(path), "[A]\ns=text\ni=-12\n\n[B]\nb=1\nc=0\n");
+    const IniFile ini(path);
+    EXPECT_EQ(ini.ReadString("a", "S", ""), "text");
+    EXPECT_EQ(ini.ReadInteger("A", "i", 0), -12);
+    EXPECT_TRUE(ini.ReadBool("B", "b", false));
+    EXPECT_FALSE(ini.ReadBool("B", "c", true));
+    EXPECT_EQ(Entries(), QStringList{"New.ini"});
+}
+
+TEST_F(IniFileOnDisk, UncommittedChangesAreDropped) {
+    const QString path = PathOf("Keep.ini");
+    WriteFile(path, "[A]\r\nx=1");
+    {
+        IniFile ini(path);
+        ini.WriteString("A", "x", "2");
+    }
+    EXPECT_EQ(ReadFile(path), "[A]\r\nx=1");
+}
+
+TEST_F(IniFileOnDisk, ReadsBooleansAsIntegers) {
+    const QString path = PathOf("Bool.ini");
+    WriteFile(path, "[O]\ntwo=2\nyes=yes\nzero=0\nhex=0x10\nneg=-1\n");
+    const IniFile ini(path);
+    EXPECT_TRUE(ini.ReadBool("O", "two", false));
+    EXPECT_FALSE(ini.ReadBool("O", "yes", false));
+    EXPECT_TRUE(ini.ReadBool("O", "yes", true));
+    EXPECT_FALSE(ini.ReadBool("O", "zero", true));
+    EXPECT_TRUE(ini.ReadBool("O", "hex", false));
+    EXPECT_TRUE(ini.ReadBool("O", "neg", false));
+    EXPECT_EQ(ini.ReadInteger("O", "yes", 50), 50);
+}
+
+TEST_F(IniFileOnDisk, TextIsUtf8WithLatin1Fallback) {
+    const QString path = PathOf("Text.ini");
+    WriteFile(path, "[P]\nutf8=NICOL\xc3\x92\nlatin1=NICOL\xd2\n");
+    {
+        IniFile ini(path);
+        EXPECT_EQ(ini.ReadString("P", "utf8", ""), QString::fromUtf8("NICOLÒ"));
+        EXPECT_EQ(ini.ReadString("P", "latin1", ""), QString::fromUtf8("NICOLÒ"));
+        ini.WriteString("P", "new", QString::fromUtf8("ÀÉ"));
+        ini.Commit();
+    }
+    EXPECT_EQ(ReadFile(path), "[P]\nutf8=NICOL\xc3\x92\nlatin1=NICOL\xd2\nnew=\xc3\x80\xc3\x89\n");
+}
+
+TEST_F(IniFileOnDisk, AWriteThatCannotBeHeldFailsAndChangesNothing) {
+    const QString path = PathOf("Hold.ini");
+    WriteFile(path, "[A]\nx=1\n");
+    IniFile ini(path);
+    const struct {
+        QString Section, Key, Value;
+    } cases[] = {{"A", "x", "1\n[B]\ny=2"},
+                 {"A]", "x", "1"},
+                 {"A", "x=", "1"},
+                 {"A", "x", QString(IniFile::MaxLineBytes, u'v')}};
+    for (const auto& c : cases) {
+        try {
+            ini.WriteString(c.Section, c.Key, c.Value);
+            ADD_FAILURE() << "written: " << c.Section.toStdString() << "/" << c.Key.toStdString();
+        } catch (const PlatformError& e) {
+            EXPECT_EQ(e.Message, "Unable to write to " + path);
+        }
+    }
+    ini.Commit();
+    EXPECT_EQ(ReadFile(path), "[A]\nx=1\n");
+}
+
+TEST_F(IniFileOnDisk, RefusesFilesPastItsLimits) {
+    const QString longLine = PathOf("LongLine.ini");
+    WriteFile(longLine, "[A]\nx=" + QByteArray(IniFile::MaxLineBytes, 'v') + "\n");
+    const QString large = PathOf("Large.ini");
+    QByteArray lines;
+    while (static_cast<std::size_t>(lines.size()) <= IniFile::MaxFileBytes)
+        lines += "; padding padding padding padding padding padding padding padding\n";
+    WriteFile(large, lines);
+    for (const QString& path : {longLine, large}) {
+        try {
+            IniFile ini(path);
+            ADD_FAILURE() << "read " << path.toStdString();
+        } catch (const PlatformError& e) {
+            EXPECT_TRUE(e.Message.startsWith("Unable to read " + path + ": ")) << e.what();
+        }
+    }
+}
+
+TEST_F(IniFileOnDisk, WritesThroughALinkToItsTarget) {
+    const QString target = PathOf("Target.ini");
+    const QString link = PathOf("Link.ini");
+    WriteFile(target, "[A]\nx=1\n");
+    ASSERT_TRUE(QFile::link(target, link));
+    IniFile ini(link);
+    ini.WriteString("A", "x", "2");
+    ini.Commit();
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(ReadFile(target), "[A]\nx=2\n");
+}
+
+TEST_F(IniFileOnDisk, KeepsTheModeOfTheFile) {
+    const QString path = PathOf("Mode.ini");
+    WriteFile(path, "[A]\nx=1\n");
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner |
+                                                QFile::ReadGroup | QFile::ReadOther));
+    IniFile ini(path);
+    ini.WriteString("A", "x", "2");
+    ini.Commit();
+    const auto ownerGroupOther = QFileDevice::Permissions::fromInt(0x7077);
+    EXPECT_EQ(QFile::permissions(path) & ownerGroupOther,
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+}
+
+} // namespace
