@@ -151,7 +151,7 @@ bool IniText::Set(std::string_view section, std::string_view key, std::string_vi
                              bytes_.begin() + static_cast<std::ptrdiff_t>(end), IsBlank))
                 bytes_ += eol;
         }
-        bytes_ += "[" + std::string(section) + "]" + eol + keyLine;
+        bytes_.append(1, '[').append(section).append(1, ']').append(eol).append(keyLine);
         if (finalNewline)
             bytes_ += eol;
     }
