@@ -7,7 +7,7 @@
 #include <QList>
 
 class MessageLog {
-public:
+  public:
     explicit MessageLog(MessageResult answer = MessageResult::Ok);
     ~MessageLog();
 
