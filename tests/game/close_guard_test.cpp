@@ -1,4 +1,5 @@
 #include "message_log.h"
+#include "platform_error.h"
 #include "table_play.h"
 
 #include <QApplication>
@@ -30,8 +31,22 @@ TEST(CloseGuard, ACloseDuringAHandlerWaitsForItsEnd) {
     EXPECT_EQ(t->HandlersRunning, 0);
 }
 
-TEST(CloseGuard, AcloseOutsideAHandlerIsImmediate) {
+TEST(CloseGuard, ACloseOutsideAHandlerIsImmediate) {
     TablePlay t(30);
     EXPECT_TRUE(t->close());
+    EXPECT_FALSE(t->isVisible());
+}
+
+TEST(CloseGuard, AFailedHandlerIsShownAndStillReleasesThePendingClose) {
+    TablePlay t(30);
+    MessageLog log;
+    t->RunHandler([&] {
+        t->close();
+        throw PlatformError("Cannot write Player.ini");
+    });
+    ASSERT_EQ(log.Messages.size(), 1);
+    EXPECT_EQ(log.Messages[0].Kind, MessageKind::Error);
+    EXPECT_EQ(log.Messages[0].Text, "Cannot write Player.ini.");
+    EXPECT_EQ(t->HandlersRunning, 0);
     EXPECT_FALSE(t->isVisible());
 }
