@@ -36,6 +36,7 @@ TFM_Main::TFM_Main(QWidget* parent) : QWidget(parent) {
     HoldButtons = {BT_H1, BT_H2, BT_H3, BT_H4, BT_H5};
     ComboTable = BuiltInPayTable();
     ConnectHandlers();
+    ConnectStatsButton();
 }
 
 void TFM_Main::CreateControls() {

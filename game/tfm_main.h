@@ -20,6 +20,7 @@ class QFrame;
 class QKeyEvent;
 class QLabel;
 class QPushButton;
+class TFM_Stats;
 
 class TFM_Main : public QWidget {
   public:
@@ -142,6 +143,8 @@ class TFM_Main : public QWidget {
     // Start-up and shut-down.
 
     // Statistics, help and about.
+    TFM_Stats* FM_Stats = nullptr;
+    void BT_StatsClick();
 
   protected:
     // The underlined letters press their buttons, with or without Alt; the digits go to
@@ -153,4 +156,5 @@ class TFM_Main : public QWidget {
   private:
     void CreateControls();
     void ConnectHandlers();
+    void ConnectStatsButton();
 };
