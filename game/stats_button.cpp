@@ -1,13 +1,13 @@
 // The table window's Stats button: fills the statistics dialog with the live figures.
 
-#include "error_handler.h"
 #include "tfm_main.h"
 #include "tfm_stats.h"
 
 #include <QPushButton>
 
 void TFM_Main::ConnectStatsButton() {
-    connect(BT_Stats, &QPushButton::clicked, this, Guarded(this, [this] { BT_StatsClick(); }));
+    connect(BT_Stats, &QPushButton::clicked, this,
+            [this] { RunHandler([this] { BT_StatsClick(); }); });
 }
 
 void TFM_Main::BT_StatsClick() {

@@ -1,4 +1,5 @@
 #include "message_log.h"
+#include "modal_closer.h"
 #include "table_play.h"
 
 #include <QSignalSpy>
@@ -64,6 +65,7 @@ TEST(Keys, NothingIsPressedWhileThePanelIsDisabled) {
     EXPECT_EQ(t->DealCount, 1);
     EXPECT_EQ(info.count() + stats.count() + help.count(), 0);
     t->PAN_Main->setEnabled(true);
+    ModalCloser closer;
     for (char key : {'i', 's', 'h'})
         t.Key(key, Qt::AltModifier);
     EXPECT_EQ(info.count(), 1);

@@ -5,6 +5,7 @@
 #include "deck.h"
 #include "random.h"
 #include "tfm_main.h"
+#include "tfm_stats.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -24,7 +25,8 @@ inline void PrintTo(const QString& text, std::ostream* os) {
 struct TablePlay {
     explicit TablePlay(std::int32_t credits, bool jokers = false, bool threeDeals = false,
                        bool partial = false)
-        : w(std::make_unique<TFM_Main>()) {
+        : w(std::make_unique<TFM_Main>()), stats(std::make_unique<TFM_Stats>()) {
+        w->FM_Stats = stats.get();
         w->Options[UseJokers] = jokers;
         w->Options[ThreeDeals] = threeDeals;
         w->Options[PartialDoubling] = partial;
@@ -52,6 +54,7 @@ struct TablePlay {
     }
 
     std::unique_ptr<TFM_Main> w;
+    std::unique_ptr<TFM_Stats> stats;
 };
 
 // The five cards a fresh deck of deckSize codes deals from RandSeed = seed.
