@@ -1,5 +1,5 @@
 #pragma once
-// The look the table was drawn for: the bevelled "Windows" style, silver faces, and
+// The look both programs were drawn for: the bevelled "Windows" style, silver faces, and
 // Liberation fonts standing in for Arial and Courier New with the same metrics.
 
 #include <QColor>
