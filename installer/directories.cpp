@@ -1,0 +1,46 @@
+#include "directories.h"
+
+#include "platform_error.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+
+#include <sys/stat.h>
+
+namespace lvsetup {
+
+QString WithSeparator(const QString& dir) {
+    return dir.endsWith(u'/') ? dir : dir + u'/';
+}
+
+QString AbsoluteDestination(const QString& typed) {
+    if (typed.isEmpty() || QDir::isAbsolutePath(typed))
+        return typed;
+    return QDir::current().absoluteFilePath(typed);
+}
+
+bool SameDirectory(const QString& a, const QString& b) {
+    struct stat first {};
+    struct stat second {};
+    return ::stat(QFile::encodeName(a).constData(), &first) == 0 &&
+           ::stat(QFile::encodeName(b).constData(), &second) == 0 && S_ISDIR(first.st_mode) &&
+           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+void ForceDirectories(const QString& dir) {
+    QString path = dir;
+    if (path.endsWith(u'/'))
+        path.chop(1);
+    if (path.isEmpty() || QFileInfo(path).isDir())
+        return;
+    ForceDirectories(path.left(path.lastIndexOf(u'/') + 1));
+    if (::mkdir(QFile::encodeName(path).constData(), 0777) != 0)
+        throw PlatformError(QStringLiteral("Cannot create directory %1: %2")
+                                .arg(path, QString::fromLocal8Bit(std::strerror(errno))));
+}
+
+} // namespace lvsetup

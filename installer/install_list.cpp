@@ -1,0 +1,25 @@
+#include "install_list.h"
+
+namespace lvsetup {
+
+QString HelpFileName(int language) {
+    switch (language) {
+    case English:
+        return QStringLiteral("LUNVEX.HTM");
+    case Italian:
+        return QStringLiteral("LUNVEXIT.HTM");
+    }
+    return {};
+}
+
+QStringList InstallList(int language) {
+    QStringList list{QString::fromLatin1(ProgramName), QStringLiteral("Lunvex.ini"),
+                     QStringLiteral("readme.txt"),     QStringLiteral("cards1.bmp"),
+                     QStringLiteral("brush.bmp"),      QStringLiteral("letters.bmp"),
+                     QStringLiteral("brush1.bmp"),     QStringLiteral("letters1.bmp")};
+    if (const QString help = HelpFileName(language); !help.isEmpty())
+        list.append(help);
+    return list;
+}
+
+} // namespace lvsetup

@@ -1,0 +1,175 @@
+#include "install_window.h"
+
+#include "app_style.h"
+#include "error_handler.h"
+#include "menu_conversation.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDir>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+namespace lvsetup {
+
+namespace {
+
+constexpr QRgb Teal = 0xFF008080;
+constexpr QRgb Yellow = 0xFFFFFF00;
+constexpr QRgb Blue = 0xFF0000FF;
+
+enum class Glyph { Tick, Cross };
+
+// The pictures of the buttons: a green tick to go on, a red cross to stop.
+QIcon GlyphIcon(Glyph glyph) {
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (glyph == Glyph::Tick) {
+        painter.setPen(QPen(QColor(0, 128, 0), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPolyline(QPolygonF{{2.5, 8.5}, {6.0, 12.5}, {13.5, 3.5}});
+    } else {
+        painter.setPen(QPen(QColor(192, 0, 0), 2.5, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(QPointF(3.5, 3.5), QPointF(12.5, 12.5));
+        painter.drawLine(QPointF(12.5, 3.5), QPointF(3.5, 12.5));
+    }
+    return QIcon(pixmap);
+}
+
+QPushButton* MakeButton(QWidget* parent, const QString& caption, Glyph glyph, QRect place) {
+    auto* button = new QPushButton(GlyphIcon(glyph), caption, parent);
+    button->setGeometry(place);
+    return button;
+}
+
+void SetColour(QWidget* widget, QPalette::ColorRole role, QColor colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(role, colour);
+    widget->setPalette(palette);
+}
+
+// A panel in the button face colour, opaque so that it covers what lies beneath it.
+template <typename Panel> Panel* MakePanel(Panel* panel, QRect place, QFrame::Shadow bevel) {
+    panel->setGeometry(place);
+    panel->setFrameStyle(QFrame::Panel | bevel);
+    SetColour(panel, QPalette::Window, QApplication::palette().color(QPalette::Button));
+    panel->setAutoFillBackground(true);
+    return panel;
+}
+
+} // namespace
+
+TFM_Main::TFM_Main(QWidget* parent) : QWidget(parent) {
+    setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint);
+    setWindowTitle(QStringLiteral("Lunvex installation ..."));
+    setFixedSize(313, 234);
+    SetColour(this, QPalette::Window, QColor::fromRgb(Teal));
+    setAutoFillBackground(true);
+    setFont(SansFont(13));
+    CreateControls();
+    FormCreate();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+TFM_Main::~TFM_Main() = default;
+
+void TFM_Main::CreateControls() {
+    Panel1 = MakePanel(new QFrame(this), {8, 8, 297, 217}, QFrame::Raised);
+
+    PAN_Completed = MakePanel(new QLabel(QStringLiteral("Installation completed!"), Panel1),
+                              {15, 16, 268, 145}, QFrame::Raised);
+    PAN_Completed->setAlignment(Qt::AlignCenter);
+    PAN_Completed->setFont(SansFont(19));
+    SetColour(PAN_Completed, QPalette::WindowText, QColor::fromRgb(Yellow));
+
+    Label2 = new QLabel(QStringLiteral("Installation completed!"), PAN_Completed);
+    Label2->setGeometry(39, 59, 190, 22);
+    Label2->setFont(SansFont(19));
+    SetColour(Label2, QPalette::WindowText, QColor::fromRgb(Blue));
+
+    PAN_Cfg = MakePanel(new QFrame(Panel1), {8, 8, 281, 161}, QFrame::Sunken);
+
+    CBX_Copy = new QCheckBox(QStringLiteral("copy files to a destination directory"), PAN_Cfg);
+    CBX_Copy->setGeometry(8, 8, 225, 17);
+    CBX_Copy->setChecked(true);
+
+    Label1 = new QLabel(QStringLiteral("Destination directory:"), PAN_Cfg);
+    Label1->setGeometry(8, 32, 123, 16);
+
+    ED_DestDir = new QLineEdit(QDir::homePath() + QStringLiteral("/LUNVEX"), PAN_Cfg);
+    ED_DestDir->setGeometry(8, 48, 257, 24);
+    ED_DestDir->setFont(MonoFont(13));
+
+    CBX_Group = new QCheckBox(QStringLiteral("create Lunvex group in Program Manager"), PAN_Cfg);
+    CBX_Group->setGeometry(8, 80, 265, 17);
+    CBX_Group->setChecked(true);
+
+    RGP_Language = new QGroupBox(QStringLiteral("Help language"), PAN_Cfg);
+    RGP_Language->setGeometry(8, 112, 257, 41);
+    RB_English = new QRadioButton(QStringLiteral("English"), RGP_Language);
+    RB_English->setGeometry(8, 17, 116, 17);
+    RB_Italian = new QRadioButton(QStringLiteral("Italian"), RGP_Language);
+    RB_Italian->setGeometry(132, 17, 116, 17);
+    languageButtons_ = new QButtonGroup(this);
+    languageButtons_->addButton(RB_English, 0);
+    languageButtons_->addButton(RB_Italian, 1);
+    RB_English->setChecked(true);
+
+    BT_Install = MakeButton(Panel1, QStringLiteral("&Install"), Glyph::Tick, {184, 184, 105, 25});
+    BT_Install->setFont(SansFont(11, true));
+    BT_Abort = MakeButton(Panel1, QStringLiteral("&Abort"), Glyph::Cross, {8, 184, 105, 25});
+    BT_Ok = MakeButton(Panel1, QStringLiteral("&Ok"), Glyph::Tick, {96, 184, 105, 25});
+    BT_Ok->hide();
+
+    setTabOrder(BT_Install, BT_Abort);
+    setTabOrder(BT_Abort, CBX_Group);
+    setTabOrder(CBX_Group, ED_DestDir);
+    setTabOrder(ED_DestDir, RB_English);
+    setTabOrder(RB_English, RB_Italian);
+    setTabOrder(RB_Italian, CBX_Copy);
+    setTabOrder(CBX_Copy, BT_Ok);
+    BT_Install->setFocus();
+
+    connect(BT_Install, &QPushButton::clicked, this, Guarded(this, [this] { BT_InstallClick(); }));
+    connect(BT_Abort, &QPushButton::clicked, this, [this] { BT_AbortClick(); });
+    connect(BT_Ok, &QPushButton::clicked, this, [this] { BT_OkClick(); });
+}
+
+int TFM_Main::LanguageIndex() const {
+    return languageButtons_->checkedId();
+}
+
+void TFM_Main::FormCreate() {
+    StartDir = QCoreApplication::applicationDirPath() + u'/';
+    DDE_Progman = std::make_unique<MenuConversation>();
+}
+
+void TFM_Main::BT_AbortClick() {
+    close();
+}
+
+void TFM_Main::BT_OkClick() {
+    close();
+}
+
+void TFM_Main::ShowCompleted() {
+    raise();
+    activateWindow();
+    BT_Abort->hide();
+    BT_Install->hide();
+    BT_Ok->show();
+    BT_Ok->setFocus();
+    PAN_Cfg->setEnabled(false);
+    PAN_Completed->raise();
+}
+
+} // namespace lvsetup

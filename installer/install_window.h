@@ -1,0 +1,64 @@
+#pragma once
+// The installer's window: the choices of destination, menu group and help language, and the
+// Install click that copies the game's files and asks for the group.
+
+#include <QWidget>
+
+#include <memory>
+
+class QButtonGroup;
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace lvsetup {
+
+class MenuConversation;
+
+class TFM_Main : public QWidget {
+  public:
+    explicit TFM_Main(QWidget* parent = nullptr);
+    ~TFM_Main() override;
+
+    QFrame* Panel1;
+    QLabel* PAN_Completed;
+    QLabel* Label2;
+    QFrame* PAN_Cfg;
+    QCheckBox* CBX_Copy;
+    QLabel* Label1;
+    QLineEdit* ED_DestDir;
+    QCheckBox* CBX_Group;
+    QGroupBox* RGP_Language;
+    QRadioButton* RB_English;
+    QRadioButton* RB_Italian;
+    QPushButton* BT_Install;
+    QPushButton* BT_Abort;
+    QPushButton* BT_Ok;
+    std::unique_ptr<MenuConversation> DDE_Progman;
+
+    // Each ends in the separator.
+    QString StartDir;
+    QString SourceDir;
+    QString DestDir;
+
+    // The checked item of RGP_Language: 0 English, 1 Italian.
+    int LanguageIndex() const;
+
+    void FormCreate();
+    void BT_InstallClick();
+    void BT_AbortClick();
+    void BT_OkClick();
+    void WriteHelpLanguage(const QString& settingsPath);
+
+  private:
+    void CreateControls();
+    void ShowCompleted();
+
+    QButtonGroup* languageButtons_;
+};
+
+} // namespace lvsetup

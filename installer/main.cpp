@@ -1,0 +1,13 @@
+#include "app_style.h"
+#include "install_window.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("lvsetup"));
+    ApplyLunvexStyle(app);
+    lvsetup::TFM_Main window;
+    window.show();
+    return app.exec();
+}
