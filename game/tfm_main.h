@@ -140,6 +140,10 @@ class TFM_Main : public QWidget {
     void BT_NewGameClick(QObject* Sender);
     void BT_QuitClick(QObject* Sender);
 
+    // Settings file. False, after a warning, when the file is missing; nothing changes then.
+    bool LoadSettings(const QString& path);
+    bool SaveSettings(const QString& path);
+
     // Start-up and shut-down.
 
     // Statistics, help and about.
