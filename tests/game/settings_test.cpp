@@ -243,4 +243,15 @@ TEST_F(SettingsFile, AMissingFileIsReportedAndNeverCreated) {
     }
 }
 
+TEST(ShippedSettings, StartInEnglishWithAPleasantCardPause) {
+    MessageLog messages;
+    TFM_Main table;
+    ASSERT_TRUE(table.LoadSettings(LUNVEX_DIST_DIR "/Lunvex.ini"));
+    EXPECT_EQ(table.Language, "ENG");
+    EXPECT_TRUE(table.XDelayFlag);
+    EXPECT_GE(table.XDelayTime, 60);
+    EXPECT_LE(table.XDelayTime, 90);
+    EXPECT_FALSE(table.PlayerName.isEmpty());
+}
+
 } // namespace
