@@ -1,0 +1,217 @@
+#include "desktop_entry.h"
+#include "group_commands.h"
+#include "install_fixture.h"
+#include "menu_conversation.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+
+inline void PrintTo(const QJsonArray& array, std::ostream* out) {
+    *out << QJsonDocument(array).toJson(QJsonDocument::Compact).toStdString();
+}
+
+namespace {
+
+using lvsetup::GroupCommands;
+using lvsetup::MenuConversation;
+
+// The desktop's own menu, as desktops ship it: the user's merged menus and applications are
+// part of it, and a Games folder takes every game.
+constexpr const char* RootMenu = R"(<!DOCTYPE Menu PUBLIC "-//freedesktop//DTD Menu 1.0//EN"
+ "http://www.freedesktop.org/standards/menu-spec/menu-1.0.dtd">
+<Menu>
+  <Name>Applications</Name>
+  <DefaultAppDirs/>
+  <DefaultDirectoryDirs/>
+  <DefaultMergeDirs/>
+  <Menu>
+    <Name>Games</Name>
+    <Include><Category>Game</Category></Include>
+  </Menu>
+</Menu>
+)";
+
+// Every folder of the parsed menu by name, each with its items' names and command lines.
+constexpr const char* MenuDump = R"(
+import json, xdg.Menu
+def walk(menu, out):
+    for entry in menu.getEntries():
+        if isinstance(entry, xdg.Menu.Menu):
+            items = [[e.DesktopEntry.getName(), e.DesktopEntry.getExec()]
+                     for e in entry.getEntries() if isinstance(e, xdg.Menu.MenuEntry)]
+            out.append([entry.getName(), items])
+            walk(entry, out)
+    return out
+print(json.dumps(walk(xdg.Menu.parse(), [])))
+)";
+
+class MenuGroup : public InstallFixture {
+  protected:
+    void SetUp() override {
+        InstallFixture::SetUp();
+        QDir().mkpath(Root + "/sysconfig/menus");
+        WriteAll(Root + "/sysconfig/menus/applications.menu", RootMenu);
+    }
+
+    QString Applications() const { return Root + "/data/applications"; }
+
+    QStringList MenuFiles() const {
+        return {Applications() + "/lunvex-lunvex.desktop",
+                Applications() + "/lunvex-lunvex-help.desktop",
+                Root + "/data/desktop-directories/lunvex.directory"};
+    }
+
+    // The folders of the desktop's menu with their items, as a menu reader sees them.
+    QJsonArray ParsedMenu() {
+        QProcess python;
+        python.start("/usr/bin/python3", {"-c", MenuDump});
+        EXPECT_TRUE(python.waitForFinished(30000));
+        EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+        return QJsonDocument::fromJson(python.readAllStandardOutput()).array();
+    }
+
+    // The items of every folder of that name.
+    QList<QJsonArray> Folders(const QJsonArray& menu, const QString& name) {
+        QList<QJsonArray> found;
+        for (const auto& folder : menu)
+            if (folder.toArray()[0].toString() == name)
+                found.append(folder.toArray()[1].toArray());
+        return found;
+    }
+
+    void ExpectValid(const QString& path) {
+        QProcess validate;
+        validate.start("desktop-file-validate", {path});
+        ASSERT_TRUE(validate.waitForFinished(30000));
+        EXPECT_EQ(validate.exitCode(), 0) << path.toStdString();
+        EXPECT_EQ(validate.readAll(), "") << path.toStdString();
+    }
+
+    static QJsonArray Item(const QString& name, const QString& exec) { return {name, exec}; }
+};
+
+TEST_F(MenuGroup, CommandsNameTheDestinationAndTheHelpOfTheLanguage) {
+    struct Case {
+        bool italian, copy;
+        QString dest, help;
+    };
+    const Case cases[] = {
+        {false, true, Root + "/dest/", "LUNVEX.HTM"},
+        {true, true, Root + "/dest/", "LUNVEXIT.HTM"},
+        {false, false, Source + "/", "LUNVEX.HTM"},
+        {true, false, Source + "/", "LUNVEXIT.HTM"},
+    };
+    for (const Case& c : cases) {
+        Restart();
+        Window().CBX_Copy->setChecked(c.copy);
+        Install(Root + "/dest", c.italian);
+        const QStringList expected{
+            "[CreateGroup(\"Lunvex\")]",
+            "[ShowGroup(\"Lunvex\",1)]",
+            "[ReplaceItem(\"Lunvex\")]",
+            "[AddItem(\"" + c.dest + "Lunvex\",\"Lunvex\")]",
+            "[ReplaceItem(\"Lunvex Help\")]",
+            "[AddItem(\"xdg-open " + c.dest + c.help + "\",\"Lunvex Help\")]",
+        };
+        EXPECT_EQ(GroupCommands(Window().DestDir, Window().LanguageIndex()), expected)
+            << c.italian << c.copy;
+        EXPECT_EQ(Folders(ParsedMenu(), "Lunvex"),
+                  (QList{QJsonArray{Item("Lunvex", c.dest + "Lunvex"),
+                                    Item("Lunvex Help", "xdg-open " + c.dest + c.help)}}))
+            << c.italian << c.copy;
+    }
+}
+
+TEST_F(MenuGroup, OneFolderWithTheTwoItemsAfterEachInstall) {
+    const QJsonArray items{Item("Lunvex", Root + "/dest/Lunvex"),
+                           Item("Lunvex Help", "xdg-open " + Root + "/dest/LUNVEX.HTM")};
+    for (int run = 1; run <= 2; ++run) {
+        Restart();
+        Install(Root + "/dest");
+        ASSERT_TRUE(Completed());
+        for (const QString& file : MenuFiles())
+            ExpectValid(file);
+        const QJsonArray menu = ParsedMenu();
+        EXPECT_EQ(Folders(menu, "Lunvex"), QList{items}) << run;
+        EXPECT_EQ(Folders(menu, "Games"), QList{items}) << run;
+        EXPECT_EQ(EntriesOf(Applications()),
+                  (QStringList{"lunvex-lunvex-help.desktop", "lunvex-lunvex.desktop"}));
+        EXPECT_EQ(EntriesOf(Root + "/config/menus/applications-merged"),
+                  QStringList{"lunvex.menu"});
+    }
+}
+
+TEST_F(MenuGroup, AnItemIsReplacedInItsOldPlace) {
+    {
+        MenuConversation earlier;
+        earlier.Execute("[CreateGroup(\"Lunvex\")]");
+        earlier.Execute("[AddItem(\"xdg-open /old/LUNVEX.HTM\",\"Lunvex Help\")]");
+        earlier.Execute("[AddItem(\"/old/Lunvex\",\"Lunvex\")]");
+    }
+    Install(Root + "/dest", true);
+    EXPECT_EQ(Folders(ParsedMenu(), "Lunvex"),
+              (QList{QJsonArray{Item("Lunvex Help", "xdg-open " + Root + "/dest/LUNVEXIT.HTM"),
+                                Item("Lunvex", Root + "/dest/Lunvex")}}));
+}
+
+TEST_F(MenuGroup, ADestinationOfAnyCharactersRunsTheSameCommand) {
+    const QString dest = Root + "/my \"games\" $HOME `id` a\\b 50% ;|&<>*?#()'~";
+    Install(dest);
+    ASSERT_TRUE(Completed());
+    ExpectCopied(dest, "LUNVEX.HTM");
+    for (const QString& file : MenuFiles())
+        ExpectValid(file);
+    EXPECT_EQ(Folders(ParsedMenu(), "Lunvex")[0][0][1].toString(),
+              "\"" + Root + R"(/my \\"games\\" \\$HOME \\`id\\` a\\\\b 50%% ;|&<>*?#()'~/Lunvex")");
+}
+
+TEST_F(MenuGroup, ExecLinesQuoteWhatTheShellWouldReadOtherwise) {
+    struct Case {
+        QStringList arguments;
+        QString exec;
+    };
+    const Case cases[] = {
+        {{"/home/ann/LUNVEX/Lunvex"}, "/home/ann/LUNVEX/Lunvex"},
+        {{"xdg-open", "/home/ann/LUNVEX/LUNVEX.HTM"}, "xdg-open /home/ann/LUNVEX/LUNVEX.HTM"},
+        {{"/my games/Lunvex"}, "\"/my games/Lunvex\""},
+        {{"/a\"b/Lunvex"}, R"("/a\\"b/Lunvex")"},
+        {{"/a$b`c/Lunvex"}, R"("/a\\$b\\`c/Lunvex")"},
+        {{"/a\\b/Lunvex"}, R"("/a\\\\b/Lunvex")"},
+        {{"/50%/Lunvex"}, "/50%%/Lunvex"},
+        {{"/a\nb\tc/Lunvex"}, R"("/a\nb\tc/Lunvex")"},
+        {{"xdg-open", "/x;y/LUNVEX.HTM"}, "xdg-open \"/x;y/LUNVEX.HTM\""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(lvsetup::ExecLine(c.arguments), c.exec) << c.arguments.join('|').toStdString();
+}
+
+TEST_F(MenuGroup, WithoutGroupNoMenuIsWritten) {
+    Window().CBX_Group->setChecked(false);
+    Install(Root + "/dest");
+    EXPECT_TRUE(Completed());
+    EXPECT_FALSE(QFileInfo::exists(Root + "/data"));
+    EXPECT_FALSE(QFileInfo::exists(Root + "/config"));
+}
+
+TEST_F(MenuGroup, AMenuThatCannotBeWrittenIsLeftSilently) {
+    WriteAll(Root + "/blocked", "a file, not a folder");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(Root + "/blocked/data"));
+    Install(Root + "/dest");
+    EXPECT_TRUE(Completed());
+    EXPECT_TRUE(Log.Messages.isEmpty());
+    EXPECT_FALSE(Window().DDE_Progman->IsOpen());
+    EXPECT_FALSE(QFileInfo::exists(Root + "/config"));
+    ExpectCopied(Root + "/dest", "LUNVEX.HTM");
+}
+
+TEST_F(MenuGroup, TheMenuFoldersDefaultToTheHomeDirectory) {
+    qunsetenv("XDG_DATA_HOME");
+    qunsetenv("XDG_CONFIG_HOME");
+    Install(Root + "/dest");
+    EXPECT_TRUE(QFileInfo::exists(Home + "/.local/share/applications/lunvex-lunvex.desktop"));
+    EXPECT_TRUE(QFileInfo::exists(Home + "/.local/share/desktop-directories/lunvex.directory"));
+    EXPECT_TRUE(QFileInfo::exists(Home + "/.config/menus/applications-merged/lunvex.menu"));
+}
+
+} // namespace
