@@ -1,0 +1,24 @@
+#pragma once
+// The exact return of a two-deal hand played perfectly: for every first deal the best hold
+// (as BestHold ranks them), and over all deals how often each class ends the hand.
+
+#include "draw_counts.h"
+#include "hold_evaluator.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+struct GameAnalysis {
+    std::int64_t Deals = 0;       // first deals of the deck
+    std::int64_t DealClasses = 0; // of them different up to a change of suits
+    // Exact chances: class c ends the hand with chance FinalNumerators[c] / Denominator.
+    std::int64_t Denominator = 0;
+    std::array<std::int64_t, ComboCount> FinalNumerators{};
+    double Return = 0; // expected payout per stake
+    std::array<double, ComboCount> FinalChance{};
+};
+
+// progress, when given, is called now and then with the share done, 0 to 1.
+GameAnalysis AnalyseGame(const DrawCounts& counts, const Multipliers& multipliers,
+                         const std::function<void(double)>& progress = {});

@@ -1,0 +1,130 @@
+#include "odds_options.h"
+
+#include "card_text.h"
+
+#include <algorithm>
+#include <charconv>
+#include <sstream>
+#include <stdexcept>
+#include <utility>
+
+const char* const OddsUsage =
+    R"(Usage: lvodds [--joker] [--pays M0 ... M9]
+       lvodds [--joker] [--pays M0 ... M9] [--out "CARD ..."] CARD CARD CARD CARD CARD
+
+Without cards: the exact return of the game when every hand of two deals is played
+perfectly, and how often each combination ends the hand.
+With five cards: the 32 ways to hold them before the last deal, best first, with the
+expected payout of each in multiples of the stake.
+
+Cards are written AS, KD, 10H (or TH), 3C, JOKER; suits H, S, D, C. They may be given
+one by one or together in quotes: "AS KD 10H 3C JOKER".
+
+Options:
+  --joker            play the 53-card deck with the joker (a JOKER among the cards
+                     implies it)
+  --pays M0 .. M9    ten multipliers, from Nothing up to Royal flush, whole numbers
+                     from 0 to 32767 (default: the game's own 0 1 2 3 5 7 10 30 40 50)
+  --out "CARD ..."   cards already out of the deck in this hand, such as the discards
+                     of the second deal before a third one
+  --help             show this text
+)";
+
+namespace {
+
+std::vector<std::string> Words(const std::string& arg) {
+    std::vector<std::string> words;
+    std::string w;
+    std::istringstream in(arg);
+    while (in >> w)
+        words.push_back(w);
+    return words;
+}
+
+CardCode Card(const std::string& text) {
+    if (const auto c = ParseCardText(text))
+        return *c;
+    throw std::invalid_argument("\"" + text +
+                                "\" is not a card: write cards as AS, KD, 10H, 3C or JOKER.");
+}
+
+std::int16_t Multiplier(const std::string& text) {
+    int value = -1;
+    const auto* end = text.data() + text.size();
+    const auto [at, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || at != end || value < 0 || value > 32767)
+        throw std::invalid_argument("\"" + text +
+                                    "\" is not a multiplier: give whole numbers from 0 to 32767.");
+    return static_cast<std::int16_t>(value);
+}
+
+} // namespace
+
+OddsOptions ParseOddsOptions(const std::vector<std::string>& args) {
+    OddsOptions options;
+    options.Pays = MultipliersOf(BuiltInPayTable());
+    // Each argument may hold several words, as in "AS KD 10H 3C JOKER".
+    std::vector<std::string> pending;
+    std::size_t next = 0;
+    const auto nextWords = [&]() -> std::vector<std::string> {
+        if (!pending.empty())
+            return std::exchange(pending, {});
+        if (next == args.size())
+            return {};
+        return Words(args[next++]);
+    };
+    while (true) {
+        auto words = nextWords();
+        if (words.empty() && next == args.size())
+            break;
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            const std::string& w = words[i];
+            if (w == "--help" || w == "-h") {
+                options.Help = true;
+            } else if (w == "--joker") {
+                options.Joker = true;
+            } else if (w == "--pays") {
+                pending.assign(words.begin() + static_cast<long>(i) + 1, words.end());
+                for (int c = 0; c < ComboCount; ++c) {
+                    if (pending.empty())
+                        pending = nextWords();
+                    if (pending.empty())
+                        throw std::invalid_argument(
+                            "--pays needs ten multipliers, from Nothing up to Royal flush.");
+                    options.Pays[c] = Multiplier(pending.front());
+                    pending.erase(pending.begin());
+                }
+                break;
+            } else if (w == "--out") {
+                if (i + 1 < words.size() || next == args.size())
+                    throw std::invalid_argument(
+                        "--out needs the cards out of the deck as its next argument, in quotes "
+                        "when there are several: --out \"2C 7D\".");
+                for (const auto& card : Words(args[next++]))
+                    options.Out.push_back(Card(card));
+            } else if (w.starts_with("-")) {
+                throw std::invalid_argument("Unknown option \"" + w +
+                                            "\": lvodds --help lists them.");
+            } else {
+                options.Cards.push_back(Card(w));
+            }
+        }
+    }
+    if (options.Help)
+        return options;
+    if (!options.Cards.empty() && options.Cards.size() != 5)
+        throw std::invalid_argument("Give five cards, not " + std::to_string(options.Cards.size()) +
+                                    ".");
+    if (options.Cards.empty() && !options.Out.empty())
+        throw std::invalid_argument("--out goes with the five cards on the table.");
+    if (options.Out.size() > 10)
+        throw std::invalid_argument("At most ten cards can be out of the deck besides the five.");
+    std::vector<CardCode> all = options.Cards;
+    all.insert(all.end(), options.Out.begin(), options.Out.end());
+    for (const CardCode c : all) {
+        if (std::count(all.begin(), all.end(), c) > 1)
+            throw std::invalid_argument("The card " + CardText(c) + " is given twice.");
+        options.Joker = options.Joker || c == JokerCode;
+    }
+    return options;
+}

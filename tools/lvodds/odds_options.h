@@ -1,0 +1,20 @@
+#pragma once
+// What lvodds was asked for on its command line.
+
+#include "hold_evaluator.h"
+
+#include <string>
+#include <vector>
+
+struct OddsOptions {
+    bool Help = false;
+    bool Joker = false;
+    Multipliers Pays{};
+    std::vector<CardCode> Cards; // none: analyse the whole game; five: rank their holds
+    std::vector<CardCode> Out;   // cards already out of the deck besides the five
+};
+
+// Throws std::invalid_argument with a message for the user on bad input.
+OddsOptions ParseOddsOptions(const std::vector<std::string>& args);
+
+extern const char* const OddsUsage;

@@ -1,0 +1,12 @@
+#pragma once
+// The text lvodds prints: the whole-game analysis and the ranked holds of one hand.
+
+#include "hold_evaluator.h"
+#include "perfect_play.h"
+
+#include <ostream>
+
+void PrintGameAnalysis(std::ostream& out, const GameAnalysis& analysis, const Multipliers& pays,
+                       bool joker);
+
+void PrintRankedHolds(std::ostream& out, const Hand& cards, const HoldOutcomes& ranked);
