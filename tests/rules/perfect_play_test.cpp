@@ -1,0 +1,140 @@
+#include "binomial.h"
+#include "deal_classes.h"
+#include "perfect_play.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <numeric>
+#include <vector>
+
+namespace {
+
+constexpr Multipliers NineSixJacks{0, 1, 2, 3, 4, 6, 9, 25, 50, 800};
+
+constexpr std::uint16_t TenToAce = 1u << 0 | 1u << 9 | 1u << 10 | 1u << 11 | 1u << 12;
+constexpr std::uint16_t JackToAce = 1u << 0 | 1u << 10 | 1u << 11 | 1u << 12;
+
+struct FinalHand {
+    std::uint32_t Cards; // bit i: the deck's card at position i
+    int Class;
+};
+
+// The whole game on a small deck, deal by deal without suit classes or counting tables:
+// every final hand the deal can reach is reached by holding the cards it shares with it.
+GameAnalysis BruteForce(const OddsDeck& deck, const Multipliers& pays) {
+    const int n = static_cast<int>(deck.Cards.size());
+    std::vector<FinalHand> hands;
+    for (std::uint32_t m = 0; m < (1u << n); ++m) {
+        if (std::popcount(m) != 5)
+            continue;
+        Hand h{};
+        int k = 0;
+        for (int i = 0; i < n; ++i)
+            if (m & (1u << i))
+                h[k++] = deck.Cards[i];
+        hands.push_back({m, EvaluateHand(h)});
+    }
+    std::int64_t common = 1;
+    for (int k = 0; k <= 5; ++k)
+        common = std::lcm(common, Choose(n - 5, k));
+    GameAnalysis result;
+    result.Denominator = static_cast<std::int64_t>(hands.size()) * common;
+    for (const FinalHand& deal : hands) {
+        // Hold masks count slots in the order of the deal's cards.
+        std::array<int, 5> slotOf{};
+        for (int i = 0, slot = 0; i < n; ++i)
+            if (deal.Cards & (1u << i))
+                slotOf[slot++] = i;
+        HoldOutcomes outcomes{};
+        for (const FinalHand& f : hands) {
+            const std::uint32_t kept = f.Cards & deal.Cards;
+            int mask = 0;
+            for (int s = 0; s < 5; ++s)
+                if (kept & (1u << slotOf[s]))
+                    mask |= 1 << s;
+            ++outcomes[mask].FinalCounts[f.Class];
+            ++outcomes[mask].DrawCount;
+        }
+        for (int mask = 0; mask < 32; ++mask) {
+            auto& o = outcomes[mask];
+            o.HoldMask = static_cast<std::uint8_t>(mask);
+            for (int c = 0; c < ComboCount; ++c)
+                o.PaySum += std::int64_t{o.FinalCounts[c]} * pays[c];
+        }
+        const HoldOutcome& best = BestHold(outcomes);
+        for (int c = 0; c < ComboCount; ++c)
+            result.FinalNumerators[c] += best.FinalCounts[c] * (common / best.DrawCount);
+    }
+    return result;
+}
+
+TEST(DealClasses, CoverEveryDealOnce) {
+    struct Case {
+        OddsDeck Deck;
+        std::int64_t Classes;
+    };
+    const Case cases[] = {
+        {GameDeck(52), 134'459},
+        {GameDeck(53), 134'459 + 16'432},
+        {MakeOddsDeck(TenToAce, false), -1},
+        {MakeOddsDeck(JackToAce, true), -1},
+    };
+    for (const Case& c : cases) {
+        std::int64_t classes = 0;
+        std::int64_t deals = 0;
+        ForEachDealClass(c.Deck, [&](const Hand& deal, int weight) {
+            ++classes;
+            deals += weight;
+            for (const CardCode card : deal)
+                EXPECT_GE(c.Deck.Position[card], 0);
+        });
+        EXPECT_EQ(deals, Choose(static_cast<int>(c.Deck.Cards.size()), 5));
+        if (c.Classes > 0) {
+            EXPECT_EQ(classes, c.Classes);
+        }
+    }
+}
+
+TEST(PerfectPlay, SmallDecksAgreeWithPlayingEveryDealOut) {
+    struct Case {
+        OddsDeck Deck;
+        Multipliers Pays;
+    };
+    const Case cases[] = {
+        {MakeOddsDeck(TenToAce, false), NineSixJacks},
+        {MakeOddsDeck(TenToAce, false), MultipliersOf(BuiltInPayTable())},
+        {MakeOddsDeck(JackToAce, true), NineSixJacks},
+        {MakeOddsDeck(JackToAce, true), MultipliersOf(BuiltInPayTable())},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Deck.Cards.size());
+        const GameAnalysis counted = AnalyseGame(DrawCounts(c.Deck), c.Pays);
+        const GameAnalysis dealt = BruteForce(c.Deck, c.Pays);
+        EXPECT_EQ(counted.Denominator, dealt.Denominator);
+        EXPECT_EQ(counted.FinalNumerators, dealt.FinalNumerators);
+        EXPECT_EQ(std::accumulate(counted.FinalNumerators.begin(), counted.FinalNumerators.end(),
+                                  std::int64_t{0}),
+                  counted.Denominator);
+    }
+}
+
+TEST(PerfectPlay, FullPayJacksOrBetterReturnsItsPublishedFigure) {
+    const GameAnalysis a = AnalyseGame(GameDrawCounts(52), NineSixJacks);
+    EXPECT_EQ(a.Deals, 2'598'960);
+    EXPECT_EQ(a.DealClasses, 134'459);
+    EXPECT_NEAR(a.Return, 0.995439, 0.0000005);
+    // A royal flush about once in 40,391 hands.
+    EXPECT_NEAR(1 / a.FinalChance[9], 40'391, 1);
+}
+
+TEST(PerfectPlay, ReportsProgressUpToTheEnd) {
+    std::vector<double> shares;
+    AnalyseGame(DrawCounts(MakeOddsDeck(0x1FFE, false)), NineSixJacks,
+                [&](double share) { shares.push_back(share); });
+    ASSERT_GE(shares.size(), 2u);
+    EXPECT_TRUE(std::is_sorted(shares.begin(), shares.end()));
+    EXPECT_DOUBLE_EQ(shares.back(), 1.0);
+}
+
+} // namespace
