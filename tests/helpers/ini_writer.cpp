@@ -1,0 +1,67 @@
+// Writes INI files for the file-safety tests, which run it as another user, kill it mid-save
+// or run two of it at once.
+//   ini_writer write PATH SECTION KEY VALUE   one committed write; prints the error, if any
+//   ini_writer loop PATH                      saves new generations of a large file until killed
+//   ini_writer record PATH NAME COUNT         COUNT times: load the record, count a hand, save
+#include "ini_writer.h"
+
+#include "ini_file.h"
+#include "platform_error.h"
+#include "player_record.h"
+
+#include <QString>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+int Write(const QString& path, const QString& section, const QString& key, const QString& value) {
+    IniFile ini(path);
+    ini.WriteString(section, key, value);
+    ini.Commit();
+    return 0;
+}
+
+[[noreturn]] void Loop(const QString& path) {
+    std::puts("started");
+    std::fflush(stdout);
+    for (int generation = 1;; ++generation) {
+        IniFile ini(path);
+        for (int key = 0; key < LoopKeys; ++key)
+            ini.WriteString(QStringLiteral("Data"), QStringLiteral("K%1").arg(key),
+                            LoopValue(generation));
+        ini.Commit();
+    }
+}
+
+int Record(const QString& path, const QString& name, int count) {
+    for (int i = 0; i < count; ++i) {
+        ComboTable table = BuiltInPayTable();
+        PlayerStats stats{};
+        LoadPlayerRecord(path, name, table, stats);
+        stats[1] += 1;
+        table[i % ComboCount].HitCount += 1;
+        SavePlayerRecord(path, name, table, stats);
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    try {
+        if (argc == 6 && std::strcmp(argv[1], "write") == 0)
+            return Write(argv[2], argv[3], argv[4], argv[5]);
+        if (argc == 3 && std::strcmp(argv[1], "loop") == 0)
+            Loop(argv[2]);
+        if (argc == 5 && std::strcmp(argv[1], "record") == 0)
+            return Record(argv[2], argv[3], std::atoi(argv[4]));
+    } catch (const PlatformError& e) {
+        std::puts(e.what());
+        return 1;
+    }
+    std::fputs("usage: ini_writer write|loop|record ...\n", stderr);
+    return 2;
+}
