@@ -45,10 +45,9 @@ class TemporaryCopy {
     TemporaryCopy(const QString& dest, mode_t mode) : dest_(dest) {
         const QFileInfo info(dest);
         for (int attempt = 0; attempt < 100; ++attempt) {
-            const QString name =
-                QStringLiteral(".%1.%2")
-                    .arg(info.fileName())
-                    .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+            const QString name = QStringLiteral(".%1.%2").arg(
+                info.fileName(), QString::number(QRandomGenerator::global()->generate(), 16)
+                                     .rightJustified(8, u'0'));
             path_ = QFile::encodeName(info.dir().filePath(name));
             fd_ = ::open(path_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
             if (fd_ >= 0 || errno != EEXIST)
