@@ -76,8 +76,19 @@ TFM_Main::TFM_Main(QWidget* parent) : QWidget(parent) {
     setFont(SansFont(13));
     CreateControls();
     FormCreate();
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+}
+
+// Centred once its frame is known, so that the frame and not only the face is centred.
+void TFM_Main::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (centred_)
+        return;
+    centred_ = true;
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
 }
 
 TFM_Main::~TFM_Main() = default;

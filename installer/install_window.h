@@ -54,11 +54,15 @@ class TFM_Main : public QWidget {
     void BT_OkClick();
     void WriteHelpLanguage(const QString& settingsPath);
 
+  protected:
+    void showEvent(QShowEvent* event) override;
+
   private:
     void CreateControls();
     void ShowCompleted();
 
     QButtonGroup* languageButtons_;
+    bool centred_ = false;
 };
 
 } // namespace lvsetup

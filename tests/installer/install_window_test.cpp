@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QScreen>
 
 namespace {
 
@@ -48,6 +49,8 @@ TEST_F(InstallWindow, ControlsStandAtTheirDesignedPlaces) {
     }
     EXPECT_EQ(w.windowTitle(), "Lunvex installation ...");
     EXPECT_TRUE(w.windowFlags() & Qt::WindowStaysOnTopHint);
+    const QPoint middle = QGuiApplication::primaryScreen()->availableGeometry().center();
+    EXPECT_LE((w.frameGeometry().center() - middle).manhattanLength(), 1);
     EXPECT_EQ(w.RB_English->text(), "English");
     EXPECT_EQ(w.RB_Italian->text(), "Italian");
 }
