@@ -23,7 +23,8 @@ GameAnalysis AnalyseGame(const DrawCounts& counts, const Multipliers& multiplier
         UsedCardFlags used{};
         for (const CardCode c : deal)
             used[c] = true;
-        const HoldOutcome& best = BestHold(EvaluateHolds(counts, deal, used, multipliers));
+        const HoldOutcomes outcomes = EvaluateHolds(counts, deal, used, multipliers);
+        const HoldOutcome& best = BestHold(outcomes);
         const std::int64_t scale = weight * (common / best.DrawCount);
         for (int c = 0; c < ComboCount; ++c)
             result.FinalNumerators[c] += best.FinalCounts[c] * scale;
