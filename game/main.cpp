@@ -8,6 +8,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Lunvex"));
     ApplyLunvexStyle(app);
     TFM_Main table;
+    table.FormCreate();
     table.SetupGame();
     table.show();
     return app.exec();

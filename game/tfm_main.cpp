@@ -2,6 +2,7 @@
 
 #include "app_style.h"
 #include "digit_pattern.h"
+#include "glyph_button.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -12,8 +13,9 @@
 
 namespace {
 
+template <typename Button = QPushButton>
 QPushButton* MakeButton(QWidget* parent, const QString& caption, int x, int y, int w, int h) {
-    auto* button = new QPushButton(caption, parent);
+    auto* button = new Button(caption, parent);
     button->setGeometry(x, y, w, h);
     button->setFont(SansFont(11, true));
     button->setFocusPolicy(Qt::TabFocus);
@@ -55,7 +57,8 @@ void TFM_Main::CreateControls() {
 
     std::array<QPushButton**, 5> holds{&BT_H1, &BT_H2, &BT_H3, &BT_H4, &BT_H5};
     for (int i = 0; i < 5; ++i)
-        *holds[i] = MakeButton(PAN_Main, QStringLiteral("&%1").arg(i + 1), 14 + 42 * i, 80, 42, 34);
+        *holds[i] = MakeButton<GlyphButton>(PAN_Main, QStringLiteral("&%1").arg(i + 1), 14 + 42 * i,
+                                            80, 42, 34);
 
     IM_Display = new CanvasImage(PAN_Main, 9, 119, 224, 42);
     IM_Display1 = new CanvasImage(PAN_Main, 9, 161, 224, 24);

@@ -6,9 +6,11 @@
 #include "deck.h"
 #include "evaluator.h"
 #include "game_options.h"
+#include "led_display.h"
 #include "pay_table.h"
 #include "table_state.h"
 
+#include <QImage>
 #include <QWidget>
 
 #include <array>
@@ -99,6 +101,8 @@ class TFM_Main : public QWidget {
     void ShowLedPair(const QString& top, const QString& bottom);
     // The text last written on each line.
     std::array<QString, 3> LedTexts;
+    TLedDisplay LedMain;
+    TLedDisplay LedStatus;
 
     // Card strip and hold lamps.
     void PaintCard(CardCode code, int slot);
@@ -106,6 +110,10 @@ class TFM_Main : public QWidget {
     void PumpWait(std::int32_t milliseconds);
     void ClearHolds();
     void ToggleHold(int slot);
+    // The strip's brush: the colour of PAN_Cards, shown where a card picture is purple.
+    QImage StripBrush() const;
+    QImage CardsBitmap;
+    QString CardsPath;
 
     // Bet, deal, hold and draw.
     void BT_BetClick(QObject* Sender);
@@ -145,6 +153,10 @@ class TFM_Main : public QWidget {
     bool SaveSettings(const QString& path);
 
     // Start-up and shut-down.
+    void FormCreate();
+    // Loads the card sheet and the LED displays from ProgramDir and shows the welcome text;
+    // false at the first file that is missing or unreadable.
+    bool LoadTableDisplay();
 
     // Statistics, help and about.
     TFM_Stats* FM_Stats = nullptr;

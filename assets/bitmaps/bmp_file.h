@@ -1,0 +1,8 @@
+#pragma once
+// Writes a picture as a standard uncompressed 24-bit Windows bitmap file.
+
+#include "raster.h"
+
+#include <string>
+
+void WriteBmp(const Raster& picture, const std::string& path);
