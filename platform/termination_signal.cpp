@@ -1,0 +1,53 @@
+#include "termination_signal.h"
+
+#include "platform_error.h"
+
+#include <QSocketNotifier>
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+// The self-pipe: the signal handler may only write a byte; the event loop reads it.
+int pipeFds[2] = {-1, -1};
+struct sigaction previous {};
+
+void OnTerm(int) {
+    const int saved = errno;
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = write(pipeFds[1], &byte, 1);
+    errno = saved;
+}
+
+} // namespace
+
+TerminationSignal::TerminationSignal(std::function<void()> onSignal)
+    : onSignal_(std::move(onSignal)) {
+    if (pipe2(pipeFds, O_CLOEXEC | O_NONBLOCK) != 0)
+        throw PlatformError(QStringLiteral("Unable to watch for the termination signal"));
+    notifier_ = new QSocketNotifier(pipeFds[0], QSocketNotifier::Read, this);
+    connect(notifier_, &QSocketNotifier::activated, this, [this] {
+        char bytes[16];
+        bool signalled = false;
+        while (read(pipeFds[0], bytes, sizeof bytes) > 0)
+            signalled = true;
+        if (signalled)
+            onSignal_();
+    });
+    struct sigaction action {};
+    action.sa_handler = OnTerm;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &action, &previous);
+}
+
+TerminationSignal::~TerminationSignal() {
+    sigaction(SIGTERM, &previous, nullptr);
+    delete notifier_;
+    close(pipeFds[0]);
+    close(pipeFds[1]);
+    pipeFds[0] = pipeFds[1] = -1;
+}
