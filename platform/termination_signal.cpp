@@ -24,8 +24,8 @@ void OnTerm(int) {
 
 } // namespace
 
-TerminationSignal::TerminationSignal(std::function<void()> onSignal)
-    : onSignal_(std::move(onSignal)) {
+TerminationSignal::TerminationSignal(std::function<void()> onSignal, QObject* parent)
+    : QObject(parent), onSignal_(std::move(onSignal)) {
     if (pipe2(pipeFds, O_CLOEXEC | O_NONBLOCK) != 0)
         throw PlatformError(QStringLiteral("Unable to watch for the termination signal"));
     notifier_ = new QSocketNotifier(pipeFds[0], QSocketNotifier::Read, this);

@@ -10,7 +10,7 @@ class QSocketNotifier;
 
 class TerminationSignal : public QObject {
   public:
-    explicit TerminationSignal(std::function<void()> onSignal);
+    TerminationSignal(std::function<void()> onSignal, QObject* parent = nullptr);
     ~TerminationSignal() override;
 
   private:
