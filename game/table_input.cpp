@@ -84,5 +84,10 @@ void TFM_Main::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    // A failed save keeps the table open, so that closing again repeats it.
+    if (!RunGuarded(this, [this] { FormClose(); })) {
+        event->ignore();
+        return;
+    }
     event->accept();
 }

@@ -8,6 +8,7 @@
 #include "game_options.h"
 #include "led_display.h"
 #include "pay_table.h"
+#include "player_checksum.h"
 #include "table_state.h"
 
 #include <QImage>
@@ -22,6 +23,7 @@ class QFrame;
 class QKeyEvent;
 class QLabel;
 class QPushButton;
+class TFM_Player;
 class TFM_Stats;
 
 class TFM_Main : public QWidget {
@@ -83,7 +85,8 @@ class TFM_Main : public QWidget {
     std::int16_t StartLeft = 0;
     std::int16_t StartTop = 0;
     QString PlayerName;
-    bool InitFailed = false;
+    // True until FormCreate has completed: a window never created shows and saves nothing.
+    bool InitFailed = true;
 
     // The card pause.
     bool XDelayFlag = false;
@@ -153,10 +156,19 @@ class TFM_Main : public QWidget {
     bool SaveSettings(const QString& path);
 
     // Start-up and shut-down.
-    void FormCreate();
+    void FormCreate(const QString& programDir);
     // Loads the card sheet and the LED displays from ProgramDir and shows the welcome text;
     // false at the first file that is missing or unreadable.
     bool LoadTableDisplay();
+    TFM_Player* FM_Player = nullptr;
+    void FormShow();
+    void FormClose();
+    void TransferStats(bool Load, PlayerStats& Stats);
+    // The first showing: FormShow, with its player dialog, before the table is seen.
+    void FirstShow();
+    // A logout, SIGTERM or the end of the session closes the table as a confirmed Quit does.
+    void WatchShutdown();
+    void CloseForShutdown();
 
     // Statistics, help and about.
     TFM_Stats* FM_Stats = nullptr;
