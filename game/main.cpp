@@ -1,5 +1,5 @@
 #include "app_style.h"
-#include "tfm_main.h"
+#include "lunvex_windows.h"
 
 #include <QApplication>
 
@@ -7,9 +7,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lunvex"));
     ApplyLunvexStyle(app);
-    TFM_Main table;
-    table.FormCreate();
-    table.SetupGame();
-    table.show();
-    return app.exec();
+    LunvexWindows windows(QCoreApplication::applicationDirPath() + u'/');
+    if (!windows.Start())
+        return 1;
+    return QApplication::exec();
 }

@@ -1,14 +1,26 @@
-// The table window's creation, showing, closing and destruction.
+// The table window's creation: the settings, the random generator and the pictures.
 
 #include "tfm_main.h"
 
-#include <QCoreApplication>
+#include "error_handler.h"
+#include "file_names.h"
+#include "message_box.h"
+#include "random.h"
 
-void TFM_Main::FormCreate() {
+void TFM_Main::FormCreate(const QString& programDir) {
     InitFailed = true;
-    ProgramDir = QCoreApplication::applicationDirPath() + u'/';
-    if (!LoadTableDisplay())
-        return;
-    ClearHolds();
-    InitFailed = false;
+    ProgramDir = programDir;
+    SettingsPath = FindFileNoCase(ProgramDir, QStringLiteral("Lunvex.ini"));
+    RunGuarded(this, [this] {
+        if (!LoadSettings(SettingsPath))
+            return;
+        SeedRandom();
+        if (!LoadTableDisplay())
+            return;
+        ClearHolds();
+        InitFailed = false;
+    });
+    if (InitFailed)
+        ShowMessage(this, MessageKind::Information, QStringLiteral("Information"),
+                    QStringLiteral("Cannot initialize Lunvex."));
 }

@@ -4,6 +4,7 @@
 #include "tfm_main.h"
 
 #include "error_handler.h"
+#include "file_names.h"
 #include "player_record.h"
 #include "screen_placement.h"
 #include "termination_signal.h"
@@ -16,7 +17,9 @@
 
 namespace {
 
-const QString PlayerFile = QStringLiteral("Player.ini");
+QString PlayerFile(const QString& programDir) {
+    return FindFileNoCase(programDir, QStringLiteral("Player.ini"));
+}
 
 } // namespace
 
@@ -53,7 +56,7 @@ void TFM_Main::FormShow() {
         Options[n] = FM_Player->OptionBoxes[n]->isChecked();
 
     PlayerStats stats{};
-    LoadPlayerRecord(ProgramDir + PlayerFile, PlayerName, ComboTable, stats);
+    LoadPlayerRecord(PlayerFile(ProgramDir), PlayerName, ComboTable, stats);
     TransferStats(true, stats);
     setWindowTitle(QStringLiteral("Lunvex - ") + PlayerName);
     SetupGame();
@@ -65,7 +68,7 @@ void TFM_Main::FormClose() {
     SaveSettings(SettingsPath);
     PlayerStats stats{};
     TransferStats(false, stats);
-    SavePlayerRecord(ProgramDir + PlayerFile, PlayerName, ComboTable, stats);
+    SavePlayerRecord(PlayerFile(ProgramDir), PlayerName, ComboTable, stats);
 }
 
 void TFM_Main::TransferStats(bool Load, PlayerStats& Stats) {

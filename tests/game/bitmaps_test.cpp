@@ -154,11 +154,3 @@ TEST(TableDisplay, StopsAtAMissingOrDamagedFile) {
         }
     }
 }
-
-TEST(FormCreate, FailsWhereTheProgramHasNoBitmaps) {
-    // The test program's own folder holds no bitmaps.
-    TFM_Main table;
-    table.FormCreate();
-    EXPECT_TRUE(table.InitFailed);
-    EXPECT_EQ(table.ProgramDir, QCoreApplication::applicationDirPath() + "/");
-}

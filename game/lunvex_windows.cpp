@@ -1,0 +1,15 @@
+#include "lunvex_windows.h"
+
+LunvexWindows::LunvexWindows(const QString& programDir) {
+    FM_Main.FormCreate(programDir);
+    FM_Main.FM_Player = &FM_Player;
+    FM_Main.FM_Stats = &FM_Stats;
+}
+
+bool LunvexWindows::Start() {
+    if (FM_Main.InitFailed)
+        return false;
+    FM_Main.WatchShutdown();
+    FM_Main.FirstShow();
+    return true;
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The game program's windows, created in the order the program creates them: the table first
+// (its creation reads the settings and loads the bitmaps from programDir), then the dialogs
+// it fills and shows.
+
+#include "tfm_main.h"
+#include "tfm_player.h"
+#include "tfm_stats.h"
+
+#include <QString>
+
+struct LunvexWindows {
+    explicit LunvexWindows(const QString& programDir);
+
+    // After a successful creation: watches for the system's shutdown, then shows the table
+    // after its player dialog. False after a failed start, with nothing shown.
+    bool Start();
+
+    TFM_Main FM_Main;
+    TFM_Player FM_Player;
+    TFM_Stats FM_Stats;
+};

@@ -1,0 +1,379 @@
+#include "ini_file.h"
+#include "lunvex_windows.h"
+#include "message_log.h"
+#include "player_record.h"
+#include "upper_case_edit.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <map>
+
+namespace {
+
+const char* const DistFiles[] = {"Lunvex.ini",   "CARDS1.BMP", "LETTERS.BMP",
+                                 "LETTERS1.BMP", "BRUSH.BMP",  "BRUSH1.BMP"};
+
+// What the player does in the player dialog before it closes.
+using DialogTurn = std::function<void(TFM_Player&)>;
+
+void PressPlay(TFM_Player& dialog) {
+    QTest::mouseClick(dialog.BT_Play, Qt::LeftButton);
+}
+
+DialogTurn TypeName(const QString& name) {
+    return [name](TFM_Player& dialog) {
+        dialog.ED_Player->clear();
+        QTest::keyClicks(dialog.ED_Player, name);
+        PressPlay(dialog);
+    };
+}
+
+// A program directory of its own, filled from the distribution folder.
+class Startup : public testing::Test {
+  protected:
+    void SetUp() override { Fill(); }
+
+    // The directory holds the distribution's files and nothing else.
+    void Fill() const {
+        ASSERT_TRUE(dir.isValid());
+        for (const QString& name : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden))
+            ASSERT_TRUE(QFile::remove(Path(name)));
+        for (const char* name : DistFiles)
+            ASSERT_TRUE(QFile::copy(QStringLiteral(LUNVEX_DIST_DIR "/") + name, Path(name)))
+                << name;
+    }
+
+    QString ProgramDir() const { return dir.path() + u'/'; }
+    QString Path(const QString& name) const { return ProgramDir() + name; }
+
+    // Every file of the directory with its bytes.
+    std::map<QString, QByteArray> Files() const {
+        std::map<QString, QByteArray> files;
+        for (const QString& name : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden)) {
+            QFile file(Path(name));
+            EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+            files[name] = file.readAll();
+        }
+        return files;
+    }
+
+    QByteArray Read(const QString& name) const { return Files()[name]; }
+
+    void WriteSettings(const QByteArray& text) const {
+        QFile file(Path("Lunvex.ini"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+    }
+
+    // Creates the windows and shows the table, the player taking their turn in the dialog.
+    std::unique_ptr<LunvexWindows> Start(const DialogTurn& turn = PressPlay) {
+        auto windows = std::make_unique<LunvexWindows>(ProgramDir());
+        bool dialogShown = false;
+        QTimer::singleShot(0, &windows->FM_Player, [&] {
+            dialogShown = windows->FM_Player.isVisible();
+            EXPECT_FALSE(windows->FM_Main.isVisible()) << "the dialog comes before the table";
+            turn(windows->FM_Player);
+        });
+        EXPECT_TRUE(windows->Start());
+        EXPECT_TRUE(dialogShown);
+        EXPECT_TRUE(windows->FM_Main.isVisible());
+        return windows;
+    }
+
+    static void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+    static void Quit(TFM_Main& table) {
+        MessageLog log(MessageResult::Ok);
+        Click(table.BT_Quit);
+        ASSERT_EQ(log.Messages.size(), 1);
+        EXPECT_EQ(log.Messages[0].Text, "Quit Lunvex?");
+        EXPECT_FALSE(table.isVisible());
+    }
+
+    QTemporaryDir dir{QString::fromLocal8Bit(qgetenv("LUNVEX_TEST_TMP")) + "/startup-XXXXXX"};
+};
+
+// Enabled game buttons: holds 1-5, Deal, Bet, Bet10, New, Collect.
+std::string Enabled(const TFM_Main& t) {
+    std::string s;
+    for (QPushButton* b : {t.BT_H1, t.BT_H2, t.BT_H3, t.BT_H4, t.BT_H5, t.BT_Deal, t.BT_Bet,
+                           t.BT_Bet10, t.BT_NewGame, t.BT_Collect})
+        s += b->isEnabled() ? '1' : '0';
+    return s;
+}
+
+} // namespace
+
+TEST_F(Startup, AMissingFileStopsTheStartShowingAndSavingNothing) {
+    for (const char* missing : DistFiles) {
+        SCOPED_TRACE(missing);
+        Fill();
+        ASSERT_TRUE(QFile::remove(Path(missing)));
+        const auto before = Files();
+        QStringList texts;
+        {
+            MessageLog log;
+            LunvexWindows windows(ProgramDir());
+            EXPECT_TRUE(windows.FM_Main.InitFailed);
+            EXPECT_FALSE(windows.Start());
+            for (const MessageRequest& m : log.Messages)
+                texts << m.Caption + ": " + m.Text;
+            EXPECT_FALSE(windows.FM_Main.isVisible());
+            EXPECT_FALSE(windows.FM_Player.isVisible());
+            EXPECT_EQ(log.Messages.back().Kind, MessageKind::Information);
+        }
+        QStringList expected;
+        if (QString::fromUtf8(missing) == "Lunvex.ini")
+            expected << "Warning: Configuration file \"" + Path("Lunvex.ini") + "\" not found.";
+        expected << "Information: Cannot initialize Lunvex.";
+        EXPECT_EQ(texts, expected);
+        EXPECT_EQ(Files(), before) << "nothing written";
+    }
+}
+
+TEST_F(Startup, ANewPlayerStartsWithTheWelcomeAndOnlyNewEnabled) {
+    auto windows = Start(TypeName("bob"));
+    TFM_Main& table = windows->FM_Main;
+    EXPECT_EQ(table.PlayerName, "BOB");
+    EXPECT_EQ(table.windowTitle(), "Lunvex - BOB");
+    EXPECT_EQ(table.State, tsGameOver);
+    EXPECT_EQ(table.LedTexts, (std::array<QString, 3>{"WELCOME TO", "GRAND LUNVEX", ""}));
+    EXPECT_EQ(Enabled(table), "00000"
+                              "000"
+                              "10");
+    EXPECT_EQ(table.LAB_Credits->text(), "00000000");
+    EXPECT_EQ(table.ComboTable[9].Name, "Royal flush");
+    MessageLog log;
+    table.close();
+}
+
+TEST_F(Startup, APlayerWithCreditsStartsBetting) {
+    ComboTable combos = BuiltInPayTable();
+    combos[3].HitCount = 4;
+    SavePlayerRecord(Path("Player.ini"), "ANN", combos, PlayerStats{20, 7, 30, 35});
+    auto windows = Start(TypeName("ann"));
+    TFM_Main& table = windows->FM_Main;
+    EXPECT_EQ(table.State, tsBetting);
+    EXPECT_EQ(table.Stake, 0);
+    EXPECT_EQ(table.Credits, 35);
+    EXPECT_EQ(table.HighScore, 35) << "raised to the credits";
+    EXPECT_EQ(table.TotalHands, 7);
+    EXPECT_EQ(table.CreditsSpent, 30);
+    EXPECT_EQ(table.ComboTable[3].HitCount, 4);
+    EXPECT_EQ(Enabled(table), "00000"
+                              "011"
+                              "00");
+    EXPECT_EQ(table.LAB_Credits->text(), "00000035");
+    MessageLog log;
+    table.close();
+}
+
+TEST_F(Startup, TheDialogOffersTheSettingsAndItsChoicesHoldForTheRun) {
+    WriteSettings("[Lunvex]\n[Options]\nPlayer=\nOpt1=0\nOpt2=2\nOpt3=yes\n");
+    auto windows = Start([](TFM_Player& dialog) {
+        EXPECT_EQ(dialog.ED_Player->text(), "");
+        EXPECT_FALSE(dialog.OptionBoxes[1]->isChecked()) << "whatever the designed state";
+        EXPECT_TRUE(dialog.OptionBoxes[2]->isChecked());
+        EXPECT_FALSE(dialog.OptionBoxes[3]->isChecked());
+        QTest::mouseClick(dialog.CBX_Opt1, Qt::LeftButton);
+        dialog.close(); // the window's own close command
+    });
+    TFM_Main& table = windows->FM_Main;
+    EXPECT_EQ(table.PlayerName, "MR. ACE");
+    EXPECT_EQ(table.windowTitle(), "Lunvex - MR. ACE");
+    EXPECT_EQ(table.DeckSize, 53);
+    EXPECT_EQ(table.NumDeals, 3);
+    Quit(table);
+    EXPECT_TRUE(Read("Lunvex.ini").contains("Player=MR. ACE\nOpt1=1\nOpt2=1\nOpt3=0\n"))
+        << Read("Lunvex.ini").toStdString();
+}
+
+TEST_F(Startup, ABlankNameIsKeptAsItIs) {
+    auto windows = Start(TypeName("   "));
+    EXPECT_EQ(windows->FM_Main.PlayerName, "   ");
+    EXPECT_EQ(windows->FM_Main.windowTitle(), "Lunvex -    ");
+    Quit(windows->FM_Main);
+    PlayerStats stats{};
+    ComboTable combos = BuiltInPayTable();
+    LoadPlayerRecord(Path("Player.ini"), "   ", combos, stats);
+    EXPECT_TRUE(Read("Player.ini").contains("STATS0=0")) << "the record of the blank name";
+}
+
+TEST_F(Startup, QuitSavesSettingsAndRecordAndTheNextStartResumes) {
+    {
+        auto windows = Start([](TFM_Player& dialog) {
+            QTest::mouseClick(dialog.CBX_Opt3, Qt::LeftButton);
+            TypeName("bob")(dialog);
+        });
+        TFM_Main& table = windows->FM_Main;
+        table.XDelayFlag = false;
+        Click(table.BT_NewGame);
+        Click(table.BT_Bet);
+        Click(table.BT_Bet);
+        Click(table.BT_Deal);
+        Click(table.BT_Deal);
+        while (table.State == tsDoubleOffer)
+            Click(table.BT_Collect);
+        ASSERT_EQ(table.State, tsBetting);
+        EXPECT_EQ(table.TotalHands, 1);
+        table.move(230, 90);
+        Quit(table);
+        const PlayerStats expected{table.HighScore, 1, 10, table.Credits};
+        ComboTable combos = BuiltInPayTable();
+        PlayerStats stats{};
+        LoadPlayerRecord(Path("Player.ini"), "BOB", combos, stats);
+        EXPECT_EQ(stats, expected);
+        EXPECT_EQ(combos[table.ComboIndex].HitCount, 1);
+    }
+    const QByteArray settings = Read("Lunvex.ini");
+    EXPECT_TRUE(settings.contains("Left=230\nTop=90\n")) << settings.toStdString();
+    EXPECT_TRUE(settings.contains("Player=BOB\nOpt1=0\nOpt2=0\nOpt3=1\n"));
+
+    const QByteArray record = Read("Player.ini");
+    auto windows = Start([](TFM_Player& dialog) {
+        EXPECT_EQ(dialog.ED_Player->text(), "BOB");
+        EXPECT_TRUE(dialog.OptionBoxes[3]->isChecked());
+        PressPlay(dialog);
+    });
+    TFM_Main& table = windows->FM_Main;
+    EXPECT_EQ(table.pos(), QPoint(230, 90));
+    EXPECT_EQ(table.TotalHands, 1);
+    EXPECT_EQ(table.CreditsSpent, 10);
+    EXPECT_TRUE(table.Options[PartialDoubling]);
+    EXPECT_EQ(table.State, table.Credits > 0 ? tsBetting : tsGameOver);
+    Quit(table);
+    EXPECT_EQ(Read("Player.ini"), record) << "nothing changed, nothing counted again";
+}
+
+TEST_F(Startup, ClosingInTheMiddleOfAHandStoresTheCreditsWithoutTheStake) {
+    SavePlayerRecord(Path("Player.ini"), "BOB", BuiltInPayTable(), PlayerStats{0, 0, 10, 10});
+    {
+        auto windows = Start(TypeName("bob"));
+        TFM_Main& table = windows->FM_Main;
+        table.XDelayFlag = false;
+        for (int i = 0; i < 4; ++i)
+            Click(table.BT_Bet);
+        Click(table.BT_Deal);
+        ASSERT_EQ(table.State, tsHolding);
+        EXPECT_EQ(table.Credits, 6);
+        table.close(); // by the window manager: no question asked
+        EXPECT_FALSE(table.isVisible());
+    }
+    auto windows = Start();
+    EXPECT_EQ(windows->FM_Main.Credits, 6);
+    EXPECT_EQ(windows->FM_Main.State, tsBetting);
+    EXPECT_EQ(windows->FM_Main.Stake, 0);
+    MessageLog log;
+    windows->FM_Main.close();
+}
+
+TEST_F(Startup, AFailedSettingsWriteKeepsTheTableOpenUntilAnotherCloseSaves) {
+    // A settings file just short of the largest the INI file holds: reading works, the
+    // writes at close do not fit.
+    QByteArray big = "[Lunvex]\n[Options]\n";
+    const QByteArray filler = "; " + QByteArray(1000, 'x') + "\n";
+    while (big.size() + filler.size() < qsizetype(IniFile::MaxFileBytes))
+        big += filler;
+    big += "; " + QByteArray(qsizetype(IniFile::MaxFileBytes) - big.size() - 13, 'x') + "\n";
+    WriteSettings(big);
+    auto windows = Start(TypeName("bob"));
+    TFM_Main& table = windows->FM_Main;
+    Click(table.BT_NewGame);
+    {
+        MessageLog log;
+        table.close();
+        ASSERT_EQ(log.Messages.size(), 1);
+        EXPECT_EQ(log.Messages[0].Kind, MessageKind::Error);
+        EXPECT_EQ(log.Messages[0].Caption, "Lunvex");
+        EXPECT_EQ(log.Messages[0].Text, "Unable to write to " + table.SettingsPath + ".");
+    }
+    EXPECT_TRUE(table.isVisible());
+    EXPECT_EQ(Read("Lunvex.ini"), big);
+    EXPECT_FALSE(QFile::exists(Path("Player.ini"))) << "the record is not written";
+
+    WriteSettings("[Lunvex]\n[Options]\n");
+    {
+        MessageLog log;
+        table.close();
+        EXPECT_TRUE(log.Messages.isEmpty());
+    }
+    EXPECT_FALSE(table.isVisible());
+    EXPECT_TRUE(Read("Lunvex.ini").contains("Player=BOB"));
+    EXPECT_TRUE(Read("Player.ini").contains("STATS3=10"));
+}
+
+TEST_F(Startup, ASavedPositionOffEveryScreenGivesTheDesignedPlace) {
+    struct Case {
+        const char* what;
+        int left, top;
+        QPoint place;
+    };
+    const Case cases[] = {
+        {"designed", -1, -1, {196, 70}},
+        {"left negative, top 0", -5, 0, {196, 0}},
+        {"saved on this screen", 300, 200, {300, 200}},
+        {"on a monitor that is gone", 5000, 100, {196, 70}},
+        {"below every screen", 100, 9000, {196, 70}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteSettings(QStringLiteral("[Lunvex]\nLeft=%1\nTop=%2\n[Options]\n")
+                          .arg(c.left)
+                          .arg(c.top)
+                          .toUtf8());
+        auto windows = Start();
+        EXPECT_EQ(windows->FM_Main.pos(), c.place);
+        MessageLog log;
+        windows->FM_Main.close();
+    }
+}
+
+TEST_F(Startup, ASignalOrLogoutClosesAsQuitDoesAndASecondStoresTheSameAgain) {
+    auto windows = Start(TypeName("bob"));
+    TFM_Main& table = windows->FM_Main;
+    Click(table.BT_NewGame);
+    Click(table.BT_Bet10);
+    // The statistics dialog is open when the signal comes; the signal closes it.
+    QTimer::singleShot(0, [] { ASSERT_EQ(raise(SIGTERM), 0); });
+    Click(table.BT_Stats);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !table.isVisible(); }));
+    const auto saved = Files();
+    EXPECT_TRUE(saved.at("Player.ini").contains("STATS2=10\nSTATS3=0\n"));
+    EXPECT_TRUE(saved.at("Lunvex.ini").contains("Player=BOB"));
+
+    table.CloseForShutdown(); // a logout after the signal
+    ASSERT_EQ(raise(SIGTERM), 0);
+    QTest::qWait(50);
+    EXPECT_EQ(Files(), saved);
+    EXPECT_EQ(table.TotalHands, 0);
+    EXPECT_EQ(table.CreditsSpent, 10);
+}
+
+TEST_F(Startup, ASignalDuringThePlayerDialogTakesTheNameShownAndSaves) {
+    auto windows = Start([](TFM_Player& dialog) {
+        QTest::keyClicks(dialog.ED_Player, "eve");
+        ASSERT_EQ(raise(SIGTERM), 0);
+    });
+    EXPECT_EQ(windows->FM_Main.PlayerName, "EVE");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !windows->FM_Main.isVisible(); }));
+    EXPECT_TRUE(Read("Lunvex.ini").contains("Player=EVE"));
+    EXPECT_TRUE(Read("Player.ini").contains("[EVE]"));
+}
+
+TEST_F(Startup, TheEndOfTheSessionSavesAnOpenTable) {
+    auto windows = Start(TypeName("bob"));
+    Click(windows->FM_Main.BT_NewGame);
+    QTimer::singleShot(0, [] { QCoreApplication::quit(); });
+    QCoreApplication::exec();
+    EXPECT_TRUE(Read("Player.ini").contains("STATS3=10"));
+}
