@@ -43,6 +43,8 @@ void TFM_Main::ConnectHandler(QPushButton* button, void (TFM_Main::*handler)(QOb
 }
 
 void TFM_Main::RunHandler(const std::function<void()>& handler) {
+    if (HandlersRunning == 0)
+        HideAdvice();
     ++HandlersRunning;
     RunGuarded(this, handler);
     --HandlersRunning;
@@ -63,6 +65,13 @@ void TFM_Main::keyPressEvent(QKeyEvent* event) {
     if (key >= Qt::Key_1 && key <= Qt::Key_5) {
         const QChar digit(u'1' + (key - Qt::Key_1));
         RunHandler([this, digit] { FormKeyPress(digit); });
+        return;
+    }
+    if (key == Qt::Key_A) {
+        if (AdviceShown)
+            HideAdvice();
+        else
+            RunHandler([this] { ShowAdvice(); });
         return;
     }
     for (QPushButton* button :

@@ -170,6 +170,13 @@ class TFM_Main : public QWidget {
     void WatchShutdown();
     void CloseForShutdown();
 
+    // Hold advice: the A key shows the best hold and its payout on the status line, and
+    // takes it away again; any other handler takes it away before it runs.
+    void ShowAdvice();
+    void HideAdvice();
+    bool AdviceShown = false;
+    QString AdviceCoveredText;
+
     // Statistics, help and about.
     TFM_Stats* FM_Stats = nullptr;
     void BT_StatsClick();
