@@ -6,7 +6,7 @@
 
 enum class Suit { Hearts, Spades, Diamonds, Clubs };
 
-const Art& CornerRank(int rank);   // rank 0 ace .. 12 king; 5 wide, "10" 7 wide, all 7 high
+const Art& CornerRank(int rank);   // rank 0 ace .. 12 king; 5 wide, "10" 6 wide, all 7 high
 const Art& CornerSuit(Suit suit);  // 5 x 6
 const Art& PipArt(Suit suit);      // 7 x 8
 const Art& CourtHalf(int rank);    // 19 x 20, the upper half of a jack (10), queen or king

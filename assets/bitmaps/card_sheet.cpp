@@ -64,8 +64,7 @@ void DrawBlank(Card& card) {
 
 void DrawIndex(Card& card, int rank, Suit suit) {
     const std::vector<Palette> ink{{'#', SuitColour(suit)}};
-    const Art& rankArt = CornerRank(rank);
-    card.DrawBoth(rankArt, ArtWidth(rankArt) > 5 ? 1 : 2, 3, ink);
+    card.DrawBoth(CornerRank(rank), 2, 3, ink);
     card.DrawBoth(CornerSuit(suit), 2, 11, ink);
 }
 

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -225,4 +226,41 @@ TEST(HoldLamps, AreDrawnAsDescribed) {
         for (int x = 0; x < 32; ++x)
             EXPECT_EQ(HoldLampLit().pixel(x, y) == qRgb(255, 255, 0),
                       HoldLampUnlit().pixel(x, y) == qRgb(128, 0, 0));
+}
+
+TEST_F(CardStrip, HoldButtonShowsItsLampBelowTheCaption) {
+    // Rows of the 42 x 34 button holding the lamp's colour, and the lamp's own rows.
+    auto rowsWith = [](QPushButton* button, QRgb colour) {
+        const QImage shot = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        std::vector<int> rows;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                if (shot.pixel(x, y) == colour) {
+                    rows.push_back(y);
+                    break;
+                }
+        return rows;
+    };
+    auto lampRows = [](const QImage& lamp, int left, QRgb colour) {
+        std::vector<int> rows;
+        for (int y = 0; y < 10; ++y)
+            for (int x = left; x < left + 32; ++x)
+                if (lamp.pixel(x, y) == colour) {
+                    rows.push_back(y + 34 - 2 - 10);
+                    break;
+                }
+        return rows;
+    };
+    QPushButton* button = table.HoldButtons[0];
+    table.ToggleHold(0);
+    button->setEnabled(true);
+    const QRgb yellow = qRgb(255, 255, 0);
+    EXPECT_EQ(rowsWith(button, yellow), lampRows(HoldLampLit(), 0, yellow));
+
+    button->setEnabled(false);
+    const QRgb white = qRgb(255, 255, 255);
+    EXPECT_TRUE(rowsWith(button, yellow).empty());
+    const std::vector<int> embossed = rowsWith(button, white);
+    for (int row : lampRows(HoldLampLit(), 32, white))
+        EXPECT_NE(std::find(embossed.begin(), embossed.end(), row), embossed.end()) << row;
 }
