@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QStringDecoder>
 
 #include <cerrno>
@@ -50,10 +51,15 @@ bool WriteAll(int fd, const std::string& bytes) {
     return true;
 }
 
-mode_t NewFileMode() {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
+// Creates a file of a new name beginning with stem; the umask applies to its mode.
+int CreateTemporary(const QByteArray& stem, QByteArray& name) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = stem + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
 }
 
 // Writes bytes to a new file beside target and renames it over target; false on any failure,
@@ -62,18 +68,19 @@ bool ReplaceFile(const QString& target, const std::string& bytes) {
     const QFileInfo info(target);
     const QByteArray dir = QFile::encodeName(info.absolutePath());
     const QByteArray finalName = QFile::encodeName(info.absoluteFilePath());
-    QByteArray temporary = dir + "/." + QFile::encodeName(info.fileName()) + ".XXXXXX";
+    const QByteArray stem = dir + "/." + QFile::encodeName(info.fileName()) + ".";
 
     struct stat existing {};
     const bool exists = ::stat(finalName.constData(), &existing) == 0;
     if (exists && ::access(finalName.constData(), W_OK) != 0)
         return false;
 
-    const int fd = ::mkstemp(temporary.data());
+    QByteArray temporary;
+    const int fd = CreateTemporary(stem, temporary);
     if (fd < 0)
         return false;
-    const mode_t mode = exists ? (existing.st_mode & 07777) : NewFileMode();
-    bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    bool ok = (!exists || ::fchmod(fd, existing.st_mode & 07777) == 0) && WriteAll(fd, bytes) &&
+              ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     ok = ok && ::rename(temporary.constData(), finalName.constData()) == 0;
     if (!ok) {

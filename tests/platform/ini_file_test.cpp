@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 struct EditCase {
@@ -264,6 +266,17 @@ TEST_F(IniFileOnDisk, WritesThroughALinkToItsTarget) {
     ini.Commit();
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_EQ(ReadFile(target), "[A]\nx=2\n");
+}
+
+TEST_F(IniFileOnDisk, ANewFileGetsTheModeTheUmaskAllows) {
+    const mode_t saved = ::umask(027);
+    IniFile ini(PathOf("Umask.ini"));
+    ini.WriteString("A", "x", "1");
+    ini.Commit();
+    ::umask(saved);
+    const auto ownerGroupOther = QFileDevice::Permissions::fromInt(0x7077);
+    EXPECT_EQ(QFile::permissions(PathOf("Umask.ini")) & ownerGroupOther,
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
 }
 
 TEST_F(IniFileOnDisk, KeepsTheModeOfTheFile) {
