@@ -4,6 +4,7 @@
 #include "tfm_main.h"
 
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -25,6 +26,7 @@ const std::array<const char*, 6> Word{
     "#...#.#...#.#.....#...#", "#...#.#...#.#.....#...#", "#...#..###..#####.####.",
 };
 constexpr int WordLeft = 4;
+constexpr int WordWidth = 23;
 constexpr int WordTop = 2;
 
 using Mask = std::array<std::array<bool, GlyphWidth>, GlyphHeight>;
@@ -36,14 +38,6 @@ Mask WordMask(int dx, int dy) {
             if (Word[row][col] == '#')
                 mask[WordTop + row + dy][WordLeft + col + dx] = true;
     return mask;
-}
-
-bool NextTo(const Mask& mask, int x, int y) {
-    for (int j = y - 1; j <= y + 1; ++j)
-        for (int i = x - 1; i <= x + 1; ++i)
-            if (i >= 0 && j >= 0 && i < GlyphWidth && j < GlyphHeight && mask[j][i])
-                return true;
-    return false;
 }
 
 // Pixels that the letters enclose: not reachable from the glyph's edge.
@@ -88,20 +82,20 @@ QImage BlankLamp() {
     return picture;
 }
 
+// The word on a red field in a maroon frame with rounded corners: a lamp that is on.
 QImage DrawLit() {
     QImage picture = BlankLamp();
     const Mask letters = WordMask(0, 0);
     const Mask counters = Counters(letters);
-    Mask red{};
-    Mask maroon{};
-    for (int y = 0; y < GlyphHeight; ++y)
-        for (int x = 0; x < GlyphWidth; ++x)
-            red[y][x] = !letters[y][x] && !counters[y][x] && NextTo(letters, x, y);
-    for (int y = 0; y < GlyphHeight; ++y)
-        for (int x = 0; x < GlyphWidth; ++x)
-            maroon[y][x] = !letters[y][x] && !counters[y][x] && !red[y][x] && NextTo(red, x, y);
-    Paint(picture, 0, maroon, Maroon);
-    Paint(picture, 0, red, Red);
+    const int left = WordLeft - 2, right = WordLeft + WordWidth + 1;
+    for (int y = 0; y < GlyphHeight; ++y) {
+        for (int x = left; x <= right; ++x) {
+            const bool edge = y == 0 || y == GlyphHeight - 1 || x == left || x == right;
+            const bool corner = (y == 0 || y == GlyphHeight - 1) && (x == left || x == right);
+            if (!corner)
+                picture.setPixel(x, y, edge ? Maroon : Red);
+        }
+    }
     Paint(picture, 0, counters, Olive);
     Paint(picture, 0, letters, Yellow);
     PaintDisabled(picture);

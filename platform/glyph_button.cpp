@@ -43,6 +43,7 @@ void GlyphButton::paintEvent(QPaintEvent*) {
         // The glyph at its own size, so a high-density screen scales it by whole pixels.
         const QPixmap glyph =
             icon().pixmap(size, 1.0, isEnabled() ? QIcon::Normal : QIcon::Disabled);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
         painter.drawPixmap(QRect(at + shift, size), glyph);
         captionArea.setBottom(at.y() - 1);
     }
