@@ -7,33 +7,55 @@ int FloorMod(int value, int divisor) {
     return m < 0 ? m + divisor : m;
 }
 
-QRgb BrushPixel(const QImage& brush, int x, int y, QPoint origin) {
-    if (brush.isNull())
-        return qRgb(0, 0, 0);
-    return brush.pixel(FloorMod(x - origin.x(), brush.width()),
-                       FloorMod(y - origin.y(), brush.height()));
+// The brush as 32-bit pixels; an empty brush is one black pixel.
+QImage BrushPixels(const QImage& brush) {
+    if (brush.isNull()) {
+        QImage black(1, 1, QImage::Format_RGB32);
+        black.fill(qRgb(0, 0, 0));
+        return black;
+    }
+    return brush.convertToFormat(QImage::Format_RGB32);
+}
+
+QImage Pixels32(const QImage& image) {
+    return image.depth() == 32 ? image : image.convertToFormat(QImage::Format_RGB32);
 }
 
 } // namespace
 
 void FillWithBrush(QImage& canvas, const QRect& area, const QImage& brush, QPoint origin) {
+    const QImage tile = BrushPixels(brush);
     const QRect clipped = area.intersected(canvas.rect());
-    for (int y = clipped.top(); y <= clipped.bottom(); ++y)
+    for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(canvas.scanLine(y));
+        const auto* pattern = reinterpret_cast<const QRgb*>(
+            tile.constScanLine(FloorMod(y - origin.y(), tile.height())));
         for (int x = clipped.left(); x <= clipped.right(); ++x)
-            canvas.setPixel(x, y, BrushPixel(brush, x, y, origin));
+            line[x] = pattern[FloorMod(x - origin.x(), tile.width())];
+    }
 }
 
 void BrushCopy(QImage& canvas, QPoint to, const QImage& source, const QRect& from, QRgb key,
                const QImage& brush, QPoint origin) {
+    const QImage tile = BrushPixels(brush);
+    const QImage pixels = Pixels32(source);
     const QRect target = QRect(to, from.size()).intersected(canvas.rect());
     const QPoint shift = from.topLeft() - to;
     for (int y = target.top(); y <= target.bottom(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(canvas.scanLine(y));
+        const auto* pattern = reinterpret_cast<const QRgb*>(
+            tile.constScanLine(FloorMod(y - origin.y(), tile.height())));
+        const int sy = y + shift.y();
+        const bool rowInside = sy >= 0 && sy < pixels.height();
+        const auto* sourceLine =
+            rowInside ? reinterpret_cast<const QRgb*>(pixels.constScanLine(sy)) : nullptr;
         for (int x = target.left(); x <= target.right(); ++x) {
-            const QPoint s(x + shift.x(), y + shift.y());
-            const bool inside = source.valid(s);
-            const QRgb pixel = inside ? source.pixel(s) : key;
+            const int sx = x + shift.x();
+            const bool inside = sourceLine != nullptr && sx >= 0 && sx < pixels.width();
+            const QRgb pixel = inside ? sourceLine[sx] : key;
             const bool keyed = (pixel & 0xFFFFFF) == (key & 0xFFFFFF);
-            canvas.setPixel(x, y, keyed ? BrushPixel(brush, x, y, origin) : pixel);
+            line[x] =
+                keyed ? pattern[FloorMod(x - origin.x(), tile.width())] : (pixel | 0xFF000000);
         }
     }
 }

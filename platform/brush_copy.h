@@ -1,5 +1,5 @@
 #pragma once
-// The old canvas's pattern brush and brush copy on a QImage canvas. A brush is a small
+// The old canvas's pattern brush and brush copy on a 32-bit QImage canvas. A brush is a small
 // picture repeated across the canvas from an origin; an empty brush paints black.
 
 #include <QImage>
