@@ -220,3 +220,12 @@ TEST_F(TableDisplay, GlyphPixelsAreTheSheetsOwn) {
     }
     EXPECT_GT(lit, 20);
 }
+
+TEST(WriteText, CharactersOffTheSheetShowThePattern) {
+    const TLedDisplay led = MainLayout(SolidSheet(), PlacePattern());
+    QImage canvas(224, 42, QImage::Format_RGB32);
+    led.Clear(canvas);
+    const QImage cleared = canvas;
+    led.WriteText(canvas, QString(QChar(1)) + QChar(0xE9) + QChar(0x263A), 0, 0, 0);
+    EXPECT_EQ(canvas, cleared);
+}
