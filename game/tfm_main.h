@@ -23,6 +23,7 @@ class QFrame;
 class QKeyEvent;
 class QLabel;
 class QPushButton;
+class PerfectPlayReturn;
 class TFM_Player;
 class TFM_Stats;
 
@@ -176,6 +177,11 @@ class TFM_Main : public QWidget {
     void HideAdvice();
     bool AdviceShown = false;
     QString AdviceCoveredText;
+    // The return under perfect play of the deck in use, worked out once in the background
+    // after the table is first shown; the about box states it.
+    PerfectPlayReturn* PerfectReturn = nullptr;
+    void StartPerfectPlayReturn();
+    QString PerfectPlayText() const;
 
     // Statistics, help and about.
     TFM_Stats* FM_Stats = nullptr;

@@ -1,0 +1,24 @@
+// The return under perfect play of the game as it is set up, for the about box.
+
+#include "tfm_main.h"
+
+#include "perfect_play_return.h"
+
+void TFM_Main::StartPerfectPlayReturn() {
+    if (!PerfectReturn)
+        PerfectReturn = new PerfectPlayReturn(this);
+    PerfectReturn->Start(DeckSize, MultipliersOf(ComboTable));
+}
+
+QString TFM_Main::PerfectPlayText() const {
+    const auto result = PerfectReturn ? PerfectReturn->Result() : std::nullopt;
+    if (!result)
+        return QStringLiteral("Perfect play returns ... (being worked out)");
+    const QString deck =
+        DeckSize > 52 ? QStringLiteral("with the joker") : QStringLiteral("52 cards");
+    const QString deals =
+        NumDeals > 2 ? QStringLiteral("two deals, no third") : QStringLiteral("two deals");
+    return QStringLiteral("Perfect play returns %1 %\n(%2, %3)")
+        .arg(*result * 100, 0, 'f', 2)
+        .arg(deck, deals);
+}

@@ -1,0 +1,34 @@
+#include "perfect_play_return.h"
+#include "table_play.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(PerfectPlayReturn, IsWorkedOutOnceInTheBackgroundAndKept) {
+    TablePlay t(30, true, true);
+    EXPECT_TRUE(t->PerfectPlayText().contains("being worked out"));
+    t->StartPerfectPlayReturn();
+    int known = 0;
+    t->PerfectReturn->Known = [&] { ++known; };
+    // The table goes on answering meanwhile.
+    TablePlay::Click(t->BT_Bet);
+    EXPECT_EQ(t->Stake, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return t->PerfectReturn->Result().has_value(); }, 60000));
+    EXPECT_EQ(known, 1);
+    t->StartPerfectPlayReturn();
+    QTest::qWait(50);
+    EXPECT_EQ(known, 1) << "a second start works nothing out again";
+    // The joker deck and the built-in pay table, as lvodds prints it.
+    EXPECT_NEAR(*t->PerfectReturn->Result(), 1.49799908, 1e-8);
+    EXPECT_EQ(t->PerfectPlayText(),
+              "Perfect play returns 149.80 %\n(with the joker, two deals, no third)");
+}
+
+TEST(PerfectPlayReturn, ALeavingTableWaitsForTheAnalysis) {
+    // Destroyed at once: the worker must not outlive the objects it writes to.
+    TablePlay t(30);
+    t->StartPerfectPlayReturn();
+}
+
+} // namespace
