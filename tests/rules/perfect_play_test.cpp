@@ -120,12 +120,18 @@ TEST(PerfectPlay, SmallDecksAgreeWithPlayingEveryDealOut) {
 }
 
 TEST(PerfectPlay, FullPayJacksOrBetterReturnsItsPublishedFigure) {
+    // Published analyses of 9/6 Jacks or Better: a return of 99.5439043695 %, over
+    // 19,933,230,517,200 weighted final hands (every deal times the common draw count).
     const GameAnalysis a = AnalyseGame(GameDrawCounts(52), NineSixJacks);
     EXPECT_EQ(a.Deals, 2'598'960);
     EXPECT_EQ(a.DealClasses, 134'459);
-    EXPECT_NEAR(a.Return, 0.995439, 0.0000005);
-    // A royal flush about once in 40,391 hands.
-    EXPECT_NEAR(1 / a.FinalChance[9], 40'391, 1);
+    EXPECT_NEAR(a.Return, 0.995439043695, 5e-13);
+    EXPECT_EQ(a.Denominator, 19'933'230'517'200);
+    const std::array<std::int64_t, ComboCount> published{
+        10'872'274'993'896, 4'277'372'890'968, 2'576'946'164'148, 1'484'003'070'324,
+        223'837'565'784,    219'554'786'160,   229'475'482'596,   47'093'167'764,
+        2'178'883'296,      493'512'264};
+    EXPECT_EQ(a.FinalNumerators, published);
 }
 
 TEST(PerfectPlay, ReportsProgressUpToTheEnd) {

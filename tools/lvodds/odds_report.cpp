@@ -62,7 +62,7 @@ void PrintGameAnalysis(std::ostream& out, const GameAnalysis& analysis, const Mu
         const double share = analysis.Return > 0 ? chance * pays[c] / analysis.Return : 0;
         out << std::setw(11) << std::setprecision(4) << share * 100 << "%\n";
     }
-    out << "\nReturn: " << std::setprecision(6) << analysis.Return * 100 << " % of the stake\n";
+    out << "\nReturn: " << std::setprecision(10) << analysis.Return * 100 << " % of the stake\n";
     out << std::defaultfloat;
 }
 
