@@ -39,6 +39,7 @@ TFM_Main::TFM_Main(QWidget* parent) : QWidget(parent) {
     ComboTable = BuiltInPayTable();
     ConnectHandlers();
     ConnectStatsButton();
+    ConnectHelpAndAbout();
 }
 
 void TFM_Main::CreateControls() {

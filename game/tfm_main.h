@@ -18,12 +18,14 @@
 #include <cstdint>
 #include <functional>
 
+class HelpWindow;
 class QCloseEvent;
 class QFrame;
 class QKeyEvent;
 class QLabel;
 class QPushButton;
 class PerfectPlayReturn;
+class TFM_About;
 class TFM_Player;
 class TFM_Stats;
 
@@ -186,6 +188,13 @@ class TFM_Main : public QWidget {
     // Statistics, help and about.
     TFM_Stats* FM_Stats = nullptr;
     void BT_StatsClick();
+    void BT_HelpClick();
+    void BT_InfoClick();
+    // The help file of every help request, chosen by Language; empty until Help first finds one.
+    QString HelpFile;
+    HelpWindow* FM_Help = nullptr;
+    TFM_About* FM_About = nullptr;
+    void ConnectHelpAndAbout();
 
   protected:
     // The underlined letters press their buttons, with or without Alt; the digits go to

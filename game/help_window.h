@@ -1,0 +1,32 @@
+#pragma once
+// The game's own help viewer: a window owned by the table that shows one of the HTML help
+// documents, with Contents, Back and Forward. It reports a missing or unreadable document
+// itself, inside the window.
+
+#include <QString>
+#include <QWidget>
+
+class QPushButton;
+class QTextBrowser;
+
+class HelpWindow : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit HelpWindow(QWidget* owner);
+
+    // Opens the document at path at its contents, then at the anchor, and brings the window
+    // to the front.
+    void ShowTopic(const QString& path, const QString& anchor);
+
+    QPushButton* BT_Contents;
+    QPushButton* BT_Back;
+    QPushButton* BT_Forward;
+    QTextBrowser* Browser;
+
+  private:
+    void ShowProblem(const QString& text);
+    void BT_ContentsClick();
+
+    QString ContentsAnchor;
+};

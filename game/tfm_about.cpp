@@ -1,0 +1,78 @@
+#include "tfm_about.h"
+
+#include "app_style.h"
+#include "button_glyphs.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+QLabel* MakeLabel(QWidget* parent, const QString& text, QRect place, const QFont& font,
+                  const QColor& colour) {
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(place);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    return label;
+}
+
+} // namespace
+
+TFM_About::TFM_About(QWidget* owner) : QDialog(owner) {
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+    setWindowTitle(QStringLiteral("About Lunvex ..."));
+    setFixedSize(329, 353);
+    QPalette navy = palette();
+    navy.setColor(QPalette::Window, QColor::fromRgb(NavyColour));
+    setPalette(navy);
+    setAutoFillBackground(true);
+
+    PAN_About = new QFrame(this);
+    PAN_About->setGeometry(8, 8, 313, 337);
+    PAN_About->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    PAN_About->setPalette(QPalette());
+    PAN_About->setAutoFillBackground(true);
+
+    BT_Close = new QPushButton(OkGlyph(), QStringLiteral("&Ok"), PAN_About);
+    BT_Close->setGeometry(88, 304, 137, 25);
+    BT_Close->setFont(SansFont(11, true));
+    BT_Close->setDefault(true);
+
+    Panel2 = new QFrame(PAN_About);
+    Panel2->setGeometry(8, 8, 297, 89);
+    Panel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    QPalette silver;
+    silver.setColor(QPalette::Window, QColor(192, 192, 192));
+    Panel2->setPalette(silver);
+    Panel2->setAutoFillBackground(true);
+
+    Label1 = MakeLabel(Panel2, QStringLiteral("Grand Lunvex"), {87, 8, 124, 22}, SansFont(19, true),
+                       Qt::red);
+    Label3 = MakeLabel(Panel2, QStringLiteral("Version:"), {65, 32, 48, 16}, SansFont(13),
+                       QColor(128, 0, 0));
+    LAB_Version =
+        MakeLabel(Panel2, QStringLiteral("1.1"), {121, 32, 24, 16}, MonoFont(13, true), Qt::black);
+    LAB_Date = MakeLabel(Panel2, QStringLiteral("(30/05/96)"), {153, 32, 80, 16},
+                         MonoFont(13, true), Qt::black);
+
+    connect(BT_Close, &QPushButton::clicked, this, [this] { BT_CloseClick(); });
+}
+
+void TFM_About::BT_CloseClick() {
+    close();
+}
+
+void TFM_About::showEvent(QShowEvent* event) {
+    if (const QScreen* screen = this->screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+    QDialog::showEvent(event);
+}

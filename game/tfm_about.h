@@ -1,0 +1,29 @@
+#pragma once
+// The about box: names the program, its version and its date. Shown modally from the table's
+// Info button and closed with its Ok button; its content never changes.
+
+#include <QDialog>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+
+class TFM_About : public QDialog {
+    Q_OBJECT
+
+  public:
+    explicit TFM_About(QWidget* owner);
+
+    QFrame* PAN_About;
+    QFrame* Panel2;
+    QLabel* Label1;
+    QLabel* Label3;
+    QLabel* LAB_Version;
+    QLabel* LAB_Date;
+    QPushButton* BT_Close;
+
+    void BT_CloseClick();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+};
