@@ -3,10 +3,13 @@
 #include "app_style.h"
 #include "button_glyphs.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+
+#include <algorithm>
 
 namespace {
 
@@ -36,7 +39,9 @@ TFM_About::TFM_About(QWidget* owner) : QDialog(owner) {
     PAN_About = new QFrame(this);
     PAN_About->setGeometry(8, 8, 313, 337);
     PAN_About->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    PAN_About->setPalette(QPalette());
+    QPalette silver = QApplication::palette();
+    silver.setColor(QPalette::Window, QColor(192, 192, 192));
+    PAN_About->setPalette(silver);
     PAN_About->setAutoFillBackground(true);
 
     BT_Close = new QPushButton(OkGlyph(), QStringLiteral("&Ok"), PAN_About);
@@ -47,13 +52,15 @@ TFM_About::TFM_About(QWidget* owner) : QDialog(owner) {
     Panel2 = new QFrame(PAN_About);
     Panel2->setGeometry(8, 8, 297, 89);
     Panel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    QPalette silver;
-    silver.setColor(QPalette::Window, QColor(192, 192, 192));
     Panel2->setPalette(silver);
     Panel2->setAutoFillBackground(true);
 
     Label1 = MakeLabel(Panel2, QStringLiteral("Grand Lunvex"), {87, 8, 124, 22}, SansFont(19, true),
                        Qt::red);
+    // The title stands centred in its panel; it grows evenly where the font runs wider.
+    const int titleWidth = std::max(124, Label1->sizeHint().width() + 2);
+    Label1->setGeometry(87 - (titleWidth - 124) / 2, 8, titleWidth, 22);
+    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label3 = MakeLabel(Panel2, QStringLiteral("Version:"), {65, 32, 48, 16}, SansFont(13),
                        QColor(128, 0, 0));
     LAB_Version =
