@@ -225,3 +225,20 @@ TEST(Deal, LosingWithNoCreditsLeftEndsTheGame) {
                            "000"
                            "10");
 }
+
+TEST(Deal, TheStripShowsTheDealtCards) {
+    TablePlay t(10);
+    t.LoadDisplay();
+    TablePlay::Click(t->BT_Bet);
+    RandSeed = 2024;
+    TablePlay::Click(t->BT_Deal);
+    for (int slot = 0; slot < 5; ++slot)
+        EXPECT_EQ(t.Slot(slot), t.Picture(t->Cards[slot])) << slot;
+    const QImage held = t.Slot(2);
+    t.Hold(2);
+    TablePlay::Click(t->BT_Deal);
+    EXPECT_EQ(t.Slot(2), held);
+    for (int slot = 0; slot < 5; ++slot)
+        EXPECT_EQ(t.Slot(slot), t.Picture(t->Cards[slot])) << slot;
+    EXPECT_NE(t.Slot(0), t.Picture(CardBack));
+}

@@ -139,3 +139,16 @@ TEST(Doubling, TheComputersCardCannotBePicked) {
     EXPECT_EQ(t->Cards, row);
     EXPECT_EQ(t->LedTexts[2], "PICK A CARD");
 }
+
+TEST(Doubling, TheStripShowsTheComputersCardThenTurnsTheRest) {
+    TablePlay t(30);
+    t.LoadDisplay();
+    DealWin(t, 2, 1);
+    TablePlay::Click(t->BT_Deal);
+    EXPECT_EQ(t.Slot(0), t.Picture(t->Cards[0]));
+    for (int slot = 1; slot < 5; ++slot)
+        EXPECT_EQ(t.Slot(slot), t.Picture(CardBack)) << slot;
+    t.Hold(3);
+    for (int slot = 0; slot < 5; ++slot)
+        EXPECT_EQ(t.Slot(slot), t.Picture(t->Cards[slot])) << slot;
+}

@@ -8,9 +8,12 @@
 #include "tfm_stats.h"
 
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
@@ -33,6 +36,23 @@ struct TablePlay {
         w->Credits = credits;
         w->SetupGame();
         w->show();
+    }
+
+    // Loads the shipped card sheet and LED fonts, so that the strip and displays draw.
+    void LoadDisplay() const {
+        w->ProgramDir = QStringLiteral(LUNVEX_DIST_DIR "/");
+        ASSERT_TRUE(w->LoadTableDisplay());
+        w->ClearHolds();
+    }
+
+    // The picture on the strip in slot, and the picture the card sheet has for code.
+    QImage Slot(int slot) const { return w->IM_Cards->Canvas().copy(42 * slot, 0, 39, 50); }
+    QImage Picture(CardCode code) const {
+        QImage strip = w->IM_Cards->Canvas().copy();
+        w->PaintCard(code, 0);
+        QImage picture = Slot(0);
+        w->IM_Cards->Canvas() = strip;
+        return picture;
     }
 
     TFM_Main& operator*() const { return *w; }
