@@ -1,5 +1,5 @@
-// The table window's first showing, its close and its destruction: the player dialog, the
-// player's record in and out, and the settings written back.
+// The table window's first showing and its close: the player dialog, the player's record in
+// and out, the settings written back, and the system's ways of ending the program.
 
 #include "tfm_main.h"
 
