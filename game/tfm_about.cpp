@@ -1,7 +1,7 @@
 #include "tfm_about.h"
 
 #include "app_style.h"
-#include "button_glyphs.h"
+#include "dialog_pictures.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -44,7 +44,7 @@ TFM_About::TFM_About(QWidget* owner) : QDialog(owner) {
     PAN_About->setPalette(silver);
     PAN_About->setAutoFillBackground(true);
 
-    BT_Close = new QPushButton(OkGlyph(), QStringLiteral("&Ok"), PAN_About);
+    BT_Close = new QPushButton(OkPicture(), QStringLiteral("&Ok"), PAN_About);
     BT_Close->setGeometry(88, 304, 137, 25);
     BT_Close->setFont(SansFont(11, true));
     BT_Close->setDefault(true);
