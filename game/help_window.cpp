@@ -4,9 +4,12 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -16,7 +19,7 @@ const QString DefaultTitle = QStringLiteral("Lunvex Help");
 
 HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     setWindowTitle(DefaultTitle);
-    resize(600, 520);
+    resize(540, 520);
 
     BT_Contents = new QPushButton(QStringLiteral("&Contents"), this);
     BT_Back = new QPushButton(QStringLiteral("&Back"), this);
@@ -65,9 +68,31 @@ void HelpWindow::ShowTopic(const QString& path, const QString& anchor) {
         Browser->setSource(url);
         BT_Contents->setEnabled(true);
     }
+    if (!testAttribute(Qt::WA_Moved))
+        PlaceBesideOwner();
     show();
     raise();
     activateWindow();
+}
+
+// The first time, the window stands beside the table rather than over it, where the screen
+// has room.
+void HelpWindow::PlaceBesideOwner() {
+    const QWidget* owner = parentWidget();
+    const QScreen* screen = owner->screen();
+    if (screen == nullptr)
+        return;
+    const QRect room = screen->availableGeometry();
+    const QRect table = owner->frameGeometry();
+    QRect place(QPoint(table.right() + 9, table.top()), size());
+    if (!room.contains(place))
+        place.moveRight(table.left() - 9);
+    if (!room.contains(place)) {
+        place.moveLeft(std::max(room.left(), room.right() - place.width() + 1));
+        place.moveTop(std::clamp(table.top(), room.top(),
+                                 std::max(room.top(), room.bottom() - place.height() + 1)));
+    }
+    move(place.topLeft());
 }
 
 void HelpWindow::ShowProblem(const QString& text) {

@@ -25,6 +25,7 @@ class HelpWindow : public QWidget {
     QTextBrowser* Browser;
 
   private:
+    void PlaceBesideOwner();
     void ShowProblem(const QString& text);
     void BT_ContentsClick();
 
