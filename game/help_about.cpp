@@ -7,6 +7,7 @@
 #include "tfm_main.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QPushButton>
 
 void TFM_Main::ConnectHelpAndAbout() {
@@ -29,5 +30,7 @@ void TFM_Main::BT_HelpClick() {
 }
 
 void TFM_Main::BT_InfoClick() {
+    StartPerfectPlayReturn();
+    FM_About->LAB_Return->setText(PerfectPlayText());
     FM_About->exec();
 }

@@ -3,10 +3,19 @@
 #include "tfm_main.h"
 
 #include "perfect_play_return.h"
+#include "tfm_about.h"
+
+#include <QLabel>
 
 void TFM_Main::StartPerfectPlayReturn() {
-    if (!PerfectReturn)
+    if (!PerfectReturn) {
         PerfectReturn = new PerfectPlayReturn(this);
+        // The about box may be open when the figure arrives.
+        PerfectReturn->Known = [this] {
+            if (FM_About)
+                FM_About->LAB_Return->setText(PerfectPlayText());
+        };
+    }
     PerfectReturn->Start(DeckSize, MultipliersOf(ComboTable));
 }
 

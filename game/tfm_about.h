@@ -1,6 +1,7 @@
 #pragma once
-// The about box: names the program, its version and its date. Shown modally from the table's
-// Info button and closed with its Ok button; its content never changes.
+// The about box: names the program, its version and its date, and states the game's return
+// under perfect play, which the table fills in. Shown modally from the table's Info button and
+// closed with its Ok button.
 
 #include <QDialog>
 
@@ -20,6 +21,7 @@ class TFM_About : public QDialog {
     QLabel* Label3;
     QLabel* LAB_Version;
     QLabel* LAB_Date;
+    QLabel* LAB_Return;
     QPushButton* BT_Close;
 
     void BT_CloseClick();

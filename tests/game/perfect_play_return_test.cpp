@@ -1,5 +1,9 @@
 #include "perfect_play_return.h"
 #include "table_play.h"
+#include "tfm_about.h"
+
+#include <QApplication>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -29,6 +33,24 @@ TEST(PerfectPlayReturn, ALeavingTableWaitsForTheAnalysis) {
     // Destroyed at once: the worker must not outlive the objects it writes to.
     TablePlay t(30);
     t->StartPerfectPlayReturn();
+}
+
+TEST(PerfectPlayReturn, TheAboutBoxStatesItAndTakesItUpWhileOpen) {
+    TablePlay t(30);
+    QString before, after;
+    QTimer::singleShot(0, [&] {
+        auto* box = dynamic_cast<TFM_About*>(QApplication::activeModalWidget());
+        if (box == nullptr)
+            return;
+        before = box->LAB_Return->text();
+        QTest::qWaitFor([&] { return t->PerfectReturn->Result().has_value(); }, 60000);
+        QTest::qWait(10);
+        after = box->LAB_Return->text();
+        QTest::mouseClick(box->BT_Close, Qt::LeftButton);
+    });
+    QTest::mouseClick(t->BT_Info, Qt::LeftButton);
+    EXPECT_TRUE(before.contains("being worked out")) << before.toStdString();
+    EXPECT_EQ(after, "Perfect play returns 102.83 %\n(52 cards, two deals)");
 }
 
 } // namespace
