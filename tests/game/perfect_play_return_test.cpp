@@ -38,17 +38,19 @@ TEST(PerfectPlayReturn, ALeavingTableWaitsForTheAnalysis) {
 TEST(PerfectPlayReturn, TheAboutBoxStatesItAndTakesItUpWhileOpen) {
     TablePlay t(30);
     QString before, after;
+    bool known = false;
     QTimer::singleShot(0, [&] {
         auto* box = dynamic_cast<TFM_About*>(QApplication::activeModalWidget());
         if (box == nullptr)
             return;
         before = box->LAB_Return->text();
-        QTest::qWaitFor([&] { return t->PerfectReturn->Result().has_value(); }, 60000);
+        known = QTest::qWaitFor([&] { return t->PerfectReturn->Result().has_value(); }, 60000);
         QTest::qWait(10);
         after = box->LAB_Return->text();
         QTest::mouseClick(box->BT_Close, Qt::LeftButton);
     });
     QTest::mouseClick(t->BT_Info, Qt::LeftButton);
+    EXPECT_TRUE(known);
     EXPECT_TRUE(before.contains("being worked out")) << before.toStdString();
     EXPECT_EQ(after, "Perfect play returns 102.83 %\n(52 cards, two deals)");
 }
