@@ -58,7 +58,10 @@ void TFM_Main::FormShow() {
         Options[n] = FM_Player->OptionBoxes[n]->isChecked();
 
     PlayerStats stats{};
-    LoadPlayerRecord(PlayerFile(ProgramDir), PlayerName, ComboTable, stats);
+    RecordReadable = RunGuarded(
+        this, [&] { LoadPlayerRecord(PlayerFile(ProgramDir), PlayerName, ComboTable, stats); });
+    if (!RecordReadable)
+        ResetPlayerRecord(ComboTable, stats);
     TransferStats(true, stats);
     setWindowTitle(QStringLiteral("Lunvex - ") + PlayerName);
     SetupGame();
@@ -68,6 +71,8 @@ void TFM_Main::FormClose() {
     if (InitFailed)
         return;
     SaveSettings(SettingsPath);
+    if (!RecordReadable)
+        return;
     PlayerStats stats{};
     TransferStats(false, stats);
     SavePlayerRecord(PlayerFile(ProgramDir), PlayerName, ComboTable, stats);

@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <limits>
+
 #include <algorithm>
 
 namespace {
@@ -155,7 +157,9 @@ void TFM_Main::ResetHand() {
 }
 
 void TFM_Main::CountHand() {
-    ++TotalHands;
+    // A record file can bring any count; the count stops at the top rather than wrap.
+    if (TotalHands < std::numeric_limits<std::int32_t>::max())
+        ++TotalHands;
 }
 
 void TFM_Main::SetupGame() {

@@ -167,6 +167,9 @@ class TFM_Main : public QWidget {
     void FormShow();
     void FormClose();
     void TransferStats(bool Load, PlayerStats& Stats);
+    // False when the player record file could not be read at the start: the run then plays
+    // from zero and leaves that file as it is, so a close can never be stuck on it.
+    bool RecordReadable = false;
     // The first showing: FormShow, with its player dialog, before the table is seen.
     void FirstShow();
     // A logout, SIGTERM or the end of the session closes the table as a confirmed Quit does.

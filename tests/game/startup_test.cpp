@@ -312,6 +312,33 @@ TEST_F(Startup, AFailedSettingsWriteKeepsTheTableOpenUntilAnotherCloseSaves) {
     EXPECT_TRUE(Read("Player.ini").contains("STATS3=10"));
 }
 
+TEST_F(Startup, AnUnreadableRecordFileIsReportedPlayedFromZeroAndLeftAsItIs) {
+    // A damaged record file, with a line longer than the INI file reads: starting must not be
+    // abandoned, and closing must neither be stuck on it nor write over the other players.
+    const QByteArray damaged = "[ANN]\nSTATS3=500\n; " + QByteArray(5000, 'x') + "\n";
+    {
+        QFile file(Path("Player.ini"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(damaged);
+    }
+    MessageLog log;
+    auto windows = Start(TypeName("ann"));
+    TFM_Main& table = windows->FM_Main;
+    ASSERT_EQ(log.Messages.size(), 1);
+    EXPECT_EQ(log.Messages[0].Kind, MessageKind::Error);
+    EXPECT_TRUE(log.Messages[0].Text.startsWith("Unable to read " + Path("Player.ini")));
+    EXPECT_EQ(table.State, tsGameOver);
+    EXPECT_EQ(table.Credits, 0);
+    EXPECT_EQ(Enabled(table), "0000000010");
+    Click(table.BT_NewGame);
+
+    table.close();
+    EXPECT_EQ(log.Messages.size(), 1) << "the close says nothing more";
+    EXPECT_FALSE(table.isVisible());
+    EXPECT_EQ(Read("Player.ini"), damaged);
+    EXPECT_TRUE(Read("Lunvex.ini").contains("Player=ANN"));
+}
+
 TEST_F(Startup, ASavedPositionOffEveryScreenGivesTheDesignedPlace) {
     struct Case {
         const char* what;

@@ -173,3 +173,12 @@ TEST(TableWindow, ControlsStandAtTheirDesignedPlaces) {
     EXPECT_EQ(w.LAB_Credits->geometry(), QRect(162, 249, 64, 16));
     EXPECT_EQ(w.HoldButtons[2], w.BT_H3);
 }
+
+TEST(CountHand, StopsAtTheLargestCount) {
+    TFM_Main w;
+    w.TotalHands = 2147483646;
+    w.CountHand();
+    EXPECT_EQ(w.TotalHands, 2147483647);
+    w.CountHand();
+    EXPECT_EQ(w.TotalHands, 2147483647);
+}
