@@ -91,10 +91,11 @@ TEST(Bitmaps, LedDotsLieOnTheTwoPixelGridOfTheirPattern) {
         // Every glyph pixel belongs to a whole 2 x 2 dot at even coordinates.
         for (int y = 0; y < letters.height(); ++y)
             for (int x = 0; x < letters.width(); ++x)
-                if (letters.pixel(x, y) != Key)
+                if (letters.pixel(x, y) != Key) {
                     for (int j = y & ~1; j <= (y | 1); ++j)
                         for (int i = x & ~1; i <= (x | 1); ++i)
                             ASSERT_NE(letters.pixel(i, j), Key) << name << " " << i << "," << j;
+                }
         // The space is all pattern; every printable letter and digit has dots.
         for (int y = 0; y < 18; ++y)
             for (int x = 0; x < 14; ++x)
@@ -140,8 +141,9 @@ TEST(TableDisplay, StopsAtAMissingOrDamagedFile) {
             QDir(dir).removeRecursively();
             ASSERT_TRUE(QDir().mkpath(dir));
             for (const char* name : names)
-                if (name != missing)
+                if (name != missing) {
                     ASSERT_TRUE(QFile::copy(DistFile(name), dir + "/" + name));
+                }
             if (damaged) {
                 QFile bad(dir + "/" + missing);
                 ASSERT_TRUE(bad.open(QIODevice::WriteOnly));

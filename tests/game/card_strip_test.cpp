@@ -106,8 +106,9 @@ TEST_F(CardStrip, GapsKeepThePanelColour) {
     const QImage& strip = table.IM_Cards->Canvas();
     for (int y = 0; y < 50; ++y) {
         for (int x = 0; x < 212; ++x)
-            if (x % 42 >= 39)
+            if (x % 42 >= 39) {
                 ASSERT_EQ(strip.pixel(x, y), panel) << x << "," << y;
+            }
     }
     EXPECT_EQ(strip.pixel(0, 0), panel); // a card's rounded corner
     EXPECT_EQ(Slot(1), Expected(13, 1));
