@@ -18,9 +18,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, QRect place, const QFont
     auto* label = new QLabel(text, parent);
     label->setGeometry(place);
     label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
+    SetColour(label, QPalette::WindowText, colour);
     return label;
 }
 
@@ -31,18 +29,13 @@ TFM_About::TFM_About(QWidget* owner) : QDialog(owner) {
                    Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
     setWindowTitle(QStringLiteral("About Lunvex ..."));
     setFixedSize(329, 353);
-    QPalette navy = palette();
-    navy.setColor(QPalette::Window, QColor::fromRgb(NavyColour));
-    setPalette(navy);
-    setAutoFillBackground(true);
+    FillBackground(this, QColor::fromRgb(NavyColour));
 
     PAN_About = new QFrame(this);
     PAN_About->setGeometry(8, 8, 313, 337);
     PAN_About->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    QPalette silver = QApplication::palette();
-    silver.setColor(QPalette::Window, QColor(192, 192, 192));
-    PAN_About->setPalette(silver);
-    PAN_About->setAutoFillBackground(true);
+    const QColor silver(192, 192, 192);
+    FillBackground(PAN_About, silver);
 
     BT_Close = new QPushButton(OkPicture(), QStringLiteral("&Ok"), PAN_About);
     BT_Close->setGeometry(88, 304, 137, 25);
@@ -52,8 +45,7 @@ TFM_About::TFM_About(QWidget* owner) : QDialog(owner) {
     Panel2 = new QFrame(PAN_About);
     Panel2->setGeometry(8, 8, 297, 89);
     Panel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Panel2->setPalette(silver);
-    Panel2->setAutoFillBackground(true);
+    FillBackground(Panel2, silver);
 
     Label1 = MakeLabel(Panel2, QStringLiteral("Grand Lunvex"), {87, 8, 124, 22}, SansFont(19, true),
                        Qt::red);

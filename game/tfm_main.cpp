@@ -32,10 +32,7 @@ TFM_Main::TFM_Main(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("Lunvex"));
     setFixedSize(256, 288);
     move(196, 70);
-    QPalette navy = palette();
-    navy.setColor(QPalette::Window, QColor::fromRgb(NavyColour));
-    setPalette(navy);
-    setAutoFillBackground(true);
+    FillBackground(this, QColor::fromRgb(NavyColour));
     CreateControls();
     HoldButtons = {BT_H1, BT_H2, BT_H3, BT_H4, BT_H5};
     ComboTable = BuiltInPayTable();
@@ -48,10 +45,7 @@ void TFM_Main::CreateControls() {
     PAN_Main = new QFrame(this);
     PAN_Main->setGeometry(8, 8, 241, 273);
     PAN_Main->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    QPalette face = palette();
-    face.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
-    PAN_Main->setPalette(face);
-    PAN_Main->setAutoFillBackground(true);
+    FillBackground(PAN_Main, QApplication::palette().color(QPalette::Button));
 
     PAN_Cards = new QFrame(PAN_Main);
     PAN_Cards->setGeometry(8, 8, 225, 65);
@@ -88,9 +82,7 @@ void TFM_Main::CreateControls() {
     LAB_Credits = new QLabel(QStringLiteral("00000000"), PAN_Main);
     LAB_Credits->setGeometry(162, 249, 64, 16);
     LAB_Credits->setFont(MonoFont(13, true));
-    QPalette navyText = LAB_Credits->palette();
-    navyText.setColor(QPalette::WindowText, QColor::fromRgb(NavyColour));
-    LAB_Credits->setPalette(navyText);
+    SetColour(LAB_Credits, QPalette::WindowText, QColor::fromRgb(NavyColour));
 }
 
 void TFM_Main::UpdateButtons() {

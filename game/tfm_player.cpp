@@ -21,10 +21,7 @@ QFrame* MakePanel(QWidget* parent, int x, int y, int w, int h, QFrame::Shadow sh
     auto* panel = new QFrame(parent);
     panel->setGeometry(x, y, w, h);
     panel->setFrameStyle(QFrame::Panel | shadow);
-    QPalette face = panel->palette();
-    face.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
-    panel->setPalette(face);
-    panel->setAutoFillBackground(true);
+    FillBackground(panel, QApplication::palette().color(QPalette::Button));
     return panel;
 }
 
@@ -43,10 +40,7 @@ TFM_Player::TFM_Player(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Enter your name"));
     setFixedSize(380, 113);
     setFont(SansFont(13));
-    QPalette navy = palette();
-    navy.setColor(QPalette::Window, QColor::fromRgb(NavyColour));
-    setPalette(navy);
-    setAutoFillBackground(true);
+    FillBackground(this, QColor::fromRgb(NavyColour));
     CreateControls();
     OptionBoxes.Boxes = {CBX_Opt1, CBX_Opt2, CBX_Opt3};
     connect(BT_Play, &QPushButton::clicked, this, &TFM_Player::BT_PlayClick);

@@ -65,9 +65,7 @@ QLabel* MakeValue(QWidget* parent, int y, int w) {
     label->setGeometry(128, y, w, 16);
     label->setFont(MonoFont(13, true));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, QColor::fromRgb(NavyColour));
-    label->setPalette(palette);
+    SetColour(label, QPalette::WindowText, QColor::fromRgb(NavyColour));
     return label;
 }
 
@@ -76,10 +74,7 @@ QLabel* MakeValue(QWidget* parent, int y, int w) {
 TFM_Stats::TFM_Stats(QWidget* parent) : QDialog(parent) {
     setFixedSize(295, 402);
     setFont(SansFont(13));
-    QPalette navy = palette();
-    navy.setColor(QPalette::Window, QColor::fromRgb(NavyColour));
-    setPalette(navy);
-    setAutoFillBackground(true);
+    FillBackground(this, QColor::fromRgb(NavyColour));
     CreateControls();
     StatLabels = {LAB_S0, LAB_S1, LAB_S2, LAB_S3, LAB_S4};
     connect(BT_Close, &QPushButton::clicked, this, &TFM_Stats::BT_CloseClick);
@@ -89,11 +84,8 @@ void TFM_Stats::CreateControls() {
     Panel1 = new QFrame(this);
     Panel1->setGeometry(8, 8, 281, 385);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    QPalette face = Panel1->palette();
     const QColor buttonFace = QApplication::palette().color(QPalette::Button);
-    face.setColor(QPalette::Window, buttonFace);
-    Panel1->setPalette(face);
-    Panel1->setAutoFillBackground(true);
+    FillBackground(Panel1, buttonFace);
 
     const QColor navy = QColor::fromRgb(NavyColour);
     GRD_Stats1 = MakeGrid(Panel1, 16, 16, 145, 143, MonoFont(11), Qt::black, buttonFace);

@@ -50,18 +50,11 @@ QPushButton* MakeButton(QWidget* parent, const QString& caption, Glyph glyph, QR
     return button;
 }
 
-void SetColour(QWidget* widget, QPalette::ColorRole role, QColor colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(role, colour);
-    widget->setPalette(palette);
-}
-
 // A panel in the button face colour, opaque so that it covers what lies beneath it.
 template <typename Panel> Panel* MakePanel(Panel* panel, QRect place, QFrame::Shadow bevel) {
     panel->setGeometry(place);
     panel->setFrameStyle(QFrame::Panel | bevel);
-    SetColour(panel, QPalette::Window, QApplication::palette().color(QPalette::Button));
-    panel->setAutoFillBackground(true);
+    FillBackground(panel, QApplication::palette().color(QPalette::Button));
     return panel;
 }
 
@@ -71,8 +64,7 @@ TFM_Main::TFM_Main(QWidget* parent) : QWidget(parent) {
     setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint);
     setWindowTitle(QStringLiteral("Lunvex installation ..."));
     setFixedSize(313, 234);
-    SetColour(this, QPalette::Window, QColor::fromRgb(Teal));
-    setAutoFillBackground(true);
+    FillBackground(this, QColor::fromRgb(Teal));
     setFont(SansFont(13));
     CreateControls();
     FormCreate();

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPalette>
 #include <QStyleFactory>
+#include <QWidget>
 
 namespace {
 
@@ -47,4 +48,15 @@ void ApplyLunvexStyle(QApplication& app) {
     palette.setColor(QPalette::Disabled, QPalette::Light, Qt::white);
     app.setPalette(palette);
     app.setFont(SansFont(13));
+}
+
+void SetColour(QWidget* widget, QPalette::ColorRole role, QColor colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(role, colour);
+    widget->setPalette(palette);
+}
+
+void FillBackground(QWidget* widget, QColor colour) {
+    SetColour(widget, QPalette::Window, colour);
+    widget->setAutoFillBackground(true);
 }

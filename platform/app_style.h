@@ -4,8 +4,10 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 
 class QApplication;
+class QWidget;
 
 void ApplyLunvexStyle(QApplication& app);
 
@@ -14,3 +16,9 @@ QFont SansFont(int pixels, bool bold = false);
 QFont MonoFont(int pixels, bool bold = false);
 
 inline constexpr QRgb NavyColour = 0xFF000080;
+
+// Sets one colour of a widget's palette.
+void SetColour(QWidget* widget, QPalette::ColorRole role, QColor colour);
+
+// Paints the whole background of a window or panel in one colour.
+void FillBackground(QWidget* widget, QColor colour);
