@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QKeyEvent>
 #include <QScreen>
 
 namespace lvsetup {
@@ -81,6 +82,18 @@ void TFM_Main::showEvent(QShowEvent* event) {
         frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());
     }
+}
+
+// Enter presses the button that has the focus, as on the desktop the window was drawn for;
+// Install holds the focus when the window opens.
+void TFM_Main::keyPressEvent(QKeyEvent* event) {
+    auto* button = qobject_cast<QPushButton*>(focusWidget());
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && button &&
+        button->isVisible() && button->isEnabled()) {
+        button->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 TFM_Main::~TFM_Main() = default;

@@ -99,6 +99,18 @@ TEST_F(InstallWindow, CompletedStateShowsTheMessageAndOnlyOk) {
     EXPECT_FALSE(w.isVisible());
 }
 
+TEST_F(InstallWindow, EnterPressesTheFocusedButton) {
+    lvsetup::TFM_Main& w = Window();
+    w.ED_DestDir->setText(Root + "/dest");
+    w.BT_Install->setFocus();
+    QTest::keyClick(&w, Qt::Key_Return);
+    ASSERT_TRUE(Completed());
+    EXPECT_TRUE(QFileInfo::exists(Root + "/dest"));
+    w.BT_Ok->setFocus();
+    QTest::keyClick(&w, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_FALSE(w.isVisible());
+}
+
 TEST_F(InstallWindow, AbortClosesWithoutInstalling) {
     lvsetup::TFM_Main& w = Window();
     w.ED_DestDir->setText(Root + "/dest");
