@@ -59,8 +59,7 @@ TEST(Betting, FirstBetAfterAFinishedHandClearsTheOldMessages) {
     TablePlay::Click(t->BT_Bet);
     RandSeed = SeedOfNothing();
     TablePlay::Click(t->BT_Deal);
-    for (int slot = 0; slot < 5; ++slot)
-        t.Hold(slot);
+    t.HoldAll();
     TablePlay::Click(t->BT_Deal);
     ASSERT_EQ(t->LedTexts[2], "YOU LOSE");
     ASSERT_EQ(t->LedTexts[0], "Nothing");
@@ -116,8 +115,7 @@ TEST(Deal, TwoDealGameEndsAfterTheSecondDeal) {
         TablePlay::Click(t->BT_Bet);
         RandSeed = SeedFor([combo](const Hand& h) { return EvaluateHand(h) == combo; });
         TablePlay::Click(t->BT_Deal);
-        for (int slot = 0; slot < 5; ++slot)
-            t.Hold(slot);
+        t.HoldAll();
         TablePlay::Click(t->BT_Deal);
         EXPECT_EQ(t->ComboTable[combo].HitCount, 1);
         if (combo == 0) {
@@ -152,8 +150,7 @@ TEST(Deal, ThirdDealIsOfferedOnlyWhenItCanBePaid) {
         Bets(t, c.bets);
         RandSeed = SeedOfNothing();
         TablePlay::Click(t->BT_Deal);
-        for (int slot = 0; slot < 5; ++slot)
-            t.Hold(slot);
+        t.HoldAll();
         TablePlay::Click(t->BT_Deal);
         if (c.offered) {
             EXPECT_EQ(t->LedTexts[2], "HOLD AGAIN?") << c.credits;
@@ -176,8 +173,7 @@ TEST(Deal, ThirdDealPaysTheStakeAgainAndCountsTheHandOnce) {
     RandSeed = SeedFor([](const Hand& h) { return EvaluateHand(h) == 2; });
     TablePlay::Click(t->BT_Deal);
     const Hand dealt = t->Cards;
-    for (int slot = 0; slot < 5; ++slot)
-        t.Hold(slot);
+    t.HoldAll();
     TablePlay::Click(t->BT_Deal);
     ASSERT_EQ(t->State, tsHoldAgain);
     EXPECT_EQ(t->Credits, 20);
@@ -214,8 +210,7 @@ TEST(Deal, LosingWithNoCreditsLeftEndsTheGame) {
     TablePlay::Click(t->BT_Bet);
     RandSeed = SeedOfNothing();
     TablePlay::Click(t->BT_Deal);
-    for (int slot = 0; slot < 5; ++slot)
-        t.Hold(slot);
+    t.HoldAll();
     TablePlay::Click(t->BT_Deal);
     EXPECT_EQ(t->LedTexts[2], "GAME OVER");
     EXPECT_EQ(t->State, tsGameOver);

@@ -62,8 +62,7 @@ TEST(Collect, DecliningTheThirdDealEndsTheHandWithTheSecondDealsCards) {
         TablePlay::Click(t->BT_Bet);
         RandSeed = SeedFor([&c](const Hand& h) { return EvaluateHand(h) == c.combo; });
         TablePlay::Click(t->BT_Deal);
-        for (int slot = 0; slot < 5; ++slot)
-            t.Hold(slot);
+        t.HoldAll();
         TablePlay::Click(t->BT_Deal);
         ASSERT_EQ(t->State, tsHoldAgain);
         const Hand second = t->Cards;
@@ -81,8 +80,7 @@ TEST(Collect, DecliningTheThirdDealOnNothingWithNoCreditsIsGameOver) {
     TablePlay::Click(t->BT_Bet);
     RandSeed = SeedFor([](const Hand& h) { return EvaluateHand(h) == 0; });
     TablePlay::Click(t->BT_Deal);
-    for (int slot = 0; slot < 5; ++slot)
-        t.Hold(slot);
+    t.HoldAll();
     TablePlay::Click(t->BT_Deal);
     ASSERT_EQ(t->State, tsHoldAgain);
     TablePlay::Click(t->BT_Collect);
@@ -91,8 +89,7 @@ TEST(Collect, DecliningTheThirdDealOnNothingWithNoCreditsIsGameOver) {
     TablePlay::Click(t->BT_Bet);
     RandSeed = SeedFor([](const Hand& h) { return EvaluateHand(h) == 0; });
     TablePlay::Click(t->BT_Deal);
-    for (int slot = 0; slot < 5; ++slot)
-        t.Hold(slot);
+    t.HoldAll();
     TablePlay::Click(t->BT_Deal);
     EXPECT_EQ(t->LedTexts[2], "GAME OVER") << "the third deal cannot be paid with no credits";
     EXPECT_EQ(t->State, tsGameOver);
@@ -121,8 +118,7 @@ TEST(NewGame, FollowsALostGame) {
     TablePlay::Click(t->BT_Bet);
     RandSeed = SeedFor([](const Hand& h) { return EvaluateHand(h) == 0; });
     TablePlay::Click(t->BT_Deal);
-    for (int slot = 0; slot < 5; ++slot)
-        t.Hold(slot);
+    t.HoldAll();
     TablePlay::Click(t->BT_Deal);
     ASSERT_EQ(t->LedTexts[2], "GAME OVER");
     TablePlay::Click(t->BT_NewGame);

@@ -109,8 +109,7 @@ TEST(MoneyLimits, HitCountsStopAtTheirLargestValue) {
         TablePlay::Click(t->BT_Bet);
         RandSeed = SeedFor([](const Hand& h) { return EvaluateHand(h) == 0; });
         TablePlay::Click(t->BT_Deal);
-        for (int slot = 0; slot < 5; ++slot)
-            t.Hold(slot);
+        t.HoldAll();
         TablePlay::Click(t->BT_Deal);
         EXPECT_EQ(t->ComboTable[0].HitCount, after);
     }

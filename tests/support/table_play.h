@@ -60,6 +60,10 @@ struct TablePlay {
 
     static void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
     void Hold(int slot) const { Click(w->HoldButtons[slot]); }
+    void HoldAll() const {
+        for (int slot = 0; slot < 5; ++slot)
+            Hold(slot);
+    }
     void Key(char key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const {
         QTest::keyClick(w.get(), key, modifiers);
     }
@@ -110,8 +114,7 @@ inline void DealWin(const TablePlay& t, int stake, int comboIndex) {
     RandSeed =
         SeedFor([comboIndex](const Hand& h) { return EvaluateHand(h) == comboIndex; }, t->DeckSize);
     TablePlay::Click(t->BT_Deal);
-    for (int slot = 0; slot < 5; ++slot)
-        t.Hold(slot);
+    t.HoldAll();
     TablePlay::Click(t->BT_Deal);
     if (t->NumDeals == 3 && t->State == tsHoldAgain)
         TablePlay::Click(t->BT_Collect);
