@@ -1,6 +1,6 @@
 // Classifies every hand of the 52-card deck and every hand of the joker with four cards.
 
-#include "evaluator.h"
+#include "rules/evaluator.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // The hold evaluator on one hand, and the exact analysis of the whole game from scratch.
 
-#include "card_text.h"
-#include "perfect_play.h"
+#include "rules/card_text.h"
+#include "rules/perfect_play.h"
 
 #include <benchmark/benchmark.h>
 

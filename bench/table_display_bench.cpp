@@ -1,7 +1,7 @@
 // How long the table's drawing takes: one LED message pair, one card, a five-card deal.
 
-#include "app_style.h"
-#include "tfm_main.h"
+#include "game/table/tfm_main.h"
+#include "platform/app_style.h"
 
 #include <QApplication>
 

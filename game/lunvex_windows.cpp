@@ -1,4 +1,4 @@
-#include "lunvex_windows.h"
+#include "game/lunvex_windows.h"
 
 LunvexWindows::LunvexWindows(const QString& programDir) {
     FM_Main.FormCreate(programDir);

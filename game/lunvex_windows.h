@@ -3,9 +3,9 @@
 // (its creation reads the settings and loads the bitmaps from programDir), then the dialogs
 // it fills and shows.
 
-#include "tfm_main.h"
-#include "tfm_player.h"
-#include "tfm_stats.h"
+#include "game/dialogs/tfm_player.h"
+#include "game/dialogs/tfm_stats.h"
+#include "game/table/tfm_main.h"
 
 #include <QString>
 

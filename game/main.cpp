@@ -1,5 +1,5 @@
-#include "app_style.h"
-#include "lunvex_windows.h"
+#include "game/lunvex_windows.h"
+#include "platform/app_style.h"
 
 #include <QApplication>
 

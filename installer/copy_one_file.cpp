@@ -1,6 +1,6 @@
-#include "copy_one_file.h"
+#include "installer/copy_one_file.h"
 
-#include "platform_error.h"
+#include "platform/platform_error.h"
 
 #include <QDir>
 #include <QFile>

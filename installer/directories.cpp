@@ -1,6 +1,6 @@
-#include "directories.h"
+#include "installer/directories.h"
 
-#include "platform_error.h"
+#include "platform/platform_error.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "group_commands.h"
+#include "installer/group_commands.h"
 
-#include "install_list.h"
-#include "menu_conversation.h"
+#include "installer/install_list.h"
+#include "installer/menu_conversation.h"
 
 namespace lvsetup {
 

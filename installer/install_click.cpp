@@ -1,12 +1,12 @@
-#include "install_window.h"
+#include "installer/install_window.h"
 
-#include "copy_one_file.h"
-#include "directories.h"
-#include "file_names.h"
-#include "group_commands.h"
-#include "ini_file.h"
-#include "install_list.h"
-#include "menu_conversation.h"
+#include "installer/copy_one_file.h"
+#include "installer/directories.h"
+#include "installer/group_commands.h"
+#include "installer/install_list.h"
+#include "installer/menu_conversation.h"
+#include "platform/file_names.h"
+#include "platform/ini_file.h"
 
 #include <QCheckBox>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "install_list.h"
+#include "installer/install_list.h"
 
 namespace lvsetup {
 

@@ -1,8 +1,8 @@
-#include "install_window.h"
+#include "installer/install_window.h"
 
-#include "app_style.h"
-#include "error_handler.h"
-#include "menu_conversation.h"
+#include "installer/menu_conversation.h"
+#include "platform/app_style.h"
+#include "platform/error_handler.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -10,12 +10,12 @@
 #include <QDir>
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QKeyEvent>
 #include <QScreen>
 
 namespace lvsetup {

@@ -1,5 +1,5 @@
-#include "app_style.h"
-#include "install_window.h"
+#include "installer/install_window.h"
+#include "platform/app_style.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
-#include "menu_conversation.h"
+#include "installer/menu_conversation.h"
 
-#include "desktop_entry.h"
+#include "installer/desktop_entry.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "app_style.h"
+#include "platform/app_style.h"
 
 #include <QApplication>
 #include <QPalette>

@@ -1,4 +1,4 @@
-#include "bitmap_file.h"
+#include "platform/bitmap_file.h"
 
 #include <QFileInfo>
 

@@ -1,4 +1,4 @@
-#include "brush_copy.h"
+#include "platform/brush_copy.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "canvas_image.h"
+#include "platform/canvas_image.h"
 
 #include <QPainter>
 
@@ -9,7 +9,9 @@ CanvasImage::CanvasImage(QWidget* parent, int x, int y, int width, int height)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void CanvasImage::RepaintNow() { repaint(); }
+void CanvasImage::RepaintNow() {
+    repaint();
+}
 
 void CanvasImage::paintEvent(QPaintEvent*) {
     QPainter painter(this);

@@ -1,7 +1,7 @@
-#include "error_handler.h"
+#include "platform/error_handler.h"
 
-#include "message_box.h"
-#include "platform_error.h"
+#include "platform/message_box.h"
+#include "platform/platform_error.h"
 
 #include <QCoreApplication>
 

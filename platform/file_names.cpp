@@ -1,4 +1,4 @@
-#include "file_names.h"
+#include "platform/file_names.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -7,7 +7,8 @@ QString FindFileNoCase(const QString& dir, const QString& name) {
     const QDir d(dir);
     if (QFileInfo::exists(d.filePath(name)))
         return d.filePath(name);
-    const auto entries = d.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    const auto entries =
+        d.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
     for (const QString& entry : entries) {
         if (entry.compare(name, Qt::CaseInsensitive) == 0)
             return d.filePath(entry);

@@ -1,4 +1,4 @@
-#include "glyph_button.h"
+#include "platform/glyph_button.h"
 
 #include <QIcon>
 #include <QStyleOptionButton>

@@ -1,6 +1,6 @@
-#include "ini_file.h"
+#include "platform/ini_file.h"
 
-#include "platform_error.h"
+#include "platform/platform_error.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -6,7 +6,7 @@
 // Text is UTF-8; a value that is not valid UTF-8 is read as Latin-1. Files over MaxFileBytes
 // or with a line over MaxLineBytes are refused with a PlatformError, on reading and writing.
 
-#include "ini_text.h"
+#include "platform/ini_text.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "termination_signal.h"
+#include "platform/termination_signal.h"
 
-#include "platform_error.h"
+#include "platform/platform_error.h"
 
 #include <QSocketNotifier>
 

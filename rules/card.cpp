@@ -1,4 +1,4 @@
-#include "card.h"
+#include "rules/card.h"
 
 int DoubleValue(CardCode code) {
     const auto [suit, rank] = SplitCard(code);

@@ -2,7 +2,7 @@
 // Cards written as text for people: rank A, 2 .. 10, J, Q, K (T also reads as ten) then suit
 // H, S, D, C, in the suits' order of the card codes; "JOKER" for the joker. Any letter case.
 
-#include "card.h"
+#include "rules/card.h"
 
 #include <optional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "deal_classes.h"
+#include "rules/deal_classes.h"
 
 #include <array>
 #include <bit>

@@ -3,8 +3,8 @@
 // per suit, and the deals that the same sets make in some order of the suits play alike. For
 // the 52-card deck the 2,598,960 deals fall into 134,459 classes.
 
-#include "evaluator.h"
-#include "odds_deck.h"
+#include "rules/evaluator.h"
+#include "rules/odds_deck.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,6 +1,6 @@
-#include "deck.h"
+#include "rules/deck.h"
 
-#include "random.h"
+#include "rules/random.h"
 
 void ResetDeck(UsedCardFlags& usedCards) {
     usedCards.fill(false);

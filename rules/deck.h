@@ -2,7 +2,7 @@
 // The deck is a size and a set of used-card flags, not a shuffled list: a deal draws
 // random codes below DeckSize until it finds one not dealt since the last reset.
 
-#include "card.h"
+#include "rules/card.h"
 
 #include <array>
 

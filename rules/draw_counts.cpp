@@ -1,7 +1,7 @@
-#include "draw_counts.h"
+#include "rules/draw_counts.h"
 
-#include "binomial.h"
-#include "evaluator.h"
+#include "rules/binomial.h"
+#include "rules/evaluator.h"
 
 #include <algorithm>
 

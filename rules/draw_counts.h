@@ -4,8 +4,8 @@
 // the hold evaluator and of the whole-game analysis is a signed sum of these, so no draw is
 // ever dealt out one by one.
 
-#include "odds_deck.h"
-#include "pay_table.h"
+#include "rules/odds_deck.h"
+#include "rules/pay_table.h"
 
 #include <array>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "evaluator.h"
+#include "rules/evaluator.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,7 +1,7 @@
 #pragma once
 // Classifies five cards (jokers allowed, never CardBack) into a pay-table row, 0..9.
 
-#include "card.h"
+#include "rules/card.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "hold_evaluator.h"
+#include "rules/hold_evaluator.h"
 
-#include "binomial.h"
+#include "rules/binomial.h"
 
 #include <algorithm>
 #include <bit>

@@ -8,9 +8,9 @@
 // first); between holds alike in both, the lower hold mask. The first two rules do not depend
 // on the suits' names, so holds that differ only by a change of suits rank alike.
 
-#include "deck.h"
-#include "draw_counts.h"
-#include "evaluator.h"
+#include "rules/deck.h"
+#include "rules/draw_counts.h"
+#include "rules/evaluator.h"
 
 #include <array>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "odds_deck.h"
+#include "rules/odds_deck.h"
 
 #include <bit>
 #include <stdexcept>

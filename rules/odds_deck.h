@@ -3,7 +3,7 @@
 // joker or not. The game's two decks hold every rank; smaller ones can be analysed completely
 // by brute force and so check the counting.
 
-#include "card.h"
+#include "rules/card.h"
 
 #include <array>
 #include <cstdint>

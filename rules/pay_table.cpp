@@ -1,4 +1,4 @@
-#include "pay_table.h"
+#include "rules/pay_table.h"
 
 const ComboTable& BuiltInPayTable() {
     static const ComboTable table{{

@@ -1,7 +1,7 @@
-#include "perfect_play.h"
+#include "rules/perfect_play.h"
 
-#include "binomial.h"
-#include "deal_classes.h"
+#include "rules/binomial.h"
+#include "rules/deal_classes.h"
 
 #include <numeric>
 

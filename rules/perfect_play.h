@@ -2,8 +2,8 @@
 // The exact return of a two-deal hand played perfectly: for every first deal the best hold
 // (as BestHold ranks them), and over all deals how often each class ends the hand.
 
-#include "draw_counts.h"
-#include "hold_evaluator.h"
+#include "rules/draw_counts.h"
+#include "rules/hold_evaluator.h"
 
 #include <array>
 #include <cstdint>

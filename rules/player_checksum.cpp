@@ -1,4 +1,4 @@
-#include "player_checksum.h"
+#include "rules/player_checksum.h"
 
 std::int32_t FoldChecksum(std::int32_t value, std::string_view name, std::int32_t checksum) {
     const auto bits = static_cast<std::uint32_t>(value);

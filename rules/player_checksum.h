@@ -2,7 +2,7 @@
 // The checksum that binds a player's stored numbers to the player's name, so that a hand-edited
 // record is noticed and thrown away.
 
-#include "pay_table.h"
+#include "rules/pay_table.h"
 
 #include <array>
 #include <cstdint>

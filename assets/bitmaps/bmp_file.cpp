@@ -1,4 +1,4 @@
-#include "bmp_file.h"
+#include "assets/bitmaps/bmp_file.h"
 
 #include <fstream>
 #include <stdexcept>

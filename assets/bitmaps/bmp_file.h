@@ -1,7 +1,7 @@
 #pragma once
 // Writes a picture as a standard uncompressed 24-bit Windows bitmap file.
 
-#include "raster.h"
+#include "assets/bitmaps/raster.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "card_art.h"
+#include "assets/bitmaps/card_art.h"
 
 #include <array>
 #include <cmath>

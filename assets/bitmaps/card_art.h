@@ -2,7 +2,7 @@
 // The pieces of the card pictures: suit symbols in three sizes, corner ranks, the court
 // figures and the joker. '#' is drawn in the suit's colour; other letters have fixed colours.
 
-#include "raster.h"
+#include "assets/bitmaps/raster.h"
 
 enum class Suit { Hearts, Spades, Diamonds, Clubs };
 

@@ -1,6 +1,6 @@
-#include "card_sheet.h"
+#include "assets/bitmaps/card_sheet.h"
 
-#include "card_art.h"
+#include "assets/bitmaps/card_art.h"
 
 #include <algorithm>
 #include <cmath>

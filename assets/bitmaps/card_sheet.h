@@ -3,6 +3,6 @@
 // column (ace first), suits by row; the back at column 13 row 0, the joker at column 13 row 1.
 // Corners, gaps and unused cells are the transparent purple.
 
-#include "raster.h"
+#include "assets/bitmaps/raster.h"
 
 Raster MakeCardSheet();

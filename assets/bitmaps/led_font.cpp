@@ -1,4 +1,4 @@
-#include "led_font.h"
+#include "assets/bitmaps/led_font.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
-#include "led_sheets.h"
+#include "assets/bitmaps/led_sheets.h"
 
-#include "led_font.h"
+#include "assets/bitmaps/led_font.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // The LED displays' glyph sheets and background patterns. Dots sit on a grid of 2 pixels, so a
 // glyph placed at an even position lines up with the dots of the pattern around it.
 
-#include "raster.h"
+#include "assets/bitmaps/raster.h"
 
 #include <array>
 

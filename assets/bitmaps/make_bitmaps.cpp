@@ -1,8 +1,8 @@
 // Draws the game's five bitmap files into the folder given on the command line.
 
-#include "bmp_file.h"
-#include "card_sheet.h"
-#include "led_sheets.h"
+#include "assets/bitmaps/bmp_file.h"
+#include "assets/bitmaps/card_sheet.h"
+#include "assets/bitmaps/led_sheets.h"
 
 #include <exception>
 #include <iostream>

@@ -1,4 +1,4 @@
-#include "raster.h"
+#include "assets/bitmaps/raster.h"
 
 #include <stdexcept>
 

@@ -1,6 +1,6 @@
 // Feeds any bytes to the INI reader and writer and checks what must always hold. The input is
 // "section\0key\0value\0file", or only a file (then the names are fixed ones).
-#include "ini_text.h"
+#include "platform/ini_text.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,8 +1,8 @@
-#include "ini_file.h"
-#include "lunvex_windows.h"
-#include "message_log.h"
-#include "player_record.h"
-#include "upper_case_edit.h"
+#include "game/dialogs/upper_case_edit.h"
+#include "game/lunvex_windows.h"
+#include "game/records/player_record.h"
+#include "platform/ini_file.h"
+#include "tests/support/message_log.h"
 
 #include <QCheckBox>
 #include <QDir>

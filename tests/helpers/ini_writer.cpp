@@ -3,11 +3,11 @@
 //   ini_writer write PATH SECTION KEY VALUE   one committed write; prints the error, if any
 //   ini_writer loop PATH                      saves new generations of a large file until killed
 //   ini_writer record PATH NAME COUNT         COUNT times: load the record, count a hand, save
-#include "ini_writer.h"
+#include "tests/helpers/ini_writer.h"
 
-#include "ini_file.h"
-#include "platform_error.h"
-#include "player_record.h"
+#include "game/records/player_record.h"
+#include "platform/ini_file.h"
+#include "platform/platform_error.h"
 
 #include <QString>
 

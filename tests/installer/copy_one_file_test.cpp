@@ -1,6 +1,6 @@
-#include "copy_one_file.h"
-#include "install_fixture.h"
-#include "platform_error.h"
+#include "installer/copy_one_file.h"
+#include "platform/platform_error.h"
+#include "tests/installer/install_fixture.h"
 
 #include <csignal>
 

@@ -2,8 +2,8 @@
 // A scratch world for the installer's tests: a temporary home and menu folders (never the
 // real ones) and a distribution set with known contents and times to the nanosecond.
 
-#include "install_window.h"
-#include "message_log.h"
+#include "installer/install_window.h"
+#include "tests/support/message_log.h"
 
 #include <QCheckBox>
 #include <QDir>

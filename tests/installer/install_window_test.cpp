@@ -1,4 +1,4 @@
-#include "install_fixture.h"
+#include "tests/installer/install_fixture.h"
 
 #include <QApplication>
 #include <QCoreApplication>

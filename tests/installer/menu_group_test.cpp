@@ -1,7 +1,7 @@
-#include "desktop_entry.h"
-#include "group_commands.h"
-#include "install_fixture.h"
-#include "menu_conversation.h"
+#include "installer/desktop_entry.h"
+#include "installer/group_commands.h"
+#include "installer/menu_conversation.h"
+#include "tests/installer/install_fixture.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

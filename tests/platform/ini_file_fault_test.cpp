@@ -1,11 +1,11 @@
 // The INI file object when the disk says no: a read-only file or folder, a full disk, a
 // process killed mid-save, two processes saving at once. The file is always whole, either
 // the old one or the new one, and a failure leaves no temporary file behind.
-#include "../helpers/ini_writer.h"
+#include "tests/helpers/ini_writer.h"
 
-#include "ini_file.h"
-#include "platform_error.h"
-#include "player_record.h"
+#include "game/records/player_record.h"
+#include "platform/ini_file.h"
+#include "platform/platform_error.h"
 
 #include <QCoreApplication>
 #include <QDir>

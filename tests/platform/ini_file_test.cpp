@@ -1,6 +1,6 @@
 // The INI file object: the profile rules on the bytes of a file, and its round trip on disk.
-#include "ini_file.h"
-#include "platform_error.h"
+#include "platform/ini_file.h"
+#include "platform/platform_error.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "card_text.h"
+#include "rules/card_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "card.h"
-#include "deck.h"
-#include "random.h"
+#include "rules/card.h"
+#include "rules/deck.h"
+#include "rules/random.h"
 
 #include <gtest/gtest.h>
 

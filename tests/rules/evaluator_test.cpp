@@ -1,5 +1,5 @@
-#include "evaluator.h"
-#include "pay_table.h"
+#include "rules/evaluator.h"
+#include "rules/pay_table.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "card_text.h"
-#include "deal_classes.h"
-#include "hold_evaluator.h"
+#include "rules/card_text.h"
+#include "rules/deal_classes.h"
+#include "rules/hold_evaluator.h"
 
 #include <gtest/gtest.h>
 

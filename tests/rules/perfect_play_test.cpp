@@ -1,6 +1,6 @@
-#include "binomial.h"
-#include "deal_classes.h"
-#include "perfect_play.h"
+#include "rules/binomial.h"
+#include "rules/deal_classes.h"
+#include "rules/perfect_play.h"
 
 #include <gtest/gtest.h>
 

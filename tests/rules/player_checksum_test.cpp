@@ -1,5 +1,5 @@
 // The record checksum: every stored bit and every byte of the name takes part.
-#include "player_checksum.h"
+#include "rules/player_checksum.h"
 
 #include <gtest/gtest.h>
 

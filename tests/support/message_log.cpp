@@ -1,4 +1,4 @@
-#include "message_log.h"
+#include "tests/support/message_log.h"
 
 MessageLog::MessageLog(MessageResult answer) : Answer(answer) {
     SetMessageResponder([this](const MessageRequest& request) {
@@ -7,4 +7,6 @@ MessageLog::MessageLog(MessageResult answer) : Answer(answer) {
     });
 }
 
-MessageLog::~MessageLog() { SetMessageResponder({}); }
+MessageLog::~MessageLog() {
+    SetMessageResponder({});
+}

@@ -2,7 +2,7 @@
 // Records every message box while it lives and answers each with a chosen button, so tests
 // see what the player would have seen without a modal loop.
 
-#include "message_box.h"
+#include "platform/message_box.h"
 
 #include <QList>
 

@@ -2,10 +2,10 @@
 // Plays the table window in tests: a shown window with chosen options and credits, real
 // clicks and keys, and seeds found by search so that the dealt cards are known.
 
-#include "deck.h"
-#include "random.h"
-#include "tfm_main.h"
-#include "tfm_stats.h"
+#include "game/dialogs/tfm_stats.h"
+#include "game/table/tfm_main.h"
+#include "rules/deck.h"
+#include "rules/random.h"
 
 #include <QFrame>
 #include <QImage>

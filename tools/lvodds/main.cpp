@@ -1,7 +1,7 @@
 // lvodds: the exact odds of the game played perfectly, and the best hold of five cards.
 
-#include "odds_options.h"
-#include "odds_report.h"
+#include "tools/lvodds/odds_options.h"
+#include "tools/lvodds/odds_report.h"
 
 #include <chrono>
 #include <iostream>

@@ -1,6 +1,6 @@
-#include "odds_options.h"
+#include "tools/lvodds/odds_options.h"
 
-#include "card_text.h"
+#include "rules/card_text.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,7 +1,7 @@
 #pragma once
 // What lvodds was asked for on its command line.
 
-#include "hold_evaluator.h"
+#include "rules/hold_evaluator.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "odds_report.h"
+#include "tools/lvodds/odds_report.h"
 
-#include "card_text.h"
+#include "rules/card_text.h"
 
 #include <iomanip>
 #include <string>

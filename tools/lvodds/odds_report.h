@@ -1,8 +1,8 @@
 #pragma once
 // The text lvodds prints: the whole-game analysis and the ranked holds of one hand.
 
-#include "hold_evaluator.h"
-#include "perfect_play.h"
+#include "rules/hold_evaluator.h"
+#include "rules/perfect_play.h"
 
 #include <ostream>
 

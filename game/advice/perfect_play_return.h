@@ -1,0 +1,33 @@
+#pragma once
+// The game's return under perfect play for the deck and pay table in use: worked out once, on
+// a thread of its own at low priority so that neither the start nor play waits for it, and
+// kept for the rest of the run.
+
+#include "rules/hold_evaluator.h"
+
+#include <QObject>
+
+#include <functional>
+#include <optional>
+
+class QThread;
+
+class PerfectPlayReturn : public QObject {
+  public:
+    explicit PerfectPlayReturn(QObject* parent = nullptr);
+    // Waits for an analysis still running: it takes well under a second.
+    ~PerfectPlayReturn() override;
+
+    // Starts the analysis; once started, later calls change nothing.
+    void Start(std::int16_t deckSize, const Multipliers& pays);
+    bool Started() const { return Worker_ != nullptr; }
+    // The return per stake, once known.
+    std::optional<double> Result() const { return Result_; }
+    // Called on the owner's thread when the result becomes known.
+    std::function<void()> Known;
+
+  private:
+    QThread* Worker_ = nullptr;
+    double Computed_ = 0; // written by the worker, read after it has finished
+    std::optional<double> Result_;
+};

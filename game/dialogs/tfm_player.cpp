@@ -1,0 +1,94 @@
+#include "game/dialogs/tfm_player.h"
+
+#include "game/dialogs/dialog_pictures.h"
+#include "game/dialogs/upper_case_edit.h"
+#include "platform/app_style.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int MaxTypedName = 16;
+
+QFrame* MakePanel(QWidget* parent, int x, int y, int w, int h, QFrame::Shadow shadow) {
+    auto* panel = new QFrame(parent);
+    panel->setGeometry(x, y, w, h);
+    panel->setFrameStyle(QFrame::Panel | shadow);
+    FillBackground(panel, QApplication::palette().color(QPalette::Button));
+    return panel;
+}
+
+QCheckBox* MakeOption(QWidget* parent, const QString& caption, int y, int w) {
+    auto* box = new QCheckBox(caption, parent);
+    // Qt sets the text further from the box than the old control did: widen to the group's
+    // inner edge where the designed width would cut the caption.
+    const int inner = parent->width() - 8 - 2;
+    box->setGeometry(8, y, std::clamp(box->sizeHint().width(), w, inner), 17);
+    return box;
+}
+
+} // namespace
+
+TFM_Player::TFM_Player(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("Enter your name"));
+    setFixedSize(380, 113);
+    setFont(SansFont(13));
+    FillBackground(this, QColor::fromRgb(NavyColour));
+    CreateControls();
+    OptionBoxes.Boxes = {CBX_Opt1, CBX_Opt2, CBX_Opt3};
+    connect(BT_Play, &QPushButton::clicked, this, &TFM_Player::BT_PlayClick);
+}
+
+void TFM_Player::CreateControls() {
+    Panel1 = MakePanel(this, 8, 8, 361, 97, QFrame::Raised);
+    Panel2 = MakePanel(Panel1, 8, 16, 217, 41, QFrame::Sunken);
+
+    Label1 = new QLabel(QStringLiteral("Name:"), Panel2);
+    Label1->setGeometry(16, 13, 38, 16);
+
+    ED_Player = new UpperCaseEdit(MaxTypedName, Panel2);
+    ED_Player->setGeometry(64, 9, 137, 24);
+    ED_Player->setFont(MonoFont(13, true));
+    ED_Player->setText(QStringLiteral("1234567890123456"));
+    Label1->setBuddy(ED_Player);
+
+    GroupBox1 = new QGroupBox(QStringLiteral("Game options"), Panel1);
+    GroupBox1->setGeometry(232, 8, 121, 81);
+    CBX_Opt1 = MakeOption(GroupBox1, QStringLiteral("use Jokers"), 24, 89);
+    CBX_Opt1->setChecked(true);
+    CBX_Opt2 = MakeOption(GroupBox1, QStringLiteral("3 deals"), 40, 65);
+    CBX_Opt3 = MakeOption(GroupBox1, QStringLiteral("partial doubling"), 56, 105);
+
+    BT_Play = new QPushButton(PlayPicture(), QStringLiteral("&Play Lunvex"), Panel1);
+    BT_Play->setGeometry(64, 64, 105, 25);
+    BT_Play->setFont(SansFont(11, true));
+    BT_Play->setDefault(true);
+}
+
+void TFM_Player::BT_PlayClick() {
+    accept();
+}
+
+void TFM_Player::FormClose() {
+    if (ED_Player->text().isEmpty())
+        ED_Player->setText(QStringLiteral("MR. ACE"));
+}
+
+void TFM_Player::done(int result) {
+    FormClose();
+    QDialog::done(result);
+}
+
+void TFM_Player::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // The name is selected, as the old edit did on focus, so typing replaces it.
+    ED_Player->setFocus();
+    ED_Player->selectAll();
+}

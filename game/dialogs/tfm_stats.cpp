@@ -1,0 +1,132 @@
+#include "game/dialogs/tfm_stats.h"
+
+#include "game/dialogs/dialog_pictures.h"
+#include "platform/app_style.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace {
+
+constexpr int GridRows = 11;
+constexpr int RowHeight = 16;
+
+QTableWidget* MakeGrid(QWidget* parent, int x, int y, int w, int columnWidth, const QFont& font,
+                       QColor text, QColor base) {
+    auto* grid = new QTableWidget(GridRows, 1, parent);
+    grid->setGeometry(x, y, w, 189);
+    grid->setFont(font);
+    grid->horizontalHeader()->hide();
+    grid->verticalHeader()->hide();
+    grid->verticalHeader()->setMinimumSectionSize(1);
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    grid->setLineWidth(1);
+    grid->setShowGrid(true);
+    // Qt draws a cell's grid line inside the cell, the old grid beside it: one pixel more
+    // per cell keeps the designed 16-pixel cells.
+    grid->setColumnWidth(0, columnWidth + 1);
+    for (int row = 0; row < GridRows; ++row)
+        grid->setRowHeight(row, RowHeight + 1);
+    // Disabled, so it takes no input, but still legible.
+    QPalette palette = grid->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Text, text);
+        palette.setColor(group, QPalette::Base, base);
+        palette.setColor(group, QPalette::Window, base);
+    }
+    grid->setPalette(palette);
+    grid->setEnabled(false);
+    const QColor face = QApplication::palette().color(QPalette::Button);
+    for (int row = 0; row < GridRows; ++row) {
+        auto* item = new QTableWidgetItem;
+        if (row == 0)
+            item->setBackground(face);
+        grid->setItem(row, 0, item);
+    }
+    return grid;
+}
+
+QLabel* MakeCaption(QWidget* parent, const QString& caption, int x, int y, int w) {
+    auto* label = new QLabel(caption, parent);
+    label->setGeometry(x, y, w, 16);
+    label->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    return label;
+}
+
+QLabel* MakeValue(QWidget* parent, int y, int w) {
+    auto* label = new QLabel(parent);
+    label->setGeometry(128, y, w, 16);
+    label->setFont(MonoFont(13, true));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    SetColour(label, QPalette::WindowText, QColor::fromRgb(NavyColour));
+    return label;
+}
+
+} // namespace
+
+TFM_Stats::TFM_Stats(QWidget* parent) : QDialog(parent) {
+    setFixedSize(295, 402);
+    setFont(SansFont(13));
+    FillBackground(this, QColor::fromRgb(NavyColour));
+    CreateControls();
+    StatLabels = {LAB_S0, LAB_S1, LAB_S2, LAB_S3, LAB_S4};
+    connect(BT_Close, &QPushButton::clicked, this, &TFM_Stats::BT_CloseClick);
+}
+
+void TFM_Stats::CreateControls() {
+    Panel1 = new QFrame(this);
+    Panel1->setGeometry(8, 8, 281, 385);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    const QColor buttonFace = QApplication::palette().color(QPalette::Button);
+    FillBackground(Panel1, buttonFace);
+
+    const QColor navy = QColor::fromRgb(NavyColour);
+    GRD_Stats1 = MakeGrid(Panel1, 16, 16, 145, 143, MonoFont(11), Qt::black, buttonFace);
+    GRD_Stats2 = MakeGrid(Panel1, 160, 16, 49, 46, MonoFont(11, true), navy, Qt::white);
+    GRD_Stats3 = MakeGrid(Panel1, 216, 16, 49, 46, MonoFont(11, true), navy, Qt::white);
+
+    GroupBox1 = new QGroupBox(Panel1);
+    GroupBox1->setGeometry(16, 208, 249, 137);
+    Label2 = MakeCaption(GroupBox1, QStringLiteral("High Score:"), 48, 16, 68);
+    Label3 = MakeCaption(GroupBox1, QStringLiteral("Total hands:"), 45, 40, 71);
+    Label4 = MakeCaption(GroupBox1, QStringLiteral("Credits:"), 71, 64, 45);
+    Label7 = MakeCaption(GroupBox1, QStringLiteral("Credits spent:"), 35, 88, 81);
+    Label9 = MakeCaption(GroupBox1, QStringLiteral("Earnings:"), 61, 112, 55);
+    LAB_S0 = MakeValue(GroupBox1, 16, 65);
+    LAB_S1 = MakeValue(GroupBox1, 40, 65);
+    LAB_S2 = MakeValue(GroupBox1, 64, 64);
+    LAB_S3 = MakeValue(GroupBox1, 88, 64);
+    LAB_S4 = MakeValue(GroupBox1, 112, 64);
+
+    BT_Close = new QPushButton(OkPicture(), QStringLiteral("&Ok"), Panel1);
+    BT_Close->setGeometry(88, 352, 105, 25);
+    BT_Close->setFont(SansFont(11, true));
+    BT_Close->setDefault(true);
+}
+
+void TFM_Stats::ShowStats(const QString& playerName, const ::ComboTable& combos,
+                          const std::array<std::int32_t, 5>& values) {
+    setWindowTitle(playerName + QStringLiteral(" statistics ..."));
+    GRD_Stats1->item(0, 0)->setText(QStringLiteral("COMBINATION"));
+    GRD_Stats2->item(0, 0)->setText(QStringLiteral("MULT"));
+    GRD_Stats3->item(0, 0)->setText(QStringLiteral("HIST"));
+    for (int i = 0; i < ComboCount; ++i) {
+        const ComboEntry& entry = combos[i];
+        GRD_Stats1->item(10 - i, 0)->setText(QString::fromStdString(entry.Name));
+        GRD_Stats2->item(10 - i, 0)->setText(QStringLiteral("X %1").arg(entry.Multiplier));
+        GRD_Stats3->item(10 - i, 0)->setText(QString::number(entry.HitCount));
+    }
+    for (int i = 0; i < 5; ++i)
+        StatLabels[i]->setText(QString::number(values[i]));
+}
+
+void TFM_Stats::BT_CloseClick() {
+    accept();
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The player record file: one section per player with the ten hit counts, the four statistics
+// and a checksum over them and the name. A damaged record reads as all zeros.
+
+#include "rules/pay_table.h"
+#include "rules/player_checksum.h"
+
+#include <QString>
+
+// The section a name is stored under: the name itself when the file format holds it apart from
+// every other name (printable ASCII without lower-case letters, "[", "]" or a leading "~"),
+// else "~" and the name's UTF-16 code units in upper-case hexadecimal.
+QString PlayerSection(const QString& name);
+
+// Fills the hit counts of table and stats from the record of name, or zeros them.
+void LoadPlayerRecord(const QString& path, const QString& name, ComboTable& table,
+                      PlayerStats& stats);
+
+// Stores the record of name; other players' sections stay as they are on disk, even when
+// another copy of the game saved them since this one started.
+void SavePlayerRecord(const QString& path, const QString& name, const ComboTable& table,
+                      const PlayerStats& stats);
+
+// All hit counts and statistics zero.
+void ResetPlayerRecord(ComboTable& table, PlayerStats& stats);

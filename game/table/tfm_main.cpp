@@ -1,0 +1,170 @@
+#include "game/table/tfm_main.h"
+
+#include "game/display/digit_pattern.h"
+#include "platform/app_style.h"
+#include "platform/glyph_button.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+#include <limits>
+
+#include <algorithm>
+
+namespace {
+
+template <typename Button = QPushButton>
+QPushButton* MakeButton(QWidget* parent, const QString& caption, int x, int y, int w, int h) {
+    auto* button = new Button(caption, parent);
+    button->setGeometry(x, y, w, h);
+    button->setFont(SansFont(11, true));
+    button->setFocusPolicy(Qt::TabFocus);
+    return button;
+}
+
+} // namespace
+
+TFM_Main::TFM_Main(QWidget* parent) : QWidget(parent) {
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+    setWindowTitle(QStringLiteral("Lunvex"));
+    setFixedSize(256, 288);
+    move(196, 70);
+    FillBackground(this, QColor::fromRgb(NavyColour));
+    CreateControls();
+    HoldButtons = {BT_H1, BT_H2, BT_H3, BT_H4, BT_H5};
+    ComboTable = BuiltInPayTable();
+    ConnectHandlers();
+    ConnectStatsButton();
+    ConnectHelpAndAbout();
+}
+
+void TFM_Main::CreateControls() {
+    PAN_Main = new QFrame(this);
+    PAN_Main->setGeometry(8, 8, 241, 273);
+    PAN_Main->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    FillBackground(PAN_Main, QApplication::palette().color(QPalette::Button));
+
+    PAN_Cards = new QFrame(PAN_Main);
+    PAN_Cards->setGeometry(8, 8, 225, 65);
+    PAN_Cards->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    IM_Cards = new CanvasImage(PAN_Cards, 7, 8, 212, 50);
+
+    std::array<QPushButton**, 5> holds{&BT_H1, &BT_H2, &BT_H3, &BT_H4, &BT_H5};
+    for (int i = 0; i < 5; ++i)
+        *holds[i] = MakeButton<GlyphButton>(PAN_Main, QStringLiteral("&%1").arg(i + 1), 14 + 42 * i,
+                                            80, 42, 34);
+
+    IM_Display = new CanvasImage(PAN_Main, 9, 119, 224, 42);
+    IM_Display1 = new CanvasImage(PAN_Main, 9, 161, 224, 24);
+
+    BT_Collect = MakeButton(PAN_Main, QStringLiteral("&Collect"), 8, 190, 57, 33);
+    BT_Deal = MakeButton(PAN_Main, QStringLiteral("&Deal"), 64, 190, 57, 33);
+    BT_Bet = MakeButton(PAN_Main, QStringLiteral("B&et"), 120, 190, 57, 33);
+    BT_Bet10 = MakeButton(PAN_Main, QStringLiteral("Be&t10"), 176, 190, 57, 33);
+    BT_Info = MakeButton(PAN_Main, QStringLiteral("&Info"), 8, 222, 57, 20);
+    BT_Stats = MakeButton(PAN_Main, QStringLiteral("&Stats"), 64, 222, 57, 20);
+    BT_NewGame = MakeButton(PAN_Main, QStringLiteral("&New"), 120, 222, 57, 20);
+    BT_Quit = MakeButton(PAN_Main, QStringLiteral("&Quit"), 176, 222, 57, 20);
+    BT_Help = MakeButton(PAN_Main, QStringLiteral("&Help"), 8, 246, 57, 20);
+
+    Label5 = new QLabel(QStringLiteral("Credits:"), PAN_Main);
+    Label5->setFont(SansFont(13, true));
+    Label5->move(106, 249);
+    Label5->adjustSize();
+
+    Bevel1 = new QFrame(PAN_Main);
+    Bevel1->setGeometry(156, 248, 77, 19);
+    Bevel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+
+    LAB_Credits = new QLabel(QStringLiteral("00000000"), PAN_Main);
+    LAB_Credits->setGeometry(162, 249, 64, 16);
+    LAB_Credits->setFont(MonoFont(13, true));
+    SetColour(LAB_Credits, QPalette::WindowText, QColor::fromRgb(NavyColour));
+}
+
+void TFM_Main::UpdateButtons() {
+    auto holds = [this](bool first, bool rest) {
+        HoldButtons[0]->setEnabled(first);
+        for (int i = 1; i < 5; ++i)
+            HoldButtons[i]->setEnabled(rest);
+    };
+    switch (State) {
+    case tsGameOver:
+        holds(false, false);
+        BT_Deal->setEnabled(false);
+        BT_Bet->setEnabled(false);
+        BT_Bet10->setEnabled(false);
+        BT_NewGame->setEnabled(CanStartGame());
+        BT_Collect->setEnabled(false);
+        break;
+    case tsBetting:
+        holds(false, false);
+        BT_Deal->setEnabled(Stake > 0);
+        BT_Bet->setEnabled(Stake < MaxBet && Credits > 0 && BetFits(1));
+        BT_Bet10->setEnabled(Stake < MaxBet && Credits >= BetStep &&
+                             BetFits(std::min(BetStep, MaxBet - Stake)));
+        BT_NewGame->setEnabled(false);
+        BT_Collect->setEnabled(false);
+        break;
+    case tsHolding:
+        holds(true, true);
+        BT_Bet->setEnabled(false);
+        BT_Bet10->setEnabled(false);
+        BT_Collect->setEnabled(false);
+        break;
+    case tsHoldAgain:
+        BT_Collect->setEnabled(true);
+        break;
+    case tsDoubleOffer:
+        holds(false, false);
+        BT_Deal->setEnabled(CanDoubleWin());
+        BT_Bet->setEnabled(false);
+        BT_Bet10->setEnabled(false);
+        BT_Collect->setEnabled(true);
+        break;
+    case tsPickCard:
+        holds(false, true);
+        BT_Deal->setEnabled(false);
+        BT_Bet->setEnabled(false);
+        BT_Bet10->setEnabled(false);
+        BT_Collect->setEnabled(false);
+        break;
+    }
+}
+
+void TFM_Main::ShowCredits() {
+    LAB_Credits->setText(DigitPattern(Credits, 8));
+}
+
+void TFM_Main::ResetHand() {
+    Stake = 0;
+    Win = 0;
+    FirstBet = true;
+    DealCount = 0;
+    if (Credits > HighScore)
+        HighScore = Credits;
+}
+
+void TFM_Main::CountHand() {
+    // A record file can bring any count; the count stops at the top rather than wrap.
+    if (TotalHands < std::numeric_limits<std::int32_t>::max())
+        ++TotalHands;
+}
+
+void TFM_Main::SetupGame() {
+    MaxBet = 20;
+    BetStep = 10;
+    DeckSize = Options[UseJokers] ? 53 : 52;
+    NumDeals = Options[ThreeDeals] ? 3 : 2;
+    if (Credits != 0) {
+        State = tsBetting;
+        ResetHand();
+    } else {
+        State = tsGameOver;
+    }
+    ShowCredits();
+    UpdateButtons();
+}

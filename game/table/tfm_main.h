@@ -1,0 +1,213 @@
+#pragma once
+// The table window: owns every piece of game state for the life of the program. Its
+// controls are named members at their designed places; its handlers live in files by job.
+
+#include "game/display/led_display.h"
+#include "game/table/table_state.h"
+#include "platform/canvas_image.h"
+#include "rules/deck.h"
+#include "rules/evaluator.h"
+#include "rules/game_options.h"
+#include "rules/pay_table.h"
+#include "rules/player_checksum.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+class HelpWindow;
+class QCloseEvent;
+class QFrame;
+class QKeyEvent;
+class QLabel;
+class QPushButton;
+class PerfectPlayReturn;
+class TFM_About;
+class TFM_Player;
+class TFM_Stats;
+
+class TFM_Main : public QWidget {
+  public:
+    explicit TFM_Main(QWidget* parent = nullptr);
+
+    // Controls, all on PAN_Main.
+    QFrame* PAN_Main;
+    QFrame* PAN_Cards;
+    CanvasImage* IM_Cards;
+    QPushButton* BT_H1;
+    QPushButton* BT_H2;
+    QPushButton* BT_H3;
+    QPushButton* BT_H4;
+    QPushButton* BT_H5;
+    CanvasImage* IM_Display;
+    CanvasImage* IM_Display1;
+    QPushButton* BT_Collect;
+    QPushButton* BT_Deal;
+    QPushButton* BT_Bet;
+    QPushButton* BT_Bet10;
+    QPushButton* BT_Info;
+    QPushButton* BT_Stats;
+    QPushButton* BT_NewGame;
+    QPushButton* BT_Quit;
+    QPushButton* BT_Help;
+    QLabel* Label5;
+    QFrame* Bevel1;
+    QLabel* LAB_Credits;
+
+    // Game state, in declaration order; all zero, false or empty at creation.
+    std::array<QPushButton*, 5> HoldButtons{};
+    std::array<bool, 5> HoldFlags{};
+    std::int32_t MaxBet = 0;
+    std::int32_t BetStep = 0;
+    std::int16_t DeckSize = 0;
+    std::uint8_t NumDeals = 0;
+    TableState State = tsGameOver;
+    std::int32_t Credits = 0;
+    std::int32_t Stake = 0;
+    std::int32_t Win = 0;
+    bool FirstBet = false;
+    std::uint8_t DealCount = 0;
+    std::int16_t ComboIndex = 0;
+    Hand Cards{};
+    std::array<bool, 5> KeepFlags{};
+    UsedCardFlags UsedCards{};
+    std::int32_t HighScore = 0;
+    std::int32_t TotalHands = 0;
+    std::int32_t CreditsSpent = 0;
+    GameOptions Options;
+
+    ::ComboTable ComboTable{};
+
+    // Settings, read at creation and partly written back at close.
+    QString ProgramDir;
+    QString SettingsPath;
+    QString Language;
+    std::int16_t StartLeft = 0;
+    std::int16_t StartTop = 0;
+    QString PlayerName;
+    // True until FormCreate has completed: a window never created shows and saves nothing.
+    bool InitFailed = true;
+
+    // The card pause.
+    bool XDelayFlag = false;
+    std::int32_t XDelayTime = 0;
+
+    // Shared operations of the handlers.
+    void UpdateButtons();
+    void ShowCredits();
+    void ResetHand();
+    void CountHand();
+    void SetupGame();
+
+    // LED displays: lines 0 and 1 on IM_Display, 2 the status line on IM_Display1.
+    void ShowLedLine(const QString& text, int line);
+    void ShowLedPair(const QString& top, const QString& bottom);
+    // The text last written on each line.
+    std::array<QString, 3> LedTexts;
+    TLedDisplay LedMain;
+    TLedDisplay LedStatus;
+
+    // Card strip and hold lamps.
+    void PaintCard(CardCode code, int slot);
+    void DrawCards(std::array<bool, 5> keep, Hand cards);
+    void PumpWait(std::int32_t milliseconds);
+    void ClearHolds();
+    void ToggleHold(int slot);
+    // The strip's brush: the colour of PAN_Cards, shown where a card picture is purple.
+    QImage StripBrush() const;
+    QImage CardsBitmap;
+    QString CardsPath;
+
+    // Bet, deal, hold and draw.
+    void BT_BetClick(QObject* Sender);
+    void BT_DealClick(QObject* Sender);
+    void BT_H1Click(QObject* Sender);
+    void FormKeyPress(QChar Key);
+    void OfferDouble();
+    void EndHand();
+
+    // Limits that keep every amount of money within 32 bits: a bet only while its largest
+    // win could still be credited, doubling only while the doubled win could, and a new
+    // game only while the credits taken on can still be counted.
+    bool BetFits(std::int32_t amount) const;
+    bool CanDoubleWin() const;
+    bool CanStartGame() const;
+
+    // Clicks and keys reach the handlers through RunHandler, which shows what they throw
+    // and holds back a close request until the outermost handler has returned.
+    void ConnectHandler(QPushButton* button, void (TFM_Main::*handler)(QObject*));
+    void RunHandler(const std::function<void()>& handler);
+    int HandlersRunning = 0;
+    bool ClosePending = false;
+
+    // Doubling game.
+    void BT_YesClick(QObject* Sender);
+    void PickCard(int index);
+    // The offer on the status line, or "MAX WIN REACHED" when the win may not be doubled.
+    void ShowDoubleOffer(const QString& offer);
+
+    // Collect, new game, game over and quit.
+    void BT_CollectClick(QObject* Sender);
+    void BT_NewGameClick(QObject* Sender);
+    void BT_QuitClick(QObject* Sender);
+
+    // Settings file. False, after a warning, when the file is missing; nothing changes then.
+    bool LoadSettings(const QString& path);
+    bool SaveSettings(const QString& path);
+
+    // Start-up and shut-down.
+    void FormCreate(const QString& programDir);
+    // Loads the card sheet and the LED displays from ProgramDir and shows the welcome text;
+    // false at the first file that is missing or unreadable.
+    bool LoadTableDisplay();
+    TFM_Player* FM_Player = nullptr;
+    void FormShow();
+    void FormClose();
+    void TransferStats(bool Load, PlayerStats& Stats);
+    // False when the player record file could not be read at the start: the run then plays
+    // from zero and leaves that file as it is, so a close can never be stuck on it.
+    bool RecordReadable = false;
+    // The first showing: FormShow, with its player dialog, before the table is seen.
+    void FirstShow();
+    // A logout, SIGTERM or the end of the session closes the table as a confirmed Quit does.
+    void WatchShutdown();
+    void CloseForShutdown();
+
+    // Hold advice: the A key shows the best hold and its payout on the status line, and
+    // takes it away again; any other handler takes it away before it runs.
+    void ShowAdvice();
+    void HideAdvice();
+    bool AdviceShown = false;
+    QString AdviceCoveredText;
+    // The return under perfect play of the deck in use, worked out once in the background
+    // after the table is first shown; the about box states it.
+    PerfectPlayReturn* PerfectReturn = nullptr;
+    void StartPerfectPlayReturn();
+    QString PerfectPlayText() const;
+
+    // Statistics, help and about.
+    TFM_Stats* FM_Stats = nullptr;
+    void BT_StatsClick();
+    void BT_HelpClick();
+    void BT_InfoClick();
+    // The help file of every help request, chosen by Language; empty until Help first finds one.
+    QString HelpFile;
+    HelpWindow* FM_Help = nullptr;
+    TFM_About* FM_About = nullptr;
+    void ConnectHelpAndAbout();
+
+  protected:
+    // The underlined letters press their buttons, with or without Alt; the digits go to
+    // FormKeyPress.
+    void keyPressEvent(QKeyEvent* event) override;
+    // A close waits while a handler runs; otherwise it is the window's shut-down.
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void CreateControls();
+    void ConnectHandlers();
+    void ConnectStatsButton();
+};

@@ -1,0 +1,131 @@
+#include "game/table/tfm_main.h"
+
+#include "game/display/digit_pattern.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <algorithm>
+#include <limits>
+
+void TFM_Main::BT_BetClick(QObject* Sender) {
+    std::int32_t amount = 1;
+    if (Sender == BT_Bet10)
+        amount = std::min(MaxBet - Stake, BetStep);
+    Credits -= amount;
+    Stake += amount;
+    if (FirstBet) {
+        FirstBet = false;
+        ShowLedLine(QStringLiteral("MAKE YOUR BET"), 0);
+        ShowLedLine(QString(), 2);
+    }
+    if (Stake == MaxBet)
+        ShowLedLine(QStringLiteral("MAX BET REACHED"), 0);
+    else if (Credits == 0)
+        ShowLedLine(QStringLiteral("NO MORE CREDITS"), 0);
+    ShowLedLine(QStringLiteral("BET=") + DigitPattern(Stake, 2), 1);
+    UpdateButtons();
+    ShowCredits();
+}
+
+void TFM_Main::BT_DealClick(QObject* Sender) {
+    switch (State) {
+    case tsBetting:
+        State = tsHolding;
+        DealCount = 1;
+        break;
+    case tsHolding:
+        ++DealCount;
+        break;
+    case tsHoldAgain:
+        ++DealCount;
+        Credits -= Stake;
+        ShowCredits();
+        LAB_Credits->repaint();
+        break;
+    case tsDoubleOffer:
+        BT_YesClick(Sender);
+        return;
+    default:
+        return;
+    }
+
+    if (DealCount == 1) {
+        ResetDeck(UsedCards);
+        KeepFlags.fill(false);
+    } else {
+        KeepFlags = HoldFlags;
+    }
+    for (int i = 0; i < 5; ++i)
+        if (!KeepFlags[i])
+            Cards[i] = CardBack;
+    DrawCards(KeepFlags, Cards);
+    for (int i = 0; i < 5; ++i)
+        if (!KeepFlags[i])
+            Cards[i] = DealRandomCard(UsedCards, DeckSize);
+    DrawCards(KeepFlags, Cards);
+
+    ComboIndex = EvaluateHand(Cards);
+    const ComboEntry& combo = ComboTable[ComboIndex];
+    Win = Stake * combo.Multiplier;
+    ShowLedPair(QString::fromStdString(combo.Name), QStringLiteral("WIN $") + DigitPattern(Win, 6));
+
+    if (DealCount == 2 && NumDeals == 3) {
+        if (Credits < Stake) {
+            DealCount = NumDeals;
+        } else {
+            ShowLedLine(QStringLiteral("HOLD AGAIN?"), 2);
+            State = tsHoldAgain;
+        }
+    }
+    if (DealCount == NumDeals)
+        OfferDouble();
+    UpdateButtons();
+}
+
+void TFM_Main::OfferDouble() {
+    if (Win == 0) {
+        ShowLedLine(QStringLiteral("YOU LOSE"), 2);
+        ResetHand();
+        EndHand();
+    } else {
+        ShowDoubleOffer(QStringLiteral("DOUBLE?"));
+        State = tsDoubleOffer;
+    }
+    ClearHolds();
+    // The stored count is 16 bits: it stops at its largest value rather than turn negative.
+    std::int16_t& hits = ComboTable[ComboIndex].HitCount;
+    if (hits < std::numeric_limits<std::int16_t>::max())
+        ++hits;
+}
+
+void TFM_Main::EndHand() {
+    if (Credits == 0) {
+        ShowLedLine(QStringLiteral("GAME OVER"), 2);
+        State = tsGameOver;
+    } else {
+        State = tsBetting;
+    }
+    CountHand();
+}
+
+void TFM_Main::BT_H1Click(QObject* Sender) {
+    const auto found = std::find(HoldButtons.begin(), HoldButtons.end(), Sender);
+    const int index = static_cast<int>(found - HoldButtons.begin());
+    if (State == tsPickCard) {
+        // The first card is the computer's; only the four face down can be picked.
+        if (index >= 1 && index < 5)
+            PickCard(index);
+        return;
+    }
+    if (index < 5)
+        ToggleHold(index);
+}
+
+void TFM_Main::FormKeyPress(QChar Key) {
+    if (Key < u'1' || Key > u'5')
+        return;
+    QPushButton* button = HoldButtons[Key.unicode() - u'1'];
+    if (button->isEnabled() && PAN_Main->isEnabled())
+        BT_H1Click(button);
+}

@@ -1,0 +1,67 @@
+// The card strip: one card picture per slot, painted slot by slot with the optional pause.
+
+#include "game/table/tfm_main.h"
+
+#include "platform/brush_copy.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFrame>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+constexpr int CellWidth = 42;
+constexpr int CellHeight = 50;
+constexpr int CardWidth = 39;
+constexpr int CardHeight = 50;
+constexpr QRgb CardKey = 0xFF800080;
+
+} // namespace
+
+QImage TFM_Main::StripBrush() const {
+    QImage brush(1, 1, QImage::Format_RGB32);
+    brush.fill(PAN_Cards->palette().color(PAN_Cards->backgroundRole()));
+    return brush;
+}
+
+void TFM_Main::PaintCard(CardCode code, int slot) {
+    int column = code % 13;
+    int row = code / 13;
+    if (code == CardBack) {
+        column = 13;
+        row = 0;
+    } else if (code == 52 || code == 53) {
+        column = 13;
+        row = 1;
+    }
+    BrushCopy(IM_Cards->Canvas(), QPoint(CellWidth * slot, 0), CardsBitmap,
+              QRect(CellWidth * column, CellHeight * row, CardWidth, CardHeight), CardKey,
+              StripBrush(), QPoint(0, 0));
+}
+
+void TFM_Main::DrawCards(std::array<bool, 5> keep, Hand cards) {
+    for (int slot = 0; slot < 5; ++slot) {
+        if (!keep[slot]) {
+            if (XDelayFlag) {
+                PAN_Main->setEnabled(false);
+                PumpWait(XDelayTime);
+                PAN_Main->setEnabled(true);
+            }
+            PaintCard(cards[slot], slot);
+        }
+        IM_Cards->RepaintNow();
+    }
+}
+
+void TFM_Main::PumpWait(std::int32_t milliseconds) {
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < std::int64_t{milliseconds}) {
+        QCoreApplication::processEvents();
+        // Yield the processor between turns instead of spinning through the whole pause.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}

@@ -1,0 +1,36 @@
+// The Help and Info buttons of the table window.
+
+#include "game/dialogs/help_window.h"
+#include "game/dialogs/tfm_about.h"
+#include "game/table/tfm_main.h"
+#include "platform/error_handler.h"
+#include "platform/file_names.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+
+void TFM_Main::ConnectHelpAndAbout() {
+    FM_About = new TFM_About(this);
+    connect(BT_Help, &QPushButton::clicked, this, Guarded(this, [this] { BT_HelpClick(); }));
+    connect(BT_Info, &QPushButton::clicked, this, Guarded(this, [this] { BT_InfoClick(); }));
+}
+
+void TFM_Main::BT_HelpClick() {
+    if (Language == u"ENG")
+        HelpFile = QStringLiteral("LUNVEX.HTM");
+    else if (Language == u"ITA")
+        HelpFile = QStringLiteral("LUNVEXIT.HTM");
+    if (HelpFile.isEmpty())
+        return;
+    if (FM_Help == nullptr)
+        FM_Help = new HelpWindow(this);
+    FM_Help->ShowTopic(FindFileNoCase(QCoreApplication::applicationDirPath(), HelpFile),
+                       QStringLiteral("top_contents"));
+}
+
+void TFM_Main::BT_InfoClick() {
+    StartPerfectPlayReturn();
+    FM_About->LAB_Return->setText(PerfectPlayText());
+    FM_About->exec();
+}

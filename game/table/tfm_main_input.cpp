@@ -1,0 +1,102 @@
+#include "game/table/tfm_main.h"
+
+#include "platform/error_handler.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPushButton>
+
+namespace {
+
+// The key of a caption's underlined letter ("B&et" gives E), or 0 without one.
+int MnemonicKey(const QString& caption) {
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != u'&')
+            continue;
+        if (caption[i + 1] != u'&')
+            return caption[i + 1].toUpper().unicode();
+        ++i;
+    }
+    return 0;
+}
+
+} // namespace
+
+void TFM_Main::ConnectHandlers() {
+    ConnectHandler(BT_Bet, &TFM_Main::BT_BetClick);
+    ConnectHandler(BT_Bet10, &TFM_Main::BT_BetClick);
+    ConnectHandler(BT_Deal, &TFM_Main::BT_DealClick);
+    for (QPushButton* hold : HoldButtons)
+        ConnectHandler(hold, &TFM_Main::BT_H1Click);
+    ConnectHandler(BT_Collect, &TFM_Main::BT_CollectClick);
+    ConnectHandler(BT_NewGame, &TFM_Main::BT_NewGameClick);
+    ConnectHandler(BT_Quit, &TFM_Main::BT_QuitClick);
+    // keyPressEvent presses the buttons at once and only while they are enabled; Qt's own
+    // mnemonic shortcuts would click later and move the focus.
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->setShortcut(QKeySequence());
+}
+
+void TFM_Main::ConnectHandler(QPushButton* button, void (TFM_Main::*handler)(QObject*)) {
+    connect(button, &QPushButton::clicked, this,
+            [this, button, handler] { RunHandler([=, this] { (this->*handler)(button); }); });
+}
+
+void TFM_Main::RunHandler(const std::function<void()>& handler) {
+    if (HandlersRunning == 0)
+        HideAdvice();
+    ++HandlersRunning;
+    RunGuarded(this, handler);
+    --HandlersRunning;
+    if (HandlersRunning == 0 && ClosePending) {
+        ClosePending = false;
+        close();
+    }
+}
+
+void TFM_Main::keyPressEvent(QKeyEvent* event) {
+    const auto others =
+        event->modifiers() & ~(Qt::AltModifier | Qt::ShiftModifier | Qt::KeypadModifier);
+    if (others != Qt::NoModifier || event->isAutoRepeat()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const int key = event->key();
+    if (key >= Qt::Key_1 && key <= Qt::Key_5) {
+        const QChar digit(u'1' + (key - Qt::Key_1));
+        RunHandler([this, digit] { FormKeyPress(digit); });
+        return;
+    }
+    if (key == Qt::Key_A) {
+        if (AdviceShown)
+            HideAdvice();
+        else
+            RunHandler([this] { ShowAdvice(); });
+        return;
+    }
+    for (QPushButton* button :
+         {BT_Collect, BT_Deal, BT_Bet, BT_Bet10, BT_Info, BT_Stats, BT_NewGame, BT_Quit, BT_Help}) {
+        if (MnemonicKey(button->text()) == key) {
+            if (button->isEnabled())
+                button->click();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TFM_Main::closeEvent(QCloseEvent* event) {
+    // Closing under a running handler would pull the table from under it; the close is
+    // carried out by RunHandler once the handler has returned.
+    if (HandlersRunning > 0) {
+        ClosePending = true;
+        event->ignore();
+        return;
+    }
+    // A failed save keeps the table open, so that closing again repeats it.
+    if (!RunGuarded(this, [this] { FormClose(); })) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}

@@ -1,0 +1,33 @@
+// The return under perfect play of the game as it is set up, for the about box.
+
+#include "game/table/tfm_main.h"
+
+#include "game/advice/perfect_play_return.h"
+#include "game/dialogs/tfm_about.h"
+
+#include <QLabel>
+
+void TFM_Main::StartPerfectPlayReturn() {
+    if (!PerfectReturn) {
+        PerfectReturn = new PerfectPlayReturn(this);
+        // The about box may be open when the figure arrives.
+        PerfectReturn->Known = [this] {
+            if (FM_About)
+                FM_About->LAB_Return->setText(PerfectPlayText());
+        };
+    }
+    PerfectReturn->Start(DeckSize, MultipliersOf(ComboTable));
+}
+
+QString TFM_Main::PerfectPlayText() const {
+    const auto result = PerfectReturn ? PerfectReturn->Result() : std::nullopt;
+    if (!result)
+        return QStringLiteral("Perfect play returns ... (being worked out)");
+    const QString deck =
+        DeckSize > 52 ? QStringLiteral("with the joker") : QStringLiteral("52 cards");
+    const QString deals =
+        NumDeals > 2 ? QStringLiteral("two deals, no third") : QStringLiteral("two deals");
+    return QStringLiteral("Perfect play returns %1 %\n(%2, %3)")
+        .arg(*result * 100, 0, 'f', 2)
+        .arg(deck, deals);
+}

@@ -1,0 +1,56 @@
+// The settings file: language, card pause, window position, last player and options.
+#include "game/table/tfm_main.h"
+
+#include "platform/ini_file.h"
+#include "platform/message_box.h"
+
+#include <QFileInfo>
+
+namespace {
+
+const QString MainSection = QStringLiteral("Lunvex");
+const QString OptionsSection = QStringLiteral("Options");
+
+QString OptionKey(int n) {
+    return QStringLiteral("Opt%1").arg(n);
+}
+
+bool SettingsFileFound(QWidget* owner, const QString& path) {
+    if (QFileInfo(path).isFile())
+        return true;
+    ShowMessage(owner, MessageKind::Warning, QStringLiteral("Warning"),
+                QStringLiteral("Configuration file \"%1\" not found.").arg(path));
+    return false;
+}
+
+} // namespace
+
+bool TFM_Main::LoadSettings(const QString& path) {
+    if (!SettingsFileFound(this, path))
+        return false;
+    const IniFile ini(path);
+    Language =
+        ini.ReadString(MainSection, QStringLiteral("Language"), QStringLiteral("ENG")).left(8);
+    XDelayFlag = ini.ReadBool(MainSection, QStringLiteral("XDelayFlag"), false);
+    XDelayTime = ini.ReadInteger(MainSection, QStringLiteral("XDelayTime"), 50);
+    StartLeft = static_cast<std::int16_t>(ini.ReadInteger(MainSection, QStringLiteral("Left"), -1));
+    StartTop = static_cast<std::int16_t>(ini.ReadInteger(MainSection, QStringLiteral("Top"), -1));
+    PlayerName = ini.ReadString(OptionsSection, QStringLiteral("Player"), QStringLiteral("MR. ACE"))
+                     .left(32);
+    for (int n = 1; n <= 3; ++n)
+        Options[n] = ini.ReadBool(OptionsSection, OptionKey(n), false);
+    return true;
+}
+
+bool TFM_Main::SaveSettings(const QString& path) {
+    if (!SettingsFileFound(this, path))
+        return false;
+    IniFile ini(path);
+    ini.WriteString(OptionsSection, QStringLiteral("Player"), PlayerName);
+    for (int n = 1; n <= 3; ++n)
+        ini.WriteBool(OptionsSection, OptionKey(n), Options[n]);
+    ini.WriteInteger(MainSection, QStringLiteral("Left"), x());
+    ini.WriteInteger(MainSection, QStringLiteral("Top"), y());
+    ini.Commit();
+    return true;
+}

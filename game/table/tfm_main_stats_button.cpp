@@ -1,0 +1,19 @@
+// The table window's Stats button: fills the statistics dialog with the live figures.
+
+#include "game/dialogs/tfm_stats.h"
+#include "game/table/tfm_main.h"
+
+#include <QPushButton>
+
+void TFM_Main::ConnectStatsButton() {
+    connect(BT_Stats, &QPushButton::clicked, this,
+            [this] { RunHandler([this] { BT_StatsClick(); }); });
+}
+
+void TFM_Main::BT_StatsClick() {
+    // Earnings wrap as the old 32-bit arithmetic did, without signed overflow.
+    const auto earnings = std::int32_t(std::uint32_t(Credits) - std::uint32_t(CreditsSpent));
+    FM_Stats->ShowStats(PlayerName, ComboTable,
+                        {HighScore, TotalHands, Credits, CreditsSpent, earnings});
+    FM_Stats->exec();
+}

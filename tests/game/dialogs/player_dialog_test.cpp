@@ -1,0 +1,119 @@
+#include "game/dialogs/tfm_player.h"
+#include "game/dialogs/upper_case_edit.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The dialog on screen with a name already in the box, as the table window leaves it.
+struct OpenDialog {
+    explicit OpenDialog(const QString& name) {
+        dialog.ED_Player->setText(name);
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    }
+    QString Name() const { return dialog.ED_Player->text(); }
+
+    TFM_Player dialog;
+};
+
+} // namespace
+
+TEST(PlayerDialog, TurnsOnlyAnEmptyNameIntoMrAceHoweverItCloses) {
+    struct Case {
+        const char* what;
+        QString typed;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"cleared", QString(), QStringLiteral("MR. ACE")},
+        {"bob typed", QStringLiteral("bob"), QStringLiteral("BOB")},
+        {"three blanks", QStringLiteral("   "), QStringLiteral("   ")},
+        {"mixed", QStringLiteral("Ann-2 x"), QStringLiteral("ANN-2 X")},
+    };
+    enum How { Play, PlayKey, WindowManager, Escape };
+    for (How how : {Play, PlayKey, WindowManager, Escape}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.what << ", close " << how);
+            OpenDialog open(QStringLiteral("OLD NAME"));
+            QTest::keyClick(open.dialog.ED_Player, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(open.dialog.ED_Player, Qt::Key_Delete);
+            QTest::keyClicks(open.dialog.ED_Player, c.typed);
+            switch (how) {
+            case Play:
+                QTest::mouseClick(open.dialog.BT_Play, Qt::LeftButton);
+                break;
+            case PlayKey:
+                // An access key clicks its button after a short animation.
+                QTest::keyClick(open.dialog.ED_Player, Qt::Key_P, Qt::AltModifier);
+                EXPECT_TRUE(QTest::qWaitFor([&] { return !open.dialog.isVisible(); }));
+                break;
+            case WindowManager:
+                open.dialog.close();
+                break;
+            case Escape:
+                QTest::keyClick(open.dialog.ED_Player, Qt::Key_Escape);
+                break;
+            }
+            EXPECT_FALSE(open.dialog.isVisible());
+            EXPECT_EQ(open.Name(), c.expected);
+        }
+    }
+}
+
+TEST(PlayerDialog, TypingReplacesTheSelectedNameOnShow) {
+    OpenDialog open(QStringLiteral("MR. ACE"));
+    QTest::keyClicks(open.dialog.ED_Player, QStringLiteral("bob"));
+    EXPECT_EQ(open.Name(), QStringLiteral("BOB"));
+}
+
+TEST(PlayerDialog, StopsTypingAtSixteenButShowsALongerStoredNameWhole) {
+    const QString stored32 = QStringLiteral("a stored name of 32 characters!!");
+    ASSERT_EQ(stored32.size(), 32);
+    {
+        OpenDialog open(stored32);
+        EXPECT_EQ(open.Name(), stored32) << "set text is neither cut nor upper-cased";
+        QTest::keyClick(open.dialog.ED_Player, Qt::Key_End);
+        QTest::keyClicks(open.dialog.ED_Player, QStringLiteral("xy"));
+        EXPECT_EQ(open.Name(), stored32);
+        QTest::keyClick(open.dialog.ED_Player, Qt::Key_Backspace);
+        EXPECT_EQ(open.Name(), stored32.left(31)) << "the long name can still be edited";
+        QTest::keyClicks(open.dialog.ED_Player, QStringLiteral("z"));
+        EXPECT_EQ(open.Name(), stored32.left(31));
+    }
+    {
+        OpenDialog open{QString()};
+        QTest::keyClicks(open.dialog.ED_Player, QStringLiteral("abcdefghijklmnopqrs"));
+        EXPECT_EQ(open.Name(), QStringLiteral("ABCDEFGHIJKLMNOP"));
+        QTest::keyClick(open.dialog.ED_Player, Qt::Key_Home);
+        QTest::keyClick(open.dialog.ED_Player, Qt::Key_Delete);
+        QTest::keyClicks(open.dialog.ED_Player, QStringLiteral("12"));
+        EXPECT_EQ(open.Name(), QStringLiteral("1BCDEFGHIJKLMNOP")) << "insert in the middle";
+    }
+    {
+        OpenDialog open(QStringLiteral("JO"));
+        QApplication::clipboard()->setText(QStringLiteral("pasted text too long"));
+        QTest::keyClick(open.dialog.ED_Player, Qt::Key_End);
+        QTest::keyClick(open.dialog.ED_Player, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(open.Name(), QStringLiteral("JOPASTED TEXT TO"));
+        EXPECT_EQ(open.dialog.ED_Player->cursorPosition(), 16);
+    }
+}
+
+TEST(PlayerDialog, OptionBoxesAreTheThreeCheckBoxesInOrder) {
+    TFM_Player dialog;
+    const char* captions[] = {"use Jokers", "3 deals", "partial doubling"};
+    for (int n = 1; n <= 3; ++n)
+        EXPECT_EQ(dialog.OptionBoxes[n]->text(), QString::fromUtf8(captions[n - 1]));
+    dialog.show();
+    QTest::mouseClick(dialog.CBX_Opt2, Qt::LeftButton);
+    EXPECT_TRUE(dialog.OptionBoxes[2]->isChecked());
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Enter your name"));
+}

@@ -1,0 +1,83 @@
+#include "tests/support/table_play.h"
+
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A fresh bet of one and a first deal from the given seed: the table is in tsHolding.
+void DealFrom(const TablePlay& t, std::uint32_t seed) {
+    TablePlay::Click(t->BT_Bet);
+    RandSeed = seed;
+    TablePlay::Click(t->BT_Deal);
+    ASSERT_EQ(t->State, tsHolding);
+}
+
+TEST(HoldAdvice, ARoyalFlushIsHeldWhole) {
+    TablePlay t(30);
+    DealFrom(t, SeedFor([](const Hand& h) { return EvaluateHand(h) == 9; }));
+    const QString before = t->LedTexts[2];
+    t.Key('a');
+    EXPECT_EQ(t->LedTexts[2], "HOLD 12345 X50");
+    EXPECT_EQ(t->HoldFlags, (std::array<bool, 5>{})) << "advice marks no card";
+    EXPECT_EQ(t->State, tsHolding);
+    t.Key('A', Qt::ShiftModifier);
+    EXPECT_EQ(t->LedTexts[2], before);
+}
+
+TEST(HoldAdvice, PlayingOnTakesTheAdviceAway) {
+    TablePlay t(30, false, true);
+    DealFrom(t, 7);
+    const QString before = t->LedTexts[2];
+    t.Key('a');
+    ASSERT_NE(t->LedTexts[2], before);
+    t.Key('2');
+    EXPECT_EQ(t->LedTexts[2], before);
+    EXPECT_TRUE(t->HoldFlags[1]);
+    t.Key('a');
+    TablePlay::Click(t->BT_Deal);
+    ASSERT_EQ(t->State, tsHoldAgain);
+    EXPECT_EQ(t->LedTexts[2], "HOLD AGAIN?");
+    EXPECT_TRUE(t->HoldFlags[1]) << "the second deal kept the hold the player chose";
+    t.Key('a');
+    EXPECT_TRUE(t->LedTexts[2].startsWith("HOLD ")) << t->LedTexts[2].toStdString();
+    TablePlay::Click(t->BT_Collect);
+    EXPECT_NE(t->LedTexts[2], "HOLD AGAIN?");
+    EXPECT_FALSE(t->AdviceShown);
+}
+
+TEST(HoldAdvice, OnlyWhileCardsCanBeHeld) {
+    TablePlay t(30);
+    t.Key('a');
+    EXPECT_FALSE(t->AdviceShown);
+    DealWin(t, 1, 2);
+    ASSERT_EQ(t->State, tsDoubleOffer);
+    t.Key('a');
+    EXPECT_EQ(t->LedTexts[2], "DOUBLE?");
+    TablePlay::Click(t->BT_Collect);
+    DealFrom(t, 11);
+    t->PAN_Main->setEnabled(false); // as during the pause before a card is shown
+    t.Key('a');
+    EXPECT_FALSE(t->AdviceShown);
+}
+
+TEST(HoldAdvice, FitsTheStatusLineInEveryDeck) {
+    const QRegularExpression form(QStringLiteral(R"(^HOLD ([1-5]{1,5}|NONE) X\d+(\.\d{1,3})?$)"));
+    for (const bool jokers : {false, true}) {
+        TablePlay t(1000, jokers);
+        for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+            DealFrom(t, seed * 7919);
+            t.Key('a');
+            const QString text = t->LedTexts[2];
+            EXPECT_TRUE(form.match(text).hasMatch()) << text.toStdString();
+            EXPECT_LE(text.size(), 16);
+            t.Key('a');
+            TablePlay::Click(t->BT_Deal);
+            if (t->State == tsDoubleOffer)
+                TablePlay::Click(t->BT_Collect);
+        }
+    }
+}
+
+} // namespace
