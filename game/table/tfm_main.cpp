@@ -3,15 +3,14 @@
 #include "game/display/digit_pattern.h"
 #include "platform/app_style.h"
 #include "platform/glyph_button.h"
+#include "rules/hand_money.h"
+#include "rules/money_limits.h"
+#include "rules/table_buttons.h"
 
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
-
-#include <limits>
-
-#include <algorithm>
 
 namespace {
 
@@ -86,53 +85,20 @@ void TFM_Main::CreateControls() {
 }
 
 void TFM_Main::UpdateButtons() {
-    auto holds = [this](bool first, bool rest) {
-        HoldButtons[0]->setEnabled(first);
-        for (int i = 1; i < 5; ++i)
-            HoldButtons[i]->setEnabled(rest);
+    const TableButtons enabled = EnabledButtons(
+        {State, Credits, Stake, Win, CreditsSpent, MaxBet, BetStep, TopMultiplier(ComboTable)});
+    const auto set = [](QPushButton* button, std::optional<bool> on) {
+        if (on)
+            button->setEnabled(*on);
     };
-    switch (State) {
-    case tsGameOver:
-        holds(false, false);
-        BT_Deal->setEnabled(false);
-        BT_Bet->setEnabled(false);
-        BT_Bet10->setEnabled(false);
-        BT_NewGame->setEnabled(CanStartGame());
-        BT_Collect->setEnabled(false);
-        break;
-    case tsBetting:
-        holds(false, false);
-        BT_Deal->setEnabled(Stake > 0);
-        BT_Bet->setEnabled(Stake < MaxBet && Credits > 0 && BetFits(1));
-        BT_Bet10->setEnabled(Stake < MaxBet && Credits >= BetStep &&
-                             BetFits(std::min(BetStep, MaxBet - Stake)));
-        BT_NewGame->setEnabled(false);
-        BT_Collect->setEnabled(false);
-        break;
-    case tsHolding:
-        holds(true, true);
-        BT_Bet->setEnabled(false);
-        BT_Bet10->setEnabled(false);
-        BT_Collect->setEnabled(false);
-        break;
-    case tsHoldAgain:
-        BT_Collect->setEnabled(true);
-        break;
-    case tsDoubleOffer:
-        holds(false, false);
-        BT_Deal->setEnabled(CanDoubleWin());
-        BT_Bet->setEnabled(false);
-        BT_Bet10->setEnabled(false);
-        BT_Collect->setEnabled(true);
-        break;
-    case tsPickCard:
-        holds(false, true);
-        BT_Deal->setEnabled(false);
-        BT_Bet->setEnabled(false);
-        BT_Bet10->setEnabled(false);
-        BT_Collect->setEnabled(false);
-        break;
-    }
+    set(HoldButtons[0], enabled.Hold1);
+    for (int i = 1; i < 5; ++i)
+        set(HoldButtons[i], enabled.Holds2To5);
+    set(BT_Deal, enabled.Deal);
+    set(BT_Bet, enabled.Bet);
+    set(BT_Bet10, enabled.Bet10);
+    set(BT_NewGame, enabled.NewGame);
+    set(BT_Collect, enabled.Collect);
 }
 
 void TFM_Main::ShowCredits() {
@@ -149,9 +115,7 @@ void TFM_Main::ResetHand() {
 }
 
 void TFM_Main::CountHand() {
-    // A record file can bring any count; the count stops at the top rather than wrap.
-    if (TotalHands < std::numeric_limits<std::int32_t>::max())
-        ++TotalHands;
+    TotalHands = CountOne(TotalHands);
 }
 
 void TFM_Main::SetupGame() {
@@ -159,12 +123,9 @@ void TFM_Main::SetupGame() {
     BetStep = 10;
     DeckSize = Options[UseJokers] ? 53 : 52;
     NumDeals = Options[ThreeDeals] ? 3 : 2;
-    if (Credits != 0) {
-        State = tsBetting;
+    State = StateForCredits(Credits);
+    if (State == tsBetting)
         ResetHand();
-    } else {
-        State = tsGameOver;
-    }
     ShowCredits();
     UpdateButtons();
 }

@@ -3,13 +3,13 @@
 // controls are named members at their designed places; its handlers live in files by job.
 
 #include "game/display/led_display.h"
-#include "game/table/table_state.h"
 #include "platform/canvas_image.h"
 #include "rules/deck.h"
 #include "rules/evaluator.h"
 #include "rules/game_options.h"
 #include "rules/pay_table.h"
 #include "rules/player_checksum.h"
+#include "rules/table_state.h"
 
 #include <QImage>
 #include <QWidget>
@@ -128,13 +128,6 @@ class TFM_Main : public QWidget {
     void FormKeyPress(QChar Key);
     void OfferDouble();
     void EndHand();
-
-    // Limits that keep every amount of money within 32 bits: a bet only while its largest
-    // win could still be credited, doubling only while the doubled win could, and a new
-    // game only while the credits taken on can still be counted.
-    bool BetFits(std::int32_t amount) const;
-    bool CanDoubleWin() const;
-    bool CanStartGame() const;
 
     // Clicks and keys reach the handlers through RunHandler, which shows what they throw
     // and holds back a close request until the outermost handler has returned.

@@ -1,17 +1,16 @@
 #include "game/table/tfm_main.h"
 
 #include "game/display/digit_pattern.h"
+#include "rules/hand_money.h"
+#include "rules/table_buttons.h"
 
 #include <QLabel>
 #include <QPushButton>
 
 #include <algorithm>
-#include <limits>
 
 void TFM_Main::BT_BetClick(QObject* Sender) {
-    std::int32_t amount = 1;
-    if (Sender == BT_Bet10)
-        amount = std::min(MaxBet - Stake, BetStep);
+    const std::int32_t amount = BetAmount(Sender == BT_Bet10, Stake, MaxBet, BetStep);
     Credits -= amount;
     Stake += amount;
     if (FirstBet) {
@@ -93,19 +92,15 @@ void TFM_Main::OfferDouble() {
         State = tsDoubleOffer;
     }
     ClearHolds();
-    // The stored count is 16 bits: it stops at its largest value rather than turn negative.
     std::int16_t& hits = ComboTable[ComboIndex].HitCount;
-    if (hits < std::numeric_limits<std::int16_t>::max())
-        ++hits;
+    hits = CountOne(hits);
 }
 
 void TFM_Main::EndHand() {
-    if (Credits == 0) {
+    const TableState next = StateForCredits(Credits);
+    if (next == tsGameOver)
         ShowLedLine(QStringLiteral("GAME OVER"), 2);
-        State = tsGameOver;
-    } else {
-        State = tsBetting;
-    }
+    State = next;
     CountHand();
 }
 

@@ -2,6 +2,8 @@
 
 #include "game/display/digit_pattern.h"
 #include "platform/message_box.h"
+#include "rules/hand_money.h"
+#include "rules/money_limits.h"
 
 void TFM_Main::BT_CollectClick(QObject*) {
     if (State == tsHoldAgain) {
@@ -9,10 +11,8 @@ void TFM_Main::BT_CollectClick(QObject*) {
         UpdateButtons();
         return;
     }
-    const bool couldDouble = CanDoubleWin();
-    std::int32_t amount = Win;
-    if (Options[PartialDoubling])
-        amount = Win % 2 + Win / 2;
+    const bool couldDouble = CanDoubleWin(Credits, Win);
+    const std::int32_t amount = CollectAmount(Win, Options[PartialDoubling]);
     Credits += amount;
     Win -= amount;
     if (Win == 0) {
@@ -23,7 +23,7 @@ void TFM_Main::BT_CollectClick(QObject*) {
     } else {
         ShowLedLine(QStringLiteral("WIN $") + DigitPattern(Win, 6), 1);
         // Half a win that was too large to double may be small enough again.
-        if (!couldDouble && CanDoubleWin())
+        if (!couldDouble && CanDoubleWin(Credits, Win))
             ShowLedLine(QStringLiteral("DOUBLE?"), 2);
     }
     ShowCredits();

@@ -1,6 +1,8 @@
 #include "game/table/tfm_main.h"
 
 #include "game/display/digit_pattern.h"
+#include "rules/hand_money.h"
+#include "rules/money_limits.h"
 
 #include <QPushButton>
 
@@ -24,9 +26,8 @@ void TFM_Main::PickCard(int index) {
     HoldButtons[index]->repaint();
     KeepFlags = {true, false, false, false, false};
     DrawCards(KeepFlags, Cards);
-    const int computer = DoubleValue(Cards[0]);
-    const int player = DoubleValue(Cards[index]);
-    if (player < computer) {
+    const PickResult pick = ComparePick(Cards[0], Cards[index]);
+    if (pick == PickResult::Lower) {
         ShowLedPair(QStringLiteral("COMPUTER"), QStringLiteral("BEATS YOU"));
         ShowLedLine(QStringLiteral("YOU LOSE"), 2);
         ResetHand();
@@ -35,9 +36,10 @@ void TFM_Main::PickCard(int index) {
         UpdateButtons();
         return;
     }
-    if (player > computer)
+    const bool doubled = pick == PickResult::Higher;
+    if (doubled)
         Win *= 2;
-    ShowLedPair(player > computer ? QStringLiteral("YOU'VE DOUBLED") : QStringLiteral("EQUAL!"),
+    ShowLedPair(doubled ? QStringLiteral("YOU'VE DOUBLED") : QStringLiteral("EQUAL!"),
                 QStringLiteral("WIN $") + DigitPattern(Win, 6));
     ShowDoubleOffer(QStringLiteral("DOUBLE AGAIN?"));
     State = tsDoubleOffer;
@@ -46,5 +48,5 @@ void TFM_Main::PickCard(int index) {
 }
 
 void TFM_Main::ShowDoubleOffer(const QString& offer) {
-    ShowLedLine(CanDoubleWin() ? offer : QStringLiteral("MAX WIN REACHED"), 2);
+    ShowLedLine(CanDoubleWin(Credits, Win) ? offer : QStringLiteral("MAX WIN REACHED"), 2);
 }

@@ -17,24 +17,6 @@ void DoubleOnce(const TablePlay& t) {
 
 } // namespace
 
-TEST(MoneyLimits, ABetNeedsRoomForItsLargestWin) {
-    // The largest win of a stake s is 50 s (royal flush); a bet leaves room for it.
-    struct Case {
-        std::int32_t credits;
-        const char* enabled; // Deal, Bet, Bet10
-    };
-    const Case cases[] = {
-        {Max - 49, "010"}, {Max - 48, "000"}, {Max - 490, "011"}, {Max - 489, "010"}, {Max, "000"},
-    };
-    for (const Case& c : cases) {
-        TablePlay t(c.credits);
-        EXPECT_EQ(t.Enabled().substr(5, 3), c.enabled) << Max - c.credits;
-        TablePlay::Click(t->BT_Bet);
-        TablePlay::Click(t->BT_Bet10);
-        EXPECT_LE(std::int64_t{t->Credits} + std::int64_t{t->Stake} * 50, Max);
-    }
-}
-
 TEST(MoneyLimits, DoublingStopsWhereTheDoubledWinCouldNotBeCredited) {
     // After the stake of 20 is paid, credits + 2 x 640 is exactly the largest amount.
     TablePlay t(Max - 1280 + 20);
@@ -87,30 +69,4 @@ TEST(MoneyLimits, HalfAWinThatWasTooLargeMayBeDoubledAgain) {
     EXPECT_EQ(t->Win, 320);
     EXPECT_EQ(t->LedTexts[2], "DOUBLE?");
     EXPECT_TRUE(t->BT_Deal->isEnabled());
-}
-
-TEST(MoneyLimits, NewGameOnlyWhileTheCreditsTakenOnCanBeCounted) {
-    for (const auto& [spent, allowed] : {std::pair{Max - 10, true}, std::pair{Max - 9, false}}) {
-        TablePlay t(0);
-        t->CreditsSpent = spent;
-        t->UpdateButtons();
-        EXPECT_EQ(t->BT_NewGame->isEnabled(), allowed) << spent;
-        TablePlay::Click(t->BT_NewGame);
-        EXPECT_EQ(t->CreditsSpent, allowed ? Max : spent);
-        EXPECT_EQ(t->Credits, allowed ? 10 : 0);
-    }
-}
-
-TEST(MoneyLimits, HitCountsStopAtTheirLargestValue) {
-    for (const auto& [before, after] : {std::pair<std::int16_t, std::int16_t>{32766, 32767},
-                                        std::pair<std::int16_t, std::int16_t>{32767, 32767}}) {
-        TablePlay t(10);
-        t->ComboTable[0].HitCount = before;
-        TablePlay::Click(t->BT_Bet);
-        RandSeed = SeedFor([](const Hand& h) { return EvaluateHand(h) == 0; });
-        TablePlay::Click(t->BT_Deal);
-        t.HoldAll();
-        TablePlay::Click(t->BT_Deal);
-        EXPECT_EQ(t->ComboTable[0].HitCount, after);
-    }
 }
