@@ -1,6 +1,7 @@
 #include "platform/ini_file.h"
 
 #include "platform/platform_error.h"
+#include "platform/windows_1252.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -14,22 +15,12 @@
 
 namespace {
 
-QString Decode(std::string_view bytes) {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
-    if (utf8.hasError())
-        return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    return text;
-}
-
-std::string Encode(const QString& text) {
-    return text.toUtf8().toStdString();
-}
+constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
 
 std::size_t LongestLine(std::string_view text) {
     std::size_t longest = 0;
     for (std::size_t at = 0; at < text.size();) {
-        std::size_t end = text.find('\n', at);
+        std::size_t end = text.find_first_of("\r\n", at);
         end = end == std::string_view::npos ? text.size() : end;
         longest = std::max(longest, end - at);
         at = end + 1;
@@ -125,17 +116,34 @@ IniFile::IniFile(const QString& path) : path_(path), target_(path) {
                                 .arg(path)
                                 .arg(MaxLineBytes));
     text_ = IniText(original_);
+    utf8_ = original_.starts_with(Utf8Mark);
+}
+
+QString IniFile::Decode(std::string_view bytes) const {
+    if (utf8_) {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        QString text = utf8(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+        if (!utf8.hasError())
+            return text;
+    }
+    return DecodeWindows1252(bytes);
+}
+
+std::optional<std::string> IniFile::Encode(const QString& text) const {
+    if (utf8_)
+        return text.toUtf8().toStdString();
+    return EncodeWindows1252(text);
 }
 
 QString IniFile::ReadString(const QString& section, const QString& key,
                             const QString& defaultValue) const {
-    const auto value = text_.Find(Encode(section), Encode(key));
+    const auto value = Find(section, key);
     return value ? Decode(*value) : defaultValue;
 }
 
 std::int32_t IniFile::ReadInteger(const QString& section, const QString& key,
                                   std::int32_t defaultValue) const {
-    const auto value = text_.Find(Encode(section), Encode(key));
+    const auto value = Find(section, key);
     if (!value)
         return defaultValue;
     return ParseProfileInteger(*value).value_or(defaultValue);
@@ -146,11 +154,13 @@ bool IniFile::ReadBool(const QString& section, const QString& key, bool defaultV
 }
 
 void IniFile::WriteString(const QString& section, const QString& key, const QString& value) {
-    const std::string sectionBytes = Encode(section);
-    const std::string keyBytes = Encode(key);
-    const std::string valueBytes = Encode(value);
-    if (std::max(sectionBytes.size() + 2, keyBytes.size() + valueBytes.size() + 1) > MaxLineBytes ||
-        !text_.Set(sectionBytes, keyBytes, valueBytes))
+    const auto sectionBytes = Encode(section);
+    const auto keyBytes = Encode(key);
+    const auto valueBytes = Encode(value);
+    if (!sectionBytes || !keyBytes || !valueBytes ||
+        std::max(sectionBytes->size() + 2, keyBytes->size() + valueBytes->size() + 3) >
+            MaxLineBytes ||
+        !text_.Set(*sectionBytes, *keyBytes, *valueBytes))
         FailWrite();
 }
 
@@ -160,6 +170,14 @@ void IniFile::WriteInteger(const QString& section, const QString& key, std::int3
 
 void IniFile::WriteBool(const QString& section, const QString& key, bool value) {
     WriteString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+std::optional<std::string_view> IniFile::Find(const QString& section, const QString& key) const {
+    const auto sectionBytes = Encode(section);
+    const auto keyBytes = Encode(key);
+    if (!sectionBytes || !keyBytes)
+        return std::nullopt;
+    return text_.Find(*sectionBytes, *keyBytes);
 }
 
 void IniFile::Commit() {

@@ -3,14 +3,18 @@
 // is an empty one); writes change the text in memory, keeping every other byte; Commit puts
 // the changes on disk atomically. Uncommitted changes are dropped when the object goes away.
 //
-// Text is UTF-8; a value that is not valid UTF-8 is read as Latin-1. Files over MaxFileBytes
-// or with a line over MaxLineBytes are refused with a PlatformError, on reading and writing.
+// Text is Windows-1252, as the old program wrote it, or UTF-8 in a file that starts with the
+// UTF-8 byte order mark (a value that is not valid UTF-8 there is read as Windows-1252). A
+// write of text the file's encoding cannot hold fails. Files over MaxFileBytes or with a line
+// over MaxLineBytes are refused with a PlatformError, on reading and writing.
 
 #include "platform/ini_text.h"
 
 #include <QString>
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 class IniFile {
   public:
@@ -38,10 +42,14 @@ class IniFile {
     void Commit();
 
   private:
+    QString Decode(std::string_view bytes) const;
+    std::optional<std::string> Encode(const QString& text) const;
+    std::optional<std::string_view> Find(const QString& section, const QString& key) const;
     [[noreturn]] void FailWrite() const;
 
     QString path_;   // as given, for messages
     QString target_; // the file itself, links followed
     std::string original_;
     IniText text_;
+    bool utf8_ = false;
 };

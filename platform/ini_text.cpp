@@ -4,8 +4,14 @@
 
 namespace {
 
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
 bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+    return c == ' ' || c == '\t' || c == '\v' || c == '\f';
+}
+
+bool IsLineEnd(char c) {
+    return c == '\r' || c == '\n';
 }
 
 char Lower(char c) {
@@ -14,6 +20,23 @@ char Lower(char c) {
 
 bool SameName(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, [](char x, char y) { return Lower(x) == Lower(y); });
+}
+
+std::string_view Trimmed(std::string_view s) {
+    while (!s.empty() && IsBlank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+bool Quoted(std::string_view value) {
+    return value.size() >= 2 && value.front() == '"' && value.back() == '"';
+}
+
+// Where the first line starts: after the byte order mark, if there is one.
+std::size_t TextStart(std::string_view text) {
+    return text.starts_with(ByteOrderMark) ? ByteOrderMark.size() : 0;
 }
 
 enum class LineKind { Other, Section, Key };
@@ -25,16 +48,18 @@ struct Line {
     std::size_t Next = 0; // start of the following line
     LineKind Kind = LineKind::Other;
     std::string_view Name;
-    std::size_t ValueBegin = 0;
+    std::size_t ValueBegin = 0; // the value as written, quotes included
     std::size_t ValueEnd = 0;
 };
 
 Line ReadLine(std::string_view text, std::size_t begin) {
     Line line;
     line.Begin = begin;
-    const std::size_t newline = text.find('\n', begin);
-    line.End = newline == std::string_view::npos ? text.size() : newline;
-    line.Next = newline == std::string_view::npos ? text.size() : newline + 1;
+    const std::size_t lineEnd = text.find_first_of("\r\n", begin);
+    line.End = lineEnd == std::string_view::npos ? text.size() : lineEnd;
+    line.Next = line.End == text.size() ? line.End : line.End + 1;
+    if (text.substr(line.End).starts_with("\r\n"))
+        ++line.Next;
 
     std::size_t first = line.Begin;
     std::size_t last = line.End;
@@ -49,7 +74,7 @@ Line ReadLine(std::string_view text, std::size_t begin) {
         const std::size_t close = text.substr(first + 1, last - first - 1).rfind(']');
         if (close != std::string_view::npos) {
             line.Kind = LineKind::Section;
-            line.Name = text.substr(first + 1, close);
+            line.Name = Trimmed(text.substr(first + 1, close));
         }
         return line;
     }
@@ -57,14 +82,11 @@ Line ReadLine(std::string_view text, std::size_t begin) {
     const std::size_t equals = text.substr(first, last - first).find('=');
     if (equals == std::string_view::npos)
         return line;
-    std::size_t keyEnd = first + equals;
-    while (keyEnd > first && IsBlank(text[keyEnd - 1]))
-        --keyEnd;
     std::size_t valueBegin = first + equals + 1;
     while (valueBegin < last && IsBlank(text[valueBegin]))
         ++valueBegin;
     line.Kind = LineKind::Key;
-    line.Name = text.substr(first, keyEnd - first);
+    line.Name = Trimmed(text.substr(first, equals));
     line.ValueBegin = valueBegin;
     line.ValueEnd = std::max(valueBegin, last);
     return line;
@@ -80,7 +102,7 @@ Match Search(std::string_view text, std::string_view section, std::string_view k
     Match match;
     bool inSection = false;
     bool inFirstSection = false;
-    for (std::size_t at = 0; at < text.size();) {
+    for (std::size_t at = TextStart(text); at < text.size();) {
         const Line line = ReadLine(text, at);
         at = line.Next;
         if (line.Kind == LineKind::Section) {
@@ -100,15 +122,26 @@ Match Search(std::string_view text, std::string_view section, std::string_view k
     return match;
 }
 
-std::string_view LineEnd(std::string_view text) {
-    const std::size_t newline = text.find('\n');
-    return newline != std::string_view::npos && newline > 0 && text[newline - 1] == '\r'
-               ? std::string_view("\r\n")
-               : std::string_view("\n");
+// The first line end of the text, else CR LF.
+std::string LineEnd(std::string_view text) {
+    const std::size_t at = text.find_first_of("\r\n", TextStart(text));
+    if (at == std::string_view::npos || text.substr(at).starts_with("\r\n"))
+        return "\r\n";
+    return std::string(1, text[at]);
+}
+
+bool HasBlankEnd(std::string_view s) {
+    return Trimmed(s).size() != s.size();
+}
+
+// The value as it is put on its line; quotes where it would not read back as it is.
+std::string Written(std::string_view value, bool quote) {
+    quote = quote || Quoted(value) || HasBlankEnd(value);
+    return quote ? "\"" + std::string(value) + "\"" : std::string(value);
 }
 
 bool HasLineBreak(std::string_view s) {
-    return s.find('\n') != std::string_view::npos || s.find('\r') != std::string_view::npos;
+    return s.find_first_of("\r\n") != std::string_view::npos;
 }
 
 } // namespace
@@ -119,7 +152,9 @@ std::optional<std::string_view> IniText::Find(std::string_view section,
     const Match match = Search(text, section, key);
     if (!match.Key)
         return std::nullopt;
-    return text.substr(match.Key->ValueBegin, match.Key->ValueEnd - match.Key->ValueBegin);
+    const std::string_view value =
+        text.substr(match.Key->ValueBegin, match.Key->ValueEnd - match.Key->ValueBegin);
+    return Quoted(value) ? value.substr(1, value.size() - 2) : value;
 }
 
 bool IniText::Set(std::string_view section, std::string_view key, std::string_view value) {
@@ -127,45 +162,38 @@ bool IniText::Set(std::string_view section, std::string_view key, std::string_vi
         return false;
     const std::string_view text(bytes_);
     const Match match = Search(text, section, key);
-    const std::string eol(LineEnd(text));
-    const std::string keyLine = std::string(key) + "=" + std::string(value);
-
     if (match.Key) {
-        bytes_.replace(match.Key->ValueBegin, match.Key->ValueEnd - match.Key->ValueBegin, value);
-    } else if (match.SectionLast) {
+        const std::size_t size = match.Key->ValueEnd - match.Key->ValueBegin;
+        const bool quoted = Quoted(text.substr(match.Key->ValueBegin, size));
+        bytes_.replace(match.Key->ValueBegin, size, Written(value, quoted));
+        return true;
+    }
+
+    const std::string eol = LineEnd(text);
+    const std::string keyLine = std::string(key) + "=" + Written(value, false);
+    if (match.SectionLast) {
         const Line& after = *match.SectionLast;
         if (after.Next > after.End)
             bytes_.insert(after.Next, keyLine + eol);
         else
             bytes_.insert(after.End, eol + keyLine);
     } else {
-        const bool finalNewline = bytes_.empty() || bytes_.back() == '\n';
-        if (!finalNewline)
+        if (bytes_.size() > TextStart(bytes_) && !IsLineEnd(bytes_.back()))
             bytes_ += eol;
-        if (!bytes_.empty()) {
-            // A blank line between the last line and the new section, unless there is one.
-            const std::size_t end = bytes_.size() - 1;
-            const std::size_t previous = end == 0 ? std::string::npos : bytes_.rfind('\n', end - 1);
-            const std::size_t from = previous == std::string::npos ? 0 : previous + 1;
-            if (!std::all_of(bytes_.begin() + static_cast<std::ptrdiff_t>(from),
-                             bytes_.begin() + static_cast<std::ptrdiff_t>(end), IsBlank))
-                bytes_ += eol;
-        }
         bytes_.append(1, '[').append(section).append(1, ']').append(eol).append(keyLine);
-        if (finalNewline)
-            bytes_ += eol;
     }
+    if (!IsLineEnd(bytes_.back()))
+        bytes_ += eol;
     return true;
 }
 
 bool IniText::CanHoldSection(std::string_view name) {
-    return !HasLineBreak(name) && name.find(']') == std::string_view::npos;
+    return !HasLineBreak(name) && name.find(']') == std::string_view::npos && !HasBlankEnd(name);
 }
 
 bool IniText::CanHoldKey(std::string_view name) {
     return !name.empty() && !HasLineBreak(name) && name.find('=') == std::string_view::npos &&
-           !IsBlank(name.front()) && !IsBlank(name.back()) && name.front() != '[' &&
-           name.front() != ';';
+           !HasBlankEnd(name) && name.front() != '[' && name.front() != ';';
 }
 
 bool IniText::CanHoldValue(std::string_view value) {

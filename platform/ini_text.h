@@ -2,12 +2,13 @@
 // The text of an INI file as bytes, read and changed with the Windows profile rules while
 // every byte outside a changed line stays as it was. Pure C++ so that it can be fuzzed alone.
 //
-// A line is split off at "\n" ("\r\n" is one line end). Blanks (space, tab, CR, VT, FF) around
-// a line are ignored. "[name]" starts a section: the name is everything between the "[" and
-// the last "]" of the line, blanks included. "key = value" is a key line: the key and the value
-// are taken without the blanks around them, and the first "=" ends the key. Lines starting
-// with ";", lines without "=" and anything before the first section are kept but never read.
-// Section and key names match regardless of ASCII letter case.
+// Lines end in CR LF, LF or CR; a UTF-8 byte order mark at the start belongs to no line. Blanks
+// (space, tab, VT, FF) around a line are ignored. "[name]" starts a section: the name is what
+// lies between the "[" and the last "]" of the line, without the blanks around it.
+// "key = value" is a key line: the key and the value are taken without the blanks around them,
+// the first "=" ends the key, and one pair of double quotes around the whole value is not part
+// of it. Lines starting with ";", lines without "=" and anything before the first section are
+// kept but never read. Section and key names match regardless of ASCII letter case.
 
 #include <cstdint>
 #include <optional>
@@ -25,15 +26,18 @@ class IniText {
     std::optional<std::string_view> Find(std::string_view section, std::string_view key) const;
 
     // Replaces the value of the key that Find reads, else adds the key after the last key line
-    // of the first matching section, else appends the section at the end. False, and nothing
+    // of the first matching section, else appends the section at the end. An added line takes
+    // the file's line end (CR LF in a file that has none yet) and the file then ends with one.
+    // A value that would not read back as it is (blanks at an end, or quotes around it) is
+    // written in double quotes, as is one that replaces a value in quotes. False, and nothing
     // changed, when the names or the value cannot be held (see CanHold...).
     bool Set(std::string_view section, std::string_view key, std::string_view value);
 
-    // No line break and no "]".
+    // No line break, no "]", no blank at either end.
     static bool CanHoldSection(std::string_view name);
     // Not empty, no line break, no "=", no blank at either end, not starting with "[" or ";".
     static bool CanHoldKey(std::string_view name);
-    // No line break. Blanks at either end are lost when read back, as in every profile.
+    // No line break.
     static bool CanHoldValue(std::string_view value);
 
   private:

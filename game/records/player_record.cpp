@@ -11,7 +11,7 @@
 namespace {
 
 bool HeldApart(const QString& name) {
-    if (name.startsWith(u'~'))
+    if (name.startsWith(u'~') || name.startsWith(u' ') || name.endsWith(u' '))
         return false;
     for (const QChar c : name) {
         const char16_t u = c.unicode();

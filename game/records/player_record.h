@@ -8,7 +8,8 @@
 #include <QString>
 
 // The section a name is stored under: the name itself when the file format holds it apart from
-// every other name (printable ASCII without lower-case letters, "[", "]" or a leading "~"),
+// every other name (printable ASCII without lower-case letters, "[", "]", a leading "~" or a
+// blank at either end),
 // else "~" and the name's UTF-16 code units in upper-case hexadecimal.
 QString PlayerSection(const QString& name);
 

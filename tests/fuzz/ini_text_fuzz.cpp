@@ -14,8 +14,8 @@ void Require(bool condition) {
         std::abort();
 }
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+bool IsLineEnd(char c) {
+    return c == '\r' || c == '\n';
 }
 
 std::string Flip(std::string_view s) {
@@ -54,8 +54,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(text.Bytes() == before);
         return 0;
     }
-    // Only the one key's line changed or was added: what comes before it and after it stays.
-    const std::string& after = text.Bytes();
+    // Only the one key's line changed or was added: what comes before it and after it stays,
+    // but for the line end that ends the file after an added line.
+    std::string_view after = text.Bytes();
+    if (!before.empty() && !IsLineEnd(before.back()))
+        while (after.size() > before.size() && IsLineEnd(after.back()))
+            after.remove_suffix(1);
     std::size_t head = 0;
     while (head < before.size() && head < after.size() && before[head] == after[head])
         ++head;
@@ -65,11 +69,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ++tail;
     Require(after.size() - head - tail <= value.size() + key.size() + section.size() + 16);
 
-    const bool trimmed = value.empty() || (!IsBlank(value.front()) && !IsBlank(value.back()));
-    if (trimmed)
-        Require(text.Find(section, key) == value);
+    // Every value written reads back as it was, and writing it again changes nothing.
+    Require(text.Find(section, key) == value);
     const std::string once = text.Bytes();
     Require(text.Set(Flip(section), Flip(key), value));
-    Require(!trimmed || text.Bytes() == once);
+    Require(text.Bytes() == once);
     return 0;
 }

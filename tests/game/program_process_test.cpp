@@ -47,6 +47,6 @@ TEST(Program, SigtermWhileThePlayerDialogIsOpenStillSavesAsQuitDoes) {
     ASSERT_TRUE(game.waitForFinished(30000));
     EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(game.exitCode(), 0);
-    EXPECT_TRUE(Read(dir.filePath("Player.ini")).startsWith("[MR. ACE]\nCOMBO0=0,0,0\n"));
+    EXPECT_TRUE(Read(dir.filePath("Player.ini")).startsWith("[MR. ACE]\r\nCOMBO0=0,0,0\r\n"));
     EXPECT_TRUE(Read(dir.filePath("Lunvex.ini")).contains("Left=196\nTop=70"));
 }

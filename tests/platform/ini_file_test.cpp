@@ -12,69 +12,101 @@
 
 namespace {
 
+// One hand-written file per rule: the value Find reads from it before the write (if any), and
+// the file after writing Value, which then reads back.
 struct EditCase {
     const char* Name;
     std::string Before;
     std::string Section;
     std::string Key;
+    std::optional<std::string> Read;
     std::string Value;
     std::string After;
 };
 
 class IniEdit : public testing::TestWithParam<EditCase> {};
 
-TEST_P(IniEdit, ChangesOnlyTheLineOfTheKey) {
+TEST_P(IniEdit, ReadsAndWritesWithTheProfileRules) {
     const EditCase& c = GetParam();
     IniText text(c.Before);
+    EXPECT_EQ(text.Find(c.Section, c.Key), c.Read);
     ASSERT_TRUE(text.Set(c.Section, c.Key, c.Value));
     EXPECT_EQ(text.Bytes(), c.After);
     EXPECT_EQ(text.Find(c.Section, c.Key), c.Value);
 }
 
+const std::nullopt_t None = std::nullopt;
+
 INSTANTIATE_TEST_SUITE_P(
     ProfileRules, IniEdit,
     testing::Values(
-        EditCase{"MixedCaseNames", "[Lunvex]\nLeft=10\n", "LUNVEX", "left", "20",
-                 "[Lunvex]\nLeft=20\n"},
-        EditCase{"SpacesAroundEquals", "[A]\n  key  =  old  \n", "a", "KEY", "new",
+        EditCase{"CrLfLineEnds", "[A]\r\nx=1\r\n", "A", "x", "1", "2", "[A]\r\nx=2\r\n"},
+        EditCase{"CrLfTakenByAddedKey", "[A]\r\nx=1\r\n", "A", "z", None, "3",
+                 "[A]\r\nx=1\r\nz=3\r\n"},
+        EditCase{"LfLineEnds", "[A]\nx=1\n", "A", "x", "1", "2", "[A]\nx=2\n"},
+        EditCase{"LfTakenByAddedKey", "[A]\nx=1\n", "A", "z", None, "3", "[A]\nx=1\nz=3\n"},
+        EditCase{"CrLineEnds", "[A]\rx=1\r[B]\ry=2\r", "B", "y", "2", "5", "[A]\rx=1\r[B]\ry=5\r"},
+        EditCase{"CrTakenByAddedKey", "[A]\rx=1\r", "A", "z", None, "3", "[A]\rx=1\rz=3\r"},
+        EditCase{"FirstLineEndIsTheFilesLineEnd", "[A]\r\nx=1\ny=2\n", "B", "k", None, "1",
+                 "[A]\r\nx=1\ny=2\n[B]\r\nk=1\r\n"},
+        EditCase{"CrLfInANewFile", "", "B", "y", None, "2", "[B]\r\ny=2\r\n"},
+        EditCase{"CrLfInAFileOfOneLine", "[A]", "A", "x", None, "1", "[A]\r\nx=1\r\n"},
+        EditCase{"ByteOrderMarkIsNoPartOfTheFirstLine", "\xEF\xBB\xBF[A]\r\nx=1\r\n", "A", "x", "1",
+                 "2", "\xEF\xBB\xBF[A]\r\nx=2\r\n"},
+        EditCase{"ByteOrderMarkKeptBeforeANewSection", "\xEF\xBB\xBF", "A", "x", None, "1",
+                 "\xEF\xBB\xBF[A]\r\nx=1\r\n"},
+        EditCase{"BlanksInsideBracketsAreNoPartOfTheName", "[  Lunvex \t]\nLeft=1\n", "lunvex",
+                 "left", "1", "2", "[  Lunvex \t]\nLeft=2\n"},
+        EditCase{"BlanksAroundKeyAndValue", "[A]\n  key  =  old  \n", "a", "KEY", "old", "new",
                  "[A]\n  key  =  new  \n"},
-        EditCase{"EmptyValue", "[A]\nk=\nm=1\n", "A", "k", "5", "[A]\nk=5\nm=1\n"},
-        EditCase{"FirstOfDuplicateKeysReplaced", "[A]\nk=1\nk=2\n", "A", "k", "3",
-                 "[A]\nk=3\nk=2\n"},
-        EditCase{"KeyAddedBeforeNextSection", "[A]\nx=1\n\n[B]\ny=2\n", "A", "z", "3",
+        EditCase{"QuotesAroundText", "[A]\nk=\" two words \"\n", "A", "k", " two words ", "x",
+                 "[A]\nk=\"x\"\n"},
+        EditCase{"QuotesAroundNumber", "[A]\nk = \"0x20\" \n", "A", "k", "0x20", "7",
+                 "[A]\nk = \"7\" \n"},
+        EditCase{"OnlyOnePairOfQuotes", "[A]\nk=\"\"x\"\"\n", "A", "k", "\"x\"", "\"y\"",
+                 "[A]\nk=\"\"y\"\"\n"},
+        EditCase{"QuoteAtOneEndIsText", "[A]\nk=\"x\nm=\"\n", "A", "k", "\"x", "y",
+                 "[A]\nk=y\nm=\"\n"},
+        EditCase{"ValueWithBlankEndsWrittenInQuotes", "[A]\nk=1\n", "A", "k", "1", " x ",
+                 "[A]\nk=\" x \"\n"},
+        EditCase{"ValueInQuotesWrittenInQuotes", "[A]\n", "A", "k", None, "\"x\"",
+                 "[A]\nk=\"\"x\"\"\n"},
+        EditCase{"NoBlankLineBeforeANewSection", "[A]\nx=1\n", "B", "y", None, "2",
+                 "[A]\nx=1\n[B]\ny=2\n"},
+        EditCase{"BlankLinesOfTheFileKept", "[A]\nx=1\n\n[B]\ny=2\n", "A", "z", None, "3",
                  "[A]\nx=1\nz=3\n\n[B]\ny=2\n"},
+        EditCase{"LineEndAfterAKeyAddedAtTheEnd", "[A]\nx=1", "A", "z", None, "2",
+                 "[A]\nx=1\nz=2\n"},
+        EditCase{"LineEndAfterANewSection", "[A]\nx=1", "B", "y", None, "2",
+                 "[A]\nx=1\n[B]\ny=2\n"},
+        EditCase{"LineEndAtTheEndAfterAKeyAddedBefore", "[A]\nx=1\n[B]\ny=2", "A", "z", None, "3",
+                 "[A]\nx=1\nz=3\n[B]\ny=2\n"},
+        EditCase{"NoLineEndAddedByAReplace", "[A]\nx=1", "A", "x", "1", "5", "[A]\nx=5"},
+        EditCase{"NamesMatchRegardlessOfCase", "[Lunvex]\nLeft=10\n", "LUNVEX", "left", "10", "20",
+                 "[Lunvex]\nLeft=20\n"},
+        EditCase{"EmptyValue", "[A]\nk=\nm=1\n", "A", "k", "", "5", "[A]\nk=5\nm=1\n"},
+        EditCase{"FirstOfDuplicateKeysUsed", "[A]\nk=1\nk=2\n", "A", "k", "1", "3",
+                 "[A]\nk=3\nk=2\n"},
         EditCase{"KeyAddedAfterLastKeyNotAfterComments",
-                 "; top\n[A]\n; note\nx=1\n; about B\n\n[B]\n", "A", "y", "2",
+                 "; top\n[A]\n; note\nx=1\n; about B\n\n[B]\n", "A", "y", None, "2",
                  "; top\n[A]\n; note\nx=1\ny=2\n; about B\n\n[B]\n"},
-        EditCase{"KeyAddedToSectionWithoutKeys", "[A]\n[B]\n", "A", "x", "1", "[A]\nx=1\n[B]\n"},
-        EditCase{"NewSectionAppended", "[A]\nx=1\n", "B", "y", "2", "[A]\nx=1\n\n[B]\ny=2\n"},
-        EditCase{"NewSectionAfterBlankLine", "[A]\nx=1\n\n", "B", "y", "2",
-                 "[A]\nx=1\n\n[B]\ny=2\n"},
-        EditCase{"NewSectionInEmptyFile", "", "B", "y", "2", "[B]\ny=2\n"},
-        EditCase{"CrLfKeptOnAddedKey", "[A]\r\nx=1\r\n", "A", "z", "3", "[A]\r\nx=1\r\nz=3\r\n"},
-        EditCase{"CrLfKeptOnReplacedValue", "[A]\r\nx=1\r\n", "A", "x", "22", "[A]\r\nx=22\r\n"},
-        EditCase{"CrLfKeptOnNewSection", "[A]\r\nx=1\r\n", "B", "y", "2",
-                 "[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n"},
-        EditCase{"MissingFinalNewlineKeptOnReplace", "[A]\nx=1", "A", "x", "5", "[A]\nx=5"},
-        EditCase{"MissingFinalNewlineKeptOnAddedKey", "[A]\nx=1", "A", "z", "2", "[A]\nx=1\nz=2"},
-        EditCase{"MissingFinalNewlineKeptOnNewSection", "[A]\nx=1", "B", "y", "2",
-                 "[A]\nx=1\n\n[B]\ny=2"},
-        EditCase{"DuplicateSectionsShareKeys", "[A]\nx=1\n[a]\ny=2\n", "A", "y", "3",
+        EditCase{"KeyAddedToSectionWithoutKeys", "[A]\n[B]\n", "A", "x", None, "1",
+                 "[A]\nx=1\n[B]\n"},
+        EditCase{"DuplicateSectionsShareKeys", "[A]\nx=1\n[a]\ny=2\n", "A", "y", "2", "3",
                  "[A]\nx=1\n[a]\ny=3\n"},
-        EditCase{"NewKeyGoesToFirstOfDuplicateSections", "[A]\nx=1\n[a]\ny=2\n", "A", "z", "3",
-                 "[A]\nx=1\nz=3\n[a]\ny=2\n"},
-        EditCase{"KeysBeforeAnySectionAreNotRead", "x=1\n[A]\n", "A", "x", "2", "x=1\n[A]\nx=2\n"},
-        EditCase{"CommentLookingLikeKeyIsNotRead", "[A]\n;x=1\n", "A", "x", "2",
+        EditCase{"NewKeyGoesToFirstOfDuplicateSections", "[A]\nx=1\n[ a ]\ny=2\n", "A", "z", None,
+                 "3", "[A]\nx=1\nz=3\n[ a ]\ny=2\n"},
+        EditCase{"KeysBeforeAnySectionAreNotRead", "x=1\n[A]\n", "A", "x", None, "2",
+                 "x=1\n[A]\nx=2\n"},
+        EditCase{"CommentLookingLikeKeyIsNotRead", "[A]\n;x=1\n", "A", "x", None, "2",
                  "[A]\nx=2\n;x=1\n"},
-        EditCase{"BlanksInsideBracketsArePartOfTheName", "[   ]\nx=1\n[ ]\nx=2\n", "   ", "x", "9",
-                 "[   ]\nx=9\n[ ]\nx=2\n"},
-        EditCase{"OtherSectionUntouched", "[B]\nk=1\n[A]\nk=2\n[C]\nk=3\n", "a", "K", "7",
+        EditCase{"OtherSectionsUntouched", "[B]\nk=1\n[A]\nk=2\n[C]\nk=3\n", "a", "K", "2", "7",
                  "[B]\nk=1\n[A]\nk=7\n[C]\nk=3\n"}),
     [](const testing::TestParamInfo<EditCase>& param) { return std::string(param.param.Name); });
 
 TEST(IniText, ReadsWithTheProfileRules) {
     const IniText text("top=0\n[Main]\r\n  Name = Some Value \t\r\nEmpty=\n; c=1\nnoequals\n"
-                       "[Main]\nName=second\nOther=x\n[Next]\nName=next\n");
+                       "[Main]\nName=second\nOther=x\r[Next]\nName=next\n");
     EXPECT_EQ(text.Find("main", "NAME"), "Some Value");
     EXPECT_EQ(text.Find("MAIN", "empty"), "");
     EXPECT_EQ(text.Find("Main", "Other"), "x");
@@ -90,8 +122,8 @@ TEST(IniText, RefusesNamesAndValuesItCannotHold) {
     const struct {
         std::string Section, Key, Value;
     } cases[] = {{"A", "x", "1\n[B]"}, {"A", "x", "1\r"}, {"A]", "x", "1"}, {"A\nB", "x", "1"},
-                 {"A", "", "1"},       {"A", "x=y", "1"}, {"A", " x", "1"}, {"A", "[x", "1"},
-                 {"A", ";x", "1"},     {"A", "x\n", "1"}};
+                 {" A", "x", "1"},     {"A\t", "x", "1"}, {"A", "", "1"},   {"A", "x=y", "1"},
+                 {"A", " x", "1"},     {"A", "[x", "1"},  {"A", ";x", "1"}, {"A", "x\n", "1"}};
     for (const auto& c : cases) {
         IniText text(before);
         EXPECT_FALSE(text.Set(c.Section, c.Key, c.Value)) << c.Section << "/" << c.Key;
@@ -171,7 +203,7 @@ TEST_F(IniFileOnDisk, MissingFileReadsDefaultsAndIsCreatedByTheFirstCommit) {
         ini.WriteBool("B", "c", false);
         ini.Commit();
     }
-    EXPECT_EQ(ReadFile(path), "[A]\ns=text\ni=-12\n\n[B]\nb=1\nc=0\n");
+    EXPECT_EQ(ReadFile(path), "[A]\r\ns=text\r\ni=-12\r\n[B]\r\nb=1\r\nc=0\r\n");
     const IniFile ini(path);
     EXPECT_EQ(ini.ReadString("a", "S", ""), "text");
     EXPECT_EQ(ini.ReadInteger("A", "i", 0), -12);
@@ -192,7 +224,7 @@ TEST_F(IniFileOnDisk, UncommittedChangesAreDropped) {
 
 TEST_F(IniFileOnDisk, ReadsBooleansAsIntegers) {
     const QString path = PathOf("Bool.ini");
-    WriteFile(path, "[O]\ntwo=2\nyes=yes\nzero=0\nhex=0x10\nneg=-1\n");
+    WriteFile(path, "[O]\ntwo=2\nyes=yes\nzero=0\nhex=0x10\nneg=-1\nquoted=\"0x20\"\n");
     const IniFile ini(path);
     EXPECT_TRUE(ini.ReadBool("O", "two", false));
     EXPECT_FALSE(ini.ReadBool("O", "yes", false));
@@ -201,19 +233,43 @@ TEST_F(IniFileOnDisk, ReadsBooleansAsIntegers) {
     EXPECT_TRUE(ini.ReadBool("O", "hex", false));
     EXPECT_TRUE(ini.ReadBool("O", "neg", false));
     EXPECT_EQ(ini.ReadInteger("O", "yes", 50), 50);
+    EXPECT_EQ(ini.ReadInteger("O", "quoted", 50), 32);
+    EXPECT_TRUE(ini.ReadBool("O", "quoted", false));
 }
 
-TEST_F(IniFileOnDisk, TextIsUtf8WithLatin1Fallback) {
+TEST_F(IniFileOnDisk, TextIsWindows1252) {
     const QString path = PathOf("Text.ini");
-    WriteFile(path, "[P]\nutf8=NICOL\xc3\x92\nlatin1=NICOL\xd2\n");
+    WriteFile(path, "[NICOL\xd2]\r\nname=\x80 \x9f\xff\x81\r\n");
+    {
+        IniFile ini(path);
+        EXPECT_EQ(ini.ReadString(QString::fromUtf8("NICOLÒ"), "NAME", ""),
+                  QString::fromUtf8("€ Ÿÿ\u0081"));
+        ini.WriteString(QString::fromUtf8("NICOLÒ"), "name",
+                        ini.ReadString(QString::fromUtf8("NICOLÒ"), "name", "") + "!");
+        ini.WriteString(QString::fromUtf8("ÀÉ"), "k", QString::fromUtf8("‘é’"));
+        for (const char* lacking : {"Ł", "\u0080", "😀"}) {
+            EXPECT_THROW(ini.WriteString("A", "k", QString::fromUtf8(lacking)), PlatformError);
+            EXPECT_THROW(ini.WriteString(QString::fromUtf8(lacking), "k", "1"), PlatformError);
+            EXPECT_EQ(ini.ReadString(QString::fromUtf8(lacking), "k", "none"), "none");
+        }
+        ini.Commit();
+    }
+    EXPECT_EQ(ReadFile(path),
+              "[NICOL\xd2]\r\nname=\x80 \x9f\xff\x81!\r\n[\xc0\xc9]\r\nk=\x91\xe9\x92\r\n");
+}
+
+TEST_F(IniFileOnDisk, TextIsUtf8AfterAUtf8ByteOrderMark) {
+    const QString path = PathOf("Utf8.ini");
+    WriteFile(path, "\xEF\xBB\xBF[P]\nutf8=NICOL\xc3\x92\nother=NICOL\xd2\n");
     {
         IniFile ini(path);
         EXPECT_EQ(ini.ReadString("P", "utf8", ""), QString::fromUtf8("NICOLÒ"));
-        EXPECT_EQ(ini.ReadString("P", "latin1", ""), QString::fromUtf8("NICOLÒ"));
-        ini.WriteString("P", "new", QString::fromUtf8("ÀÉ"));
+        EXPECT_EQ(ini.ReadString("P", "other", ""), QString::fromUtf8("NICOLÒ"));
+        ini.WriteString("P", "new", QString::fromUtf8("Ł"));
         ini.Commit();
     }
-    EXPECT_EQ(ReadFile(path), "[P]\nutf8=NICOL\xc3\x92\nlatin1=NICOL\xd2\nnew=\xc3\x80\xc3\x89\n");
+    EXPECT_EQ(ReadFile(path),
+              "\xEF\xBB\xBF[P]\nutf8=NICOL\xc3\x92\nother=NICOL\xd2\nnew=\xc5\x81\n");
 }
 
 TEST_F(IniFileOnDisk, AWriteThatCannotBeHeldFailsAndChangesNothing) {

@@ -63,10 +63,11 @@ TEST_F(PlayerRecordFile, FirstRunStartsAtZeroAndSavesTheKeysInOrder) {
 
     SavePlayerRecord(path, "MR. ACE", Table(0), PlayerStats{0, 0, 0, 0});
     const std::int32_t checksum = RecordChecksum(Table(0), PlayerStats{}, "MR. ACE");
-    EXPECT_EQ(ReadFile(), "[MR. ACE]\nCOMBO0=0,0,0\nCOMBO1=1,0,0\nCOMBO2=2,0,0\nCOMBO3=3,0,0\n"
-                          "COMBO4=4,0,0\nCOMBO5=5,0,0\nCOMBO6=6,0,0\nCOMBO7=7,0,0\nCOMBO8=8,0,0\n"
-                          "COMBO9=9,0,0\nSTATS0=0\nSTATS1=0\nSTATS2=0\nSTATS3=0\nCHECKSUM=" +
-                              std::to_string(checksum) + "\n");
+    EXPECT_EQ(ReadFile(),
+              "[MR. ACE]\r\nCOMBO0=0,0,0\r\nCOMBO1=1,0,0\r\nCOMBO2=2,0,0\r\nCOMBO3=3,0,0\r\n"
+              "COMBO4=4,0,0\r\nCOMBO5=5,0,0\r\nCOMBO6=6,0,0\r\nCOMBO7=7,0,0\r\nCOMBO8=8,0,0\r\n"
+              "COMBO9=9,0,0\r\nSTATS0=0\r\nSTATS1=0\r\nSTATS2=0\r\nSTATS3=0\r\nCHECKSUM=" +
+                  std::to_string(checksum) + "\r\n");
     EXPECT_TRUE(messages.Messages.isEmpty());
 }
 
@@ -216,8 +217,9 @@ TEST_F(PlayerRecordFile, NamesTheFormatCannotHoldNeverMeetAnotherRecord) {
 }
 
 TEST(PlayerSection, OrdinaryNamesAreStoredAsTheyAre) {
-    for (const QString name : {"MR. ACE", "BOB", "   ", "A=B", ";X", "JOE 2!", "O'HARA"})
+    for (const QString name : {"MR. ACE", "BOB", "A=B", ";X", "JOE 2!", "O'HARA"})
         EXPECT_EQ(PlayerSection(name), name);
+    EXPECT_EQ(PlayerSection("   "), "~002000200020") << "blanks around a section name are lost";
     EXPECT_EQ(PlayerSection("bob"), "~0062006F0062");
     EXPECT_EQ(PlayerSection("]"), "~005D");
 }

@@ -175,11 +175,12 @@ struct SaveCase {
 TEST_F(SettingsFile, SavesWhatWasLoadedAndTheWindowPosition) {
     const SaveCase cases[] = {
         {"empty file", "",
-         "[Options]\nPlayer=MR. ACE\nOpt1=0\nOpt2=0\nOpt3=0\n\n[Lunvex]\nLeft=123\nTop=45\n"},
+         "[Options]\r\nPlayer=MR. ACE\r\nOpt1=0\r\nOpt2=0\r\nOpt3=0\r\n[Lunvex]\r\nLeft=123\r\n"
+         "Top=45\r\n"},
         {"Opt2 2 and yes", "[Options]\nPlayer=JOE\nOpt1=yes\nOpt2=2\nOpt3=0\n",
-         "[Options]\nPlayer=JOE\nOpt1=0\nOpt2=1\nOpt3=0\n\n[Lunvex]\nLeft=123\nTop=45\n"},
+         "[Options]\nPlayer=JOE\nOpt1=0\nOpt2=1\nOpt3=0\n[Lunvex]\nLeft=123\nTop=45\n"},
         {"player of 40 characters", "[Options]\nPlayer=ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789WXYZ\n",
-         "[Options]\nPlayer=ABCDEFGHIJKLMNOPQRSTUVWXYZ012345\nOpt1=0\nOpt2=0\nOpt3=0\n\n"
+         "[Options]\nPlayer=ABCDEFGHIJKLMNOPQRSTUVWXYZ012345\nOpt1=0\nOpt2=0\nOpt3=0\n"
          "[Lunvex]\nLeft=123\nTop=45\n"},
         {"shipped file keeps its comments, line ends and other keys",
          "; Lunvex settings\r\n[Lunvex]\r\nLanguage=ITA\r\nXDelayFlag=1\r\nXDelayTime=70\r\n"
