@@ -1,7 +1,8 @@
 #pragma once
-// Classifies five cards (jokers allowed, never CardBack) into a pay-table row, 0..9.
+// Classifies five cards (jokers allowed, never CardBack) into a HandClass, their pay-table row.
 
 #include "rules/card.h"
+#include "rules/hand_class.h"
 
 #include <array>
 #include <cstdint>

@@ -103,7 +103,7 @@ bool BetterHold(const HoldOutcome& a, const HoldOutcome& b) {
     const auto pb = b.PaySum * a.DrawCount;
     if (pa != pb)
         return pa > pb;
-    for (int c = ComboCount - 1; c >= 0; --c) {
+    for (int c = RoyalFlush; c >= Nothing; --c) {
         const auto fa = static_cast<std::int64_t>(a.FinalCounts[c]) * b.DrawCount;
         const auto fb = static_cast<std::int64_t>(b.FinalCounts[c]) * a.DrawCount;
         if (fa != fb)

@@ -1,5 +1,7 @@
 #pragma once
-// The pay table: ten rows indexed by the class EvaluateHand returns.
+// The pay table: ten rows indexed by the HandClass that EvaluateHand returns.
+
+#include "rules/hand_class.h"
 
 #include <array>
 #include <cstdint>
@@ -12,9 +14,7 @@ struct ComboEntry {
     std::int16_t HitCount;
 };
 
-using ComboTable = std::array<ComboEntry, 10>;
-
-inline constexpr int ComboCount = 10;
+using ComboTable = std::array<ComboEntry, ComboCount>;
 
 // "Jacks or better" with all hit counts 0.
 const ComboTable& BuiltInPayTable();

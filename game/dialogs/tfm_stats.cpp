@@ -117,11 +117,13 @@ void TFM_Stats::ShowStats(const QString& playerName, const ::ComboTable& combos,
     GRD_Stats1->item(0, 0)->setText(QStringLiteral("COMBINATION"));
     GRD_Stats2->item(0, 0)->setText(QStringLiteral("MULT"));
     GRD_Stats3->item(0, 0)->setText(QStringLiteral("HIST"));
-    for (int i = 0; i < ComboCount; ++i) {
-        const ComboEntry& entry = combos[i];
-        GRD_Stats1->item(10 - i, 0)->setText(QString::fromStdString(entry.Name));
-        GRD_Stats2->item(10 - i, 0)->setText(QStringLiteral("X %1").arg(entry.Multiplier));
-        GRD_Stats3->item(10 - i, 0)->setText(QString::number(entry.HitCount));
+    // The best class on the first row under the headings.
+    for (int c = RoyalFlush; c >= Nothing; --c) {
+        const ComboEntry& entry = combos[c];
+        const int row = 1 + RoyalFlush - c;
+        GRD_Stats1->item(row, 0)->setText(QString::fromStdString(entry.Name));
+        GRD_Stats2->item(row, 0)->setText(QStringLiteral("X %1").arg(entry.Multiplier));
+        GRD_Stats3->item(row, 0)->setText(QString::number(entry.HitCount));
     }
     for (int i = 0; i < 5; ++i)
         StatLabels[i]->setText(QString::number(values[i]));

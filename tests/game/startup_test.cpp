@@ -152,7 +152,7 @@ TEST_F(Startup, ANewPlayerStartsWithTheWelcomeAndOnlyNewEnabled) {
                               "000"
                               "10");
     EXPECT_EQ(table.LAB_Credits->text(), "00000000");
-    EXPECT_EQ(table.ComboTable[9].Name, "Royal flush");
+    EXPECT_EQ(table.ComboTable[RoyalFlush].Name, "Royal flush");
     MessageLog log;
     table.close();
 }
@@ -169,7 +169,7 @@ TEST_F(Startup, APlayerWithCreditsStartsBetting) {
     EXPECT_EQ(table.HighScore, 35) << "raised to the credits";
     EXPECT_EQ(table.TotalHands, 7);
     EXPECT_EQ(table.CreditsSpent, 30);
-    EXPECT_EQ(table.ComboTable[3].HitCount, 4);
+    EXPECT_EQ(table.ComboTable[ThreeOfAKind].HitCount, 4);
     EXPECT_EQ(Enabled(table), "00000"
                               "011"
                               "00");

@@ -198,7 +198,7 @@ TEST(TwoCopies, SavingDifferentPlayersLosesNoUpdate) {
         PlayerStats stats{};
         LoadPlayerRecord(path, name, table, stats);
         EXPECT_EQ(stats[1], saves) << name.toStdString();
-        EXPECT_EQ(table[0].HitCount, 15) << name.toStdString();
+        EXPECT_EQ(table[Nothing].HitCount, 15) << name.toStdString();
     }
 }
 

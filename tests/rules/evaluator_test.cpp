@@ -120,28 +120,28 @@ TEST(EvaluateHand, NamedHands) {
     struct Case {
         const char* what;
         Hand hand;
-        int cls;
+        HandClass cls;
     };
     const Case cases[] = {
-        {"four kings and the joker", {12, 25, 38, 51, J}, 7},
-        {"ten to king suited and the joker", {9, 10, 11, 12, J}, 9},
-        {"nine to queen suited and the joker", {8, 9, 10, 11, J}, 8},
-        {"ace to five suited", {0, 1, 2, 3, 4}, 8},
-        {"ten to ace suited", {9, 10, 11, 12, 0}, 9},
-        {"pair of tens", {9, 22, 1, 16, 31}, 0},
-        {"pair of aces", {0, 13, 1, 16, 31}, 1},
-        {"joker with ace three six eight", {J, 0, 15, 31, 46}, 1},
-        {"joker with two five seven nine", {J, 1, 17, 32, 47}, 0},
-        {"queen king ace two three mixed", {11, 25, 26, 40, 2}, 0},
-        {"ace nine jack queen joker", {0, 21, 36, 50, J}, 1},
-        {"ace jack queen king joker mixed", {0, 23, 37, 51, J}, 4},
-        {"ace two three four joker mixed", {0, 14, 28, 42, J}, 4},
-        {"four of one suit and the joker", {1, 4, 7, 11, J}, 5},
-        {"pair and the joker", {4, 17, 1, 33, J}, 3},
-        {"two pair and the joker", {4, 17, 1, 14, J}, 6},
-        {"ace high ace low no wrap", {11, 12, 0, 1, 15}, 0},
-        {"two pair", {4, 17, 1, 14, 35}, 2},
-        {"full house", {4, 17, 30, 1, 14}, 6},
+        {"four kings and the joker", {12, 25, 38, 51, J}, FourOfAKind},
+        {"ten to king suited and the joker", {9, 10, 11, 12, J}, RoyalFlush},
+        {"nine to queen suited and the joker", {8, 9, 10, 11, J}, StraightFlush},
+        {"ace to five suited", {0, 1, 2, 3, 4}, StraightFlush},
+        {"ten to ace suited", {9, 10, 11, 12, 0}, RoyalFlush},
+        {"pair of tens", {9, 22, 1, 16, 31}, Nothing},
+        {"pair of aces", {0, 13, 1, 16, 31}, JacksOrBetter},
+        {"joker with ace three six eight", {J, 0, 15, 31, 46}, JacksOrBetter},
+        {"joker with two five seven nine", {J, 1, 17, 32, 47}, Nothing},
+        {"queen king ace two three mixed", {11, 25, 26, 40, 2}, Nothing},
+        {"ace nine jack queen joker", {0, 21, 36, 50, J}, JacksOrBetter},
+        {"ace jack queen king joker mixed", {0, 23, 37, 51, J}, Straight},
+        {"ace two three four joker mixed", {0, 14, 28, 42, J}, Straight},
+        {"four of one suit and the joker", {1, 4, 7, 11, J}, Flush},
+        {"pair and the joker", {4, 17, 1, 33, J}, ThreeOfAKind},
+        {"two pair and the joker", {4, 17, 1, 14, J}, FullHouse},
+        {"ace high ace low no wrap", {11, 12, 0, 1, 15}, Nothing},
+        {"two pair", {4, 17, 1, 14, 35}, TwoPair},
+        {"full house", {4, 17, 30, 1, 14}, FullHouse},
     };
     for (const Case& c : cases)
         EXPECT_EQ(EvaluateHand(c.hand), c.cls) << c.what;

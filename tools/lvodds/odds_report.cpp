@@ -51,7 +51,7 @@ void PrintGameAnalysis(std::ostream& out, const GameAnalysis& analysis, const Mu
         << std::setw(16) << "Chance" << std::setw(16) << "One hand in" << std::setw(12)
         << "Of return" << '\n';
     out << std::fixed;
-    for (int c = ComboCount - 1; c >= 0; --c) {
+    for (int c = RoyalFlush; c >= Nothing; --c) {
         const double chance = analysis.FinalChance[c];
         out << std::left << std::setw(18) << table[c].Name << std::right << std::setw(5) << pays[c]
             << std::setw(16) << std::setprecision(10) << chance << std::setw(16);

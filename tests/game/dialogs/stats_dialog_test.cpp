@@ -105,7 +105,7 @@ TEST(StatsButton, ShowsTheLiveFiguresWithEarningsThatMayBeNegative) {
         TFM_Stats stats;
         table.PlayerName = QStringLiteral("BOB");
         table.ComboTable = BuiltInPayTable();
-        table.ComboTable[2].HitCount = 7;
+        table.ComboTable[TwoPair].HitCount = 7;
         table.HighScore = c.high;
         table.TotalHands = c.hands;
         table.Credits = c.credits;

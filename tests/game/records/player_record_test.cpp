@@ -74,7 +74,7 @@ TEST_F(PlayerRecordFile, FirstRunStartsAtZeroAndSavesTheKeysInOrder) {
 TEST_F(PlayerRecordFile, SaveThenLoadGivesBackEveryNumber) {
     const PlayerStats stats{5000, 1234, 670, 2147483647};
     ComboTable table = Table(-3);
-    table[9].HitCount = 32767;
+    table[RoyalFlush].HitCount = 32767;
     SavePlayerRecord(path, "JOE", table, stats);
     EXPECT_EQ(Load("JOE"), std::make_pair(Hits(table), stats));
     EXPECT_EQ(Load("joe").second, PlayerStats{}) << "lower case is another player";
@@ -116,7 +116,7 @@ TEST_F(PlayerRecordFile, ADamagedRecordIsResetSilently) {
 
 TEST_F(PlayerRecordFile, AHitCountKeepsItsLow16Bits) {
     ComboTable table = Table(0);
-    table[3].HitCount = 4464;
+    table[ThreeOfAKind].HitCount = 4464;
     const PlayerStats stats{1, 2, 3, 4};
     const std::int32_t checksum = RecordChecksum(table, stats, "BIG");
     WriteFile(QByteArray("[BIG]\nCOMBO0=0,0,0\nCOMBO1=1,0,0\nCOMBO2=2,0,0\nCOMBO3=70000,0,0\n"

@@ -15,7 +15,7 @@ void Bets(const TablePlay& t, const std::string& clicks) {
 }
 
 std::uint32_t SeedOfNothing() {
-    return SeedFor([](const Hand& h) { return EvaluateHand(h) == 0; });
+    return SeedFor([](const Hand& h) { return EvaluateHand(h) == Nothing; });
 }
 
 } // namespace
@@ -158,11 +158,11 @@ TEST(Deal, ThirdDealIsOfferedOnlyWhenItCanBePaid) {
             EXPECT_EQ(t.Enabled(), "11111"
                                    "100"
                                    "01");
-            EXPECT_EQ(t->ComboTable[0].HitCount, 0);
+            EXPECT_EQ(t->ComboTable[Nothing].HitCount, 0);
             EXPECT_EQ(t->HoldFlags, (std::array<bool, 5>{true, true, true, true, true}));
         } else {
             EXPECT_NE(t->LedTexts[2], "HOLD AGAIN?") << c.credits;
-            EXPECT_EQ(t->ComboTable[0].HitCount, 1);
+            EXPECT_EQ(t->ComboTable[Nothing].HitCount, 1);
         }
     }
 }
@@ -170,7 +170,7 @@ TEST(Deal, ThirdDealIsOfferedOnlyWhenItCanBePaid) {
 TEST(Deal, ThirdDealPaysTheStakeAgainAndCountsTheHandOnce) {
     TablePlay t(30, false, true);
     TablePlay::Click(t->BT_Bet10);
-    RandSeed = SeedFor([](const Hand& h) { return EvaluateHand(h) == 2; });
+    RandSeed = SeedFor([](const Hand& h) { return EvaluateHand(h) == TwoPair; });
     TablePlay::Click(t->BT_Deal);
     const Hand dealt = t->Cards;
     t.HoldAll();
@@ -184,7 +184,7 @@ TEST(Deal, ThirdDealPaysTheStakeAgainAndCountsTheHandOnce) {
     EXPECT_EQ(t->LedTexts[0], "Two pair");
     EXPECT_EQ(t->LedTexts[1], "WIN $000020");
     EXPECT_EQ(t->LedTexts[2], "DOUBLE?");
-    EXPECT_EQ(t->ComboTable[2].HitCount, 1);
+    EXPECT_EQ(t->ComboTable[TwoPair].HitCount, 1);
     EXPECT_EQ(t->Stake, 10);
     EXPECT_EQ(t->Win, 20);
 }
@@ -215,7 +215,7 @@ TEST(Deal, LosingWithNoCreditsLeftEndsTheGame) {
     EXPECT_EQ(t->LedTexts[2], "GAME OVER");
     EXPECT_EQ(t->State, tsGameOver);
     EXPECT_EQ(t->TotalHands, 1);
-    EXPECT_EQ(t->ComboTable[0].HitCount, 1);
+    EXPECT_EQ(t->ComboTable[Nothing].HitCount, 1);
     EXPECT_EQ(t.Enabled(), "00000"
                            "000"
                            "10");

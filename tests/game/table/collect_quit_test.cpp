@@ -5,7 +5,7 @@
 
 TEST(Collect, PartialDoublingCashesHalfTheWinRoundedUp) {
     TablePlay t(30, false, false, true);
-    DealWin(t, 15, 4); // straight: 15 x 5
+    DealWin(t, 15, Straight); // 15 x 5
     ASSERT_EQ(t->Win, 75);
     int left = 75;
     for (int amount : {38, 19, 9, 5, 2, 1, 1}) {
@@ -78,7 +78,7 @@ TEST(Collect, DecliningTheThirdDealEndsTheHandWithTheSecondDealsCards) {
 TEST(Collect, DecliningTheThirdDealOnNothingWithNoCreditsIsGameOver) {
     TablePlay t(2, false, true);
     TablePlay::Click(t->BT_Bet);
-    RandSeed = SeedFor([](const Hand& h) { return EvaluateHand(h) == 0; });
+    RandSeed = SeedFor([](const Hand& h) { return EvaluateHand(h) == Nothing; });
     TablePlay::Click(t->BT_Deal);
     t.HoldAll();
     TablePlay::Click(t->BT_Deal);
@@ -87,7 +87,7 @@ TEST(Collect, DecliningTheThirdDealOnNothingWithNoCreditsIsGameOver) {
     EXPECT_EQ(t->LedTexts[2], "YOU LOSE");
     EXPECT_EQ(t->State, tsBetting);
     TablePlay::Click(t->BT_Bet);
-    RandSeed = SeedFor([](const Hand& h) { return EvaluateHand(h) == 0; });
+    RandSeed = SeedFor([](const Hand& h) { return EvaluateHand(h) == Nothing; });
     TablePlay::Click(t->BT_Deal);
     t.HoldAll();
     TablePlay::Click(t->BT_Deal);
@@ -116,7 +116,7 @@ TEST(NewGame, StartsAgainWithTenCredits) {
 TEST(NewGame, FollowsALostGame) {
     TablePlay t(1);
     TablePlay::Click(t->BT_Bet);
-    RandSeed = SeedFor([](const Hand& h) { return EvaluateHand(h) == 0; });
+    RandSeed = SeedFor([](const Hand& h) { return EvaluateHand(h) == Nothing; });
     TablePlay::Click(t->BT_Deal);
     t.HoldAll();
     TablePlay::Click(t->BT_Deal);

@@ -24,7 +24,7 @@ bool Joker(CardCode c) {
 
 TEST(Doubling, DealsTheComputersCardUpAndFourDown) {
     TablePlay t(30);
-    DealWin(t, 2, 1);
+    DealWin(t, 2, JacksOrBetter);
     ASSERT_EQ(t->State, tsDoubleOffer);
     RandSeed = 4242;
     TablePlay::Click(t->BT_Deal);
@@ -61,7 +61,7 @@ TEST(Doubling, ComparesThePickedCardWithTheComputersCard) {
     };
     for (const Case& c : cases) {
         TablePlay t(30, c.jokers);
-        DealWin(t, 2, 1);
+        DealWin(t, 2, JacksOrBetter);
         ASSERT_EQ(t->Win, 2) << c.what;
         const int handsBefore = t->TotalHands;
         RandSeed = SeedForDouble(c.computer, c.slot, c.player, t->DeckSize);
@@ -71,7 +71,7 @@ TEST(Doubling, ComparesThePickedCardWithTheComputersCard) {
         EXPECT_EQ(t->Win, c.win) << c.what;
         EXPECT_EQ(t->HoldFlags, (std::array<bool, 5>{})) << c.what;
         EXPECT_EQ(t->Credits, 28) << c.what;
-        EXPECT_EQ(t->ComboTable[1].HitCount, 1) << c.what;
+        EXPECT_EQ(t->ComboTable[JacksOrBetter].HitCount, 1) << c.what;
         if (c.win == 0) {
             EXPECT_EQ(t->LedTexts[1], "BEATS YOU") << c.what;
             EXPECT_EQ(t->LedTexts[2], "YOU LOSE") << c.what;
@@ -96,7 +96,7 @@ TEST(Doubling, ComparesThePickedCardWithTheComputersCard) {
 
 TEST(Doubling, FortyDoubledThreeTimesIsThreeHundredAndTwenty) {
     TablePlay t(30);
-    DealWin(t, 20, 2);
+    DealWin(t, 20, TwoPair);
     ASSERT_EQ(t->Win, 40);
     for (int round = 0; round < 3; ++round) {
         RandSeed = SeedForDouble(Rank(Two), 1, Rank(Ace), 52);
@@ -109,7 +109,7 @@ TEST(Doubling, FortyDoubledThreeTimesIsThreeHundredAndTwenty) {
 
 TEST(Doubling, LossWithNoCreditsEndsTheGame) {
     TablePlay t(20);
-    DealWin(t, 20, 1);
+    DealWin(t, 20, JacksOrBetter);
     ASSERT_EQ(t->Credits, 0);
     RandSeed = SeedForDouble(Rank(Ace), 2, Rank(King), 52);
     TablePlay::Click(t->BT_Deal);
@@ -117,7 +117,7 @@ TEST(Doubling, LossWithNoCreditsEndsTheGame) {
     EXPECT_EQ(t->LedTexts[2], "GAME OVER");
     EXPECT_EQ(t->State, tsGameOver);
     EXPECT_EQ(t->TotalHands, 1);
-    EXPECT_EQ(t->ComboTable[1].HitCount, 1);
+    EXPECT_EQ(t->ComboTable[JacksOrBetter].HitCount, 1);
     EXPECT_EQ(t->Win, 0);
     EXPECT_EQ(t->Stake, 0);
     EXPECT_EQ(t.Enabled(), "00000"
@@ -127,7 +127,7 @@ TEST(Doubling, LossWithNoCreditsEndsTheGame) {
 
 TEST(Doubling, TheComputersCardCannotBePicked) {
     TablePlay t(30);
-    DealWin(t, 2, 1);
+    DealWin(t, 2, JacksOrBetter);
     TablePlay::Click(t->BT_Deal);
     const Hand row = t->Cards;
     t.Hold(0);
@@ -143,7 +143,7 @@ TEST(Doubling, TheComputersCardCannotBePicked) {
 TEST(Doubling, TheStripShowsTheComputersCardThenTurnsTheRest) {
     TablePlay t(30);
     t.LoadDisplay();
-    DealWin(t, 2, 1);
+    DealWin(t, 2, JacksOrBetter);
     TablePlay::Click(t->BT_Deal);
     EXPECT_EQ(t.Slot(0), t.Picture(t->Cards[0]));
     for (int slot = 1; slot < 5; ++slot)

@@ -16,7 +16,7 @@ void DealFrom(const TablePlay& t, std::uint32_t seed) {
 
 TEST(HoldAdvice, ARoyalFlushIsHeldWhole) {
     TablePlay t(30);
-    DealFrom(t, SeedFor([](const Hand& h) { return EvaluateHand(h) == 9; }));
+    DealFrom(t, SeedFor([](const Hand& h) { return EvaluateHand(h) == RoyalFlush; }));
     const QString before = t->LedTexts[2];
     t.Key('a');
     EXPECT_EQ(t->LedTexts[2], "HOLD 12345 X50");
@@ -51,7 +51,7 @@ TEST(HoldAdvice, OnlyWhileCardsCanBeHeld) {
     TablePlay t(30);
     t.Key('a');
     EXPECT_FALSE(t->AdviceShown);
-    DealWin(t, 1, 2);
+    DealWin(t, 1, TwoPair);
     ASSERT_EQ(t->State, tsDoubleOffer);
     t.Key('a');
     EXPECT_EQ(t->LedTexts[2], "DOUBLE?");

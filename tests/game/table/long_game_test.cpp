@@ -20,7 +20,7 @@ int PickValue(CardCode c) {
 // Holds pairs and better, jokers and high cards; a made straight or better is held whole.
 std::array<bool, 5> HoldRule(const Hand& cards) {
     std::array<bool, 5> hold{};
-    if (EvaluateHand(cards) >= 4) {
+    if (EvaluateHand(cards) >= Straight) {
         hold.fill(true);
         return hold;
     }

@@ -20,7 +20,7 @@ void DoubleOnce(const TablePlay& t) {
 TEST(MoneyLimits, DoublingStopsWhereTheDoubledWinCouldNotBeCredited) {
     // After the stake of 20 is paid, credits + 2 x 640 is exactly the largest amount.
     TablePlay t(Max - 1280 + 20);
-    DealWin(t, 20, 2);
+    DealWin(t, 20, TwoPair);
     ASSERT_EQ(t->Win, 40);
     for (int round = 0; round < 4; ++round) {
         ASSERT_TRUE(t->BT_Deal->isEnabled()) << t->Win;
@@ -49,7 +49,7 @@ TEST(MoneyLimits, DoublingStopsWhereTheDoubledWinCouldNotBeCredited) {
 
 TEST(MoneyLimits, AFirstWinTooLargeToDoubleIsOnlyCollected) {
     TablePlay t(Max - 980);
-    DealWin(t, 20, 7); // four of a kind: 600
+    DealWin(t, 20, FourOfAKind); // 20 x 30
     ASSERT_EQ(t->Win, 600);
     EXPECT_EQ(t->LedTexts[2], "MAX WIN REACHED");
     EXPECT_FALSE(t->BT_Deal->isEnabled());
@@ -59,7 +59,7 @@ TEST(MoneyLimits, AFirstWinTooLargeToDoubleIsOnlyCollected) {
 
 TEST(MoneyLimits, HalfAWinThatWasTooLargeMayBeDoubledAgain) {
     TablePlay t(Max - 1279 + 20, false, false, true);
-    DealWin(t, 20, 2);
+    DealWin(t, 20, TwoPair);
     for (int round = 0; round < 4; ++round)
         DoubleOnce(t);
     ASSERT_EQ(t->Win, 640);

@@ -12,7 +12,7 @@ TEST(Keys, AWholeHandIsPlayedFromTheKeyboard) {
         t.Key('t', modifiers);
         t.Key('e', modifiers);
         EXPECT_EQ(t->Stake, 11);
-        RandSeed = SeedFor([](const Hand& h) { return EvaluateHand(h) == 2; });
+        RandSeed = SeedFor([](const Hand& h) { return EvaluateHand(h) == TwoPair; });
         t.Key('d', modifiers);
         ASSERT_EQ(t->State, tsHolding);
         for (char digit : {'1', '2', '3', '4', '5', '3', '3'})
