@@ -1,13 +1,22 @@
+#include "assets/icon/window_icon.h"
+#include "game/command_line.h"
 #include "game/lunvex_windows.h"
+#include "game/records/data_folder.h"
 #include "platform/app_style.h"
 
 #include <QApplication>
 
+#include <iostream>
+
 int main(int argc, char* argv[]) {
+    if (const auto exitCode = AnswerCommandLine(argc, argv, std::cout, std::cerr))
+        return *exitCode;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lunvex"));
+    QApplication::setApplicationVersion(QStringLiteral(LUNVEX_VERSION));
+    QApplication::setWindowIcon(LunvexIcon());
     ApplyLunvexStyle(app);
-    LunvexWindows windows(QCoreApplication::applicationDirPath() + u'/');
+    LunvexWindows windows(FindDataFolder(QCoreApplication::applicationDirPath() + u'/'));
     if (!windows.Start())
         return 1;
     return QApplication::exec();

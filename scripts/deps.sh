@@ -3,7 +3,8 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ qt6-base-dev libgtest-dev libbenchmark-dev fonts-liberation2
-          clang-14 libclang-rt-14-dev desktop-file-utils python3-xdg)
+          clang-14 libclang-rt-14-dev desktop-file-utils python3-xdg
+          appstream man-db)
 
 missing=()
 for p in "${packages[@]}"; do

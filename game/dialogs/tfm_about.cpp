@@ -55,8 +55,8 @@ TFM_About::TFM_About(QWidget* owner) : QDialog(owner) {
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label3 = MakeLabel(Panel2, QStringLiteral("Version:"), {65, 32, 48, 16}, SansFont(13),
                        QColor(128, 0, 0));
-    LAB_Version =
-        MakeLabel(Panel2, QStringLiteral("1.1"), {121, 32, 24, 16}, MonoFont(13, true), Qt::black);
+    LAB_Version = MakeLabel(Panel2, QStringLiteral(LUNVEX_VERSION), {121, 32, 24, 16},
+                            MonoFont(13, true), Qt::black);
     LAB_Date = MakeLabel(Panel2, QStringLiteral("(30/05/96)"), {153, 32, 80, 16},
                          MonoFont(13, true), Qt::black);
 

@@ -6,7 +6,6 @@
 #include "platform/error_handler.h"
 #include "platform/file_names.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -25,8 +24,7 @@ void TFM_Main::BT_HelpClick() {
         return;
     if (FM_Help == nullptr)
         FM_Help = new HelpWindow(this);
-    FM_Help->ShowTopic(FindFileNoCase(QCoreApplication::applicationDirPath(), HelpFile),
-                       QStringLiteral("top_contents"));
+    FM_Help->ShowTopic(FindFileNoCase(ProgramDir, HelpFile), QStringLiteral("top_contents"));
 }
 
 void TFM_Main::BT_InfoClick() {

@@ -63,6 +63,10 @@ int main(int argc, char** argv) {
             std::cout << OddsUsage;
             return 0;
         }
+        if (options.Version) {
+            std::cout << "lvodds " LUNVEX_VERSION "\n";
+            return 0;
+        }
         return Run(options);
     } catch (const std::invalid_argument& e) {
         std::cerr << "lvodds: " << e.what() << '\n';

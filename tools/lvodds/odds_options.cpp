@@ -28,6 +28,7 @@ Options:
   --out "CARD ..."   cards already out of the deck in this hand, such as the discards
                      of the second deal before a third one
   --help             show this text
+  --version          show the version
 )";
 
 namespace {
@@ -81,6 +82,8 @@ OddsOptions ParseOddsOptions(const std::vector<std::string>& args) {
             const std::string& w = words[i];
             if (w == "--help" || w == "-h") {
                 options.Help = true;
+            } else if (w == "--version") {
+                options.Version = true;
             } else if (w == "--joker") {
                 options.Joker = true;
             } else if (w == "--pays") {
@@ -110,7 +113,7 @@ OddsOptions ParseOddsOptions(const std::vector<std::string>& args) {
             }
         }
     }
-    if (options.Help)
+    if (options.Help || options.Version)
         return options;
     if (!options.Cards.empty() && options.Cards.size() != 5)
         throw std::invalid_argument("Give five cards, not " + std::to_string(options.Cards.size()) +

@@ -8,6 +8,7 @@
 
 struct OddsOptions {
     bool Help = false;
+    bool Version = false;
     bool Joker = false;
     Multipliers Pays{};
     std::vector<CardCode> Cards; // none: analyse the whole game; five: rank their holds

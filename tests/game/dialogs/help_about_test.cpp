@@ -68,6 +68,7 @@ class HelpButton : public ::testing::Test {
     void SetUp() override {
         Place(DistDir + "/LUNVEX.HTM", PlacedEnglish);
         Place(DistDir + "/LUNVEXIT.HTM", PlacedItalian);
+        table.ProgramDir = QCoreApplication::applicationDirPath() + u'/';
         table.show();
     }
     void TearDown() override {
@@ -279,8 +280,8 @@ TEST(InfoButton, ShowsTheSameAboutBoxEachTimeAndLeavesTheTableAsItStood) {
     for (int click = 0; click < 3; ++click) {
         const AboutSeen seen = ClickInfoAndOk(table);
         ASSERT_TRUE(seen.shown) << click;
-        EXPECT_EQ(seen.texts, QStringList({"About Lunvex ...", "Grand Lunvex", "Version:", "1.1",
-                                           "(30/05/96)", "&Ok"}));
+        EXPECT_EQ(seen.texts, QStringList({"About Lunvex ...", "Grand Lunvex",
+                                           "Version:", LUNVEX_VERSION, "(30/05/96)", "&Ok"}));
         EXPECT_EQ(seen.formCorner, qRgb(0, 0, 128));
         EXPECT_EQ(seen.titlePanel, qRgb(192, 192, 192));
         EXPECT_GT(seen.redPixels, 100);

@@ -1,0 +1,58 @@
+// The programs' command lines, run as the real processes from the distribution folder.
+
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Outcome {
+    int exitCode;
+    QString out;
+    QString err;
+};
+
+Outcome Start(const QString& program, const QStringList& args) {
+    QProcess process;
+    process.start(QStringLiteral(LUNVEX_DIST_DIR "/") + program, args);
+    EXPECT_TRUE(process.waitForFinished(30000)) << program.toStdString();
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+} // namespace
+
+TEST(CommandLine, HelpAndVersionPrintAndEndWhileAnyOtherArgumentIsRefused) {
+    struct Case {
+        const char* program;
+        QStringList args;
+        int exitCode;
+        const char* outStart; // nullptr: nothing on standard output
+        const char* errStart; // nullptr: nothing on standard error
+    };
+    const QString usage = QStringLiteral("Usage: lunvex [--help | --version]\n");
+    const Case cases[] = {
+        {"Lunvex", {"--help"}, 0, "Usage: lunvex [--help | --version]\n", nullptr},
+        {"Lunvex", {"--version"}, 0, "lunvex " LUNVEX_VERSION "\n", nullptr},
+        {"Lunvex", {"--wrong"}, 2, nullptr, "lunvex: the game takes no argument \"--wrong\".\n"},
+        {"Lunvex", {"PLAYER"}, 2, nullptr, "lunvex: the game takes no argument \"PLAYER\".\n"},
+        {"Lunvex", {"--help", "--version"}, 2, nullptr, "lunvex: the game takes no argument"},
+        {"lvodds", {"--version"}, 0, "lvodds " LUNVEX_VERSION "\n", nullptr},
+        {"lvsetup", {"--version"}, 0, "lvsetup " LUNVEX_VERSION "\n", nullptr},
+    };
+    for (const Case& c : cases) {
+        const Outcome run = Start(c.program, c.args);
+        const std::string what = std::string(c.program) + " " + c.args.join(' ').toStdString();
+        EXPECT_EQ(run.exitCode, c.exitCode) << what;
+        if (c.outStart == nullptr)
+            EXPECT_TRUE(run.out.isEmpty()) << what << ": " << run.out.toStdString();
+        else
+            EXPECT_TRUE(run.out.startsWith(c.outStart)) << what << ": " << run.out.toStdString();
+        if (c.errStart == nullptr) {
+            EXPECT_TRUE(run.err.isEmpty()) << what << ": " << run.err.toStdString();
+        } else {
+            EXPECT_TRUE(run.err.startsWith(c.errStart)) << what << ": " << run.err.toStdString();
+            EXPECT_TRUE(run.err.contains(usage)) << what;
+        }
+    }
+}
