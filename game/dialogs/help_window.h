@@ -10,8 +10,6 @@ class QPushButton;
 class QTextBrowser;
 
 class HelpWindow : public QWidget {
-    Q_OBJECT
-
   public:
     explicit HelpWindow(QWidget* owner);
 

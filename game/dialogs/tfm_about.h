@@ -10,8 +10,6 @@ class QLabel;
 class QPushButton;
 
 class TFM_About : public QDialog {
-    Q_OBJECT
-
   public:
     explicit TFM_About(QWidget* owner);
 

@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -33,6 +34,13 @@ const char* const PlacedItalian = "LunvexIT.htm";
 
 QString BesideProgram(const QString& name) {
     return QDir(QCoreApplication::applicationDirPath()).filePath(name);
+}
+
+// The help windows a table owns, found by their class.
+qsizetype HelpWindows(const QWidget& table) {
+    const QList<QWidget*> children = table.findChildren<QWidget*>();
+    return std::count_if(children.begin(), children.end(),
+                         [](QWidget* child) { return dynamic_cast<HelpWindow*>(child); });
 }
 
 void RemoveBesideProgram(const QString& name) {
@@ -124,7 +132,7 @@ TEST_F(HelpButton, DoesNothingForAnUnknownLanguageWithNoFileChosenBefore) {
         QTest::mouseClick(w.BT_Help, Qt::LeftButton);
         EXPECT_EQ(w.FM_Help, nullptr) << language;
         EXPECT_TRUE(w.HelpFile.isEmpty());
-        EXPECT_TRUE(w.findChildren<HelpWindow*>().isEmpty());
+        EXPECT_EQ(HelpWindows(w), 0);
     }
     for (QWidget* top : QApplication::topLevelWidgets())
         EXPECT_EQ(dynamic_cast<HelpWindow*>(top), nullptr);
@@ -154,7 +162,7 @@ TEST_F(HelpButton, TwiceShowsTheSameDocumentAgainAtItsContents) {
     EXPECT_TRUE(first->isVisible());
     EXPECT_EQ(Browser()->source(), TopicUrl(PlacedEnglish, "top_contents"));
     EXPECT_TRUE(AnchorInView(Browser(), "top_contents"));
-    EXPECT_EQ(table.findChildren<HelpWindow*>().size(), 1);
+    EXPECT_EQ(HelpWindows(table), 1);
 }
 
 TEST_F(HelpButton, ContentsBackAndForwardMoveThroughTheTopicsSeen) {
