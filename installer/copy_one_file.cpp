@@ -25,49 +25,49 @@ QString Reason(int error) {
 
 class Descriptor {
   public:
-    explicit Descriptor(int fd) : fd_(fd) {}
+    explicit Descriptor(int fd) : Fd(fd) {}
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
     ~Descriptor() {
-        if (fd_ >= 0)
-            ::close(fd_);
+        if (Fd >= 0)
+            ::close(Fd);
     }
-    int Get() const { return fd_; }
+    int Get() const { return Fd; }
 
   private:
-    int fd_;
+    int Fd;
 };
 
 // The file being written: created under a fresh hidden name in the destination's directory and
 // removed again unless it was renamed into place.
 class TemporaryCopy {
   public:
-    TemporaryCopy(const QString& dest, mode_t mode) : dest_(dest) {
+    TemporaryCopy(const QString& dest, mode_t mode) : Dest(dest) {
         const QFileInfo info(dest);
         for (int attempt = 0; attempt < 100; ++attempt) {
             const QString name = QStringLiteral(".%1.%2").arg(
                 info.fileName(), QString::number(QRandomGenerator::global()->generate(), 16)
                                      .rightJustified(8, u'0'));
-            path_ = QFile::encodeName(info.dir().filePath(name));
-            fd_ = ::open(path_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-            if (fd_ >= 0 || errno != EEXIST)
+            Path = QFile::encodeName(info.dir().filePath(name));
+            Fd = ::open(Path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+            if (Fd >= 0 || errno != EEXIST)
                 break;
         }
-        if (fd_ < 0)
+        if (Fd < 0)
             throw PlatformError(QStringLiteral("Cannot create file %1").arg(dest));
     }
     TemporaryCopy(const TemporaryCopy&) = delete;
     TemporaryCopy& operator=(const TemporaryCopy&) = delete;
     ~TemporaryCopy() {
-        if (fd_ >= 0)
-            ::close(fd_);
-        if (!placed_)
-            ::unlink(path_.constData());
+        if (Fd >= 0)
+            ::close(Fd);
+        if (!Placed)
+            ::unlink(Path.constData());
     }
 
     void Write(const char* data, ssize_t count) {
         while (count > 0) {
-            const ssize_t written = ::write(fd_, data, static_cast<size_t>(count));
+            const ssize_t written = ::write(Fd, data, static_cast<size_t>(count));
             if (written < 0 && errno == EINTR)
                 continue;
             if (written <= 0)
@@ -79,26 +79,26 @@ class TemporaryCopy {
 
     void Finish(const struct stat& source) {
         const timespec times[2] = {source.st_atim, source.st_mtim};
-        if (::futimens(fd_, times) != 0 || ::fsync(fd_) != 0)
+        if (::futimens(Fd, times) != 0 || ::fsync(Fd) != 0)
             Fail(errno);
-        const int fd = fd_;
-        fd_ = -1;
+        const int fd = Fd;
+        Fd = -1;
         if (::close(fd) != 0)
             Fail(errno);
-        if (::rename(path_.constData(), QFile::encodeName(dest_).constData()) != 0)
-            throw PlatformError(QStringLiteral("Cannot create file %1").arg(dest_));
-        placed_ = true;
+        if (::rename(Path.constData(), QFile::encodeName(Dest).constData()) != 0)
+            throw PlatformError(QStringLiteral("Cannot create file %1").arg(Dest));
+        Placed = true;
     }
 
   private:
     [[noreturn]] void Fail(int error) const {
-        throw PlatformError(QStringLiteral("Cannot write file %1: %2").arg(dest_, Reason(error)));
+        throw PlatformError(QStringLiteral("Cannot write file %1: %2").arg(Dest, Reason(error)));
     }
 
-    QString dest_;
-    QByteArray path_;
-    int fd_ = -1;
-    bool placed_ = false;
+    QString Dest;
+    QByteArray Path;
+    int Fd = -1;
+    bool Placed = false;
 };
 
 } // namespace

@@ -74,9 +74,9 @@ TFM_Main::TFM_Main(QWidget* parent) : QWidget(parent) {
 // Centred once its frame is known, so that the frame and not only the face is centred.
 void TFM_Main::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (centred_)
+    if (Centred)
         return;
-    centred_ = true;
+    Centred = true;
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame = frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());
@@ -135,9 +135,9 @@ void TFM_Main::CreateControls() {
     RB_English->setGeometry(8, 17, 116, 17);
     RB_Italian = new QRadioButton(QStringLiteral("Italian"), RGP_Language);
     RB_Italian->setGeometry(132, 17, 116, 17);
-    languageButtons_ = new QButtonGroup(this);
-    languageButtons_->addButton(RB_English, 0);
-    languageButtons_->addButton(RB_Italian, 1);
+    LanguageButtons = new QButtonGroup(this);
+    LanguageButtons->addButton(RB_English, 0);
+    LanguageButtons->addButton(RB_Italian, 1);
     RB_English->setChecked(true);
 
     BT_Install = MakeButton(Panel1, QStringLiteral("&Install"), Glyph::Tick, {184, 184, 105, 25});
@@ -161,7 +161,7 @@ void TFM_Main::CreateControls() {
 }
 
 int TFM_Main::LanguageIndex() const {
-    return languageButtons_->checkedId();
+    return LanguageButtons->checkedId();
 }
 
 void TFM_Main::FormCreate() {

@@ -62,8 +62,8 @@ class TFM_Main : public QWidget {
     void CreateControls();
     void ShowCompleted();
 
-    QButtonGroup* languageButtons_;
-    bool centred_ = false;
+    QButtonGroup* LanguageButtons;
+    bool Centred = false;
 };
 
 } // namespace lvsetup

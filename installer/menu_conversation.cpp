@@ -92,17 +92,17 @@ QStringList CommandArguments(const QString& commandLine) {
 } // namespace
 
 MenuConversation::MenuConversation()
-    : applicationsDir_(BaseDir("XDG_DATA_HOME", QStringLiteral("/.local/share")) +
-                       QStringLiteral("/applications")),
-      directoriesDir_(BaseDir("XDG_DATA_HOME", QStringLiteral("/.local/share")) +
-                      QStringLiteral("/desktop-directories")),
-      mergedMenusDir_(BaseDir("XDG_CONFIG_HOME", QStringLiteral("/.config")) +
-                      QStringLiteral("/menus/applications-merged")) {
-    open_ = CanMake(applicationsDir_) && CanMake(directoriesDir_) && CanMake(mergedMenusDir_);
+    : ApplicationsDir(BaseDir("XDG_DATA_HOME", QStringLiteral("/.local/share")) +
+                      QStringLiteral("/applications")),
+      DirectoriesDir(BaseDir("XDG_DATA_HOME", QStringLiteral("/.local/share")) +
+                     QStringLiteral("/desktop-directories")),
+      MergedMenusDir(BaseDir("XDG_CONFIG_HOME", QStringLiteral("/.config")) +
+                     QStringLiteral("/menus/applications-merged")) {
+    Opened = CanMake(ApplicationsDir) && CanMake(DirectoriesDir) && CanMake(MergedMenusDir);
 }
 
 bool MenuConversation::Execute(const QString& command) {
-    if (!open_)
+    if (!Opened)
         return false;
     const auto parsed = Parse(command);
     if (!parsed)
@@ -111,7 +111,7 @@ bool MenuConversation::Execute(const QString& command) {
     if (name == QStringLiteral("CreateGroup") && args.size() == 1)
         return CreateGroup(args[0]);
     if (name == QStringLiteral("ShowGroup") && args.size() == 2)
-        return !group_.isEmpty() && args[0] == group_;
+        return !Group.isEmpty() && args[0] == Group;
     if (name == QStringLiteral("ReplaceItem") && args.size() == 1)
         return ReplaceItem(args[0]);
     if (name == QStringLiteral("AddItem") && args.size() == 2)
@@ -122,10 +122,10 @@ bool MenuConversation::Execute(const QString& command) {
 bool MenuConversation::CreateGroup(const QString& group) {
     if (group.isEmpty() || group.contains(u'"'))
         return false;
-    group_ = group;
-    items_.clear();
-    replaceAt_.reset();
-    QFile menu(mergedMenusDir_ + u'/' + Slug(group_) + QStringLiteral(".menu"));
+    Group = group;
+    Items.clear();
+    ReplaceAt.reset();
+    QFile menu(MergedMenusDir + u'/' + Slug(Group) + QStringLiteral(".menu"));
     if (menu.open(QIODevice::ReadOnly)) {
         QXmlStreamReader xml(&menu);
         bool inLayout = false;
@@ -136,42 +136,42 @@ bool MenuConversation::CreateGroup(const QString& group) {
             else if (xml.isEndElement() && xml.name() == u"Layout")
                 inLayout = false;
             else if (inLayout && xml.isStartElement() && xml.name() == u"Filename")
-                items_.append(xml.readElementText());
+                Items.append(xml.readElementText());
         }
     }
-    return WriteWhole(directoriesDir_ + u'/' + Slug(group_) + QStringLiteral(".directory"),
-                      DirectoryEntry(group_).toUtf8()) &&
+    return WriteWhole(DirectoriesDir + u'/' + Slug(Group) + QStringLiteral(".directory"),
+                      DirectoryEntry(Group).toUtf8()) &&
            WriteMenu();
 }
 
 bool MenuConversation::ReplaceItem(const QString& item) {
-    if (group_.isEmpty())
+    if (Group.isEmpty())
         return false;
     const QString id = ItemId(item);
-    const qsizetype index = items_.indexOf(id);
+    const qsizetype index = Items.indexOf(id);
     if (index < 0)
         return false;
-    QFile::remove(applicationsDir_ + u'/' + id);
-    items_.removeAt(index);
-    replaceAt_ = index;
+    QFile::remove(ApplicationsDir + u'/' + id);
+    Items.removeAt(index);
+    ReplaceAt = index;
     return WriteMenu();
 }
 
 bool MenuConversation::AddItem(const QString& commandLine, const QString& item) {
-    if (group_.isEmpty() || commandLine.isEmpty() || item.isEmpty())
+    if (Group.isEmpty() || commandLine.isEmpty() || item.isEmpty())
         return false;
     const QString id = ItemId(item);
-    if (!WriteWhole(applicationsDir_ + u'/' + id,
+    if (!WriteWhole(ApplicationsDir + u'/' + id,
                     ApplicationEntry(item, CommandArguments(commandLine)).toUtf8()))
         return false;
-    if (!items_.contains(id))
-        items_.insert(std::min(replaceAt_.value_or(items_.size()), items_.size()), id);
-    replaceAt_.reset();
+    if (!Items.contains(id))
+        Items.insert(std::min(ReplaceAt.value_or(Items.size()), Items.size()), id);
+    ReplaceAt.reset();
     return WriteMenu();
 }
 
 QString MenuConversation::ItemId(const QString& item) const {
-    return Slug(group_) + u'-' + Slug(item) + QStringLiteral(".desktop");
+    return Slug(Group) + u'-' + Slug(item) + QStringLiteral(".desktop");
 }
 
 // The folder as a menu merged into the desktop's applications menu; the layout keeps the
@@ -187,18 +187,18 @@ bool MenuConversation::WriteMenu() const {
     xml.writeStartElement(QStringLiteral("Menu"));
     xml.writeTextElement(QStringLiteral("Name"), QStringLiteral("Applications"));
     xml.writeStartElement(QStringLiteral("Menu"));
-    xml.writeTextElement(QStringLiteral("Name"), group_);
-    xml.writeTextElement(QStringLiteral("Directory"), Slug(group_) + QStringLiteral(".directory"));
+    xml.writeTextElement(QStringLiteral("Name"), Group);
+    xml.writeTextElement(QStringLiteral("Directory"), Slug(Group) + QStringLiteral(".directory"));
     for (const char* element : {"Include", "Layout"}) {
         xml.writeStartElement(QString::fromLatin1(element));
-        for (const QString& id : items_)
+        for (const QString& id : Items)
             xml.writeTextElement(QStringLiteral("Filename"), id);
         xml.writeEndElement();
     }
     xml.writeEndElement();
     xml.writeEndElement();
     xml.writeEndDocument();
-    return WriteWhole(mergedMenusDir_ + u'/' + Slug(group_) + QStringLiteral(".menu"), bytes);
+    return WriteWhole(MergedMenusDir + u'/' + Slug(Group) + QStringLiteral(".menu"), bytes);
 }
 
 } // namespace lvsetup

@@ -18,7 +18,7 @@ class MenuConversation {
     // Opens the conversation; it stays closed where the menu folders cannot be written.
     MenuConversation();
 
-    bool IsOpen() const { return open_; }
+    bool IsOpen() const { return Opened; }
 
     // Carries out one command. False when the conversation is closed, or the command is not
     // understood or could not be carried out.
@@ -34,13 +34,13 @@ class MenuConversation {
     QString ItemId(const QString& item) const;
     bool WriteMenu() const;
 
-    bool open_ = false;
-    QString applicationsDir_;
-    QString directoriesDir_;
-    QString mergedMenusDir_;
-    QString group_;
-    QStringList items_; // desktop file names, in the folder's order
-    std::optional<qsizetype> replaceAt_;
+    bool Opened = false;
+    QString ApplicationsDir;
+    QString DirectoriesDir;
+    QString MergedMenusDir;
+    QString Group;
+    QStringList Items; // desktop file names, in the folder's order
+    std::optional<qsizetype> ReplaceAt;
 };
 
 } // namespace lvsetup

@@ -3,8 +3,8 @@
 #include <QPainter>
 
 CanvasImage::CanvasImage(QWidget* parent, int x, int y, int width, int height)
-    : QWidget(parent), canvas_(width, height, QImage::Format_RGB32) {
-    canvas_.fill(Qt::black);
+    : QWidget(parent), Image(width, height, QImage::Format_RGB32) {
+    Image.fill(Qt::black);
     setGeometry(x, y, width, height);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -16,5 +16,5 @@ void CanvasImage::RepaintNow() {
 void CanvasImage::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(rect(), canvas_);
+    painter.drawImage(rect(), Image);
 }

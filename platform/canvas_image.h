@@ -6,17 +6,17 @@
 #include <QWidget>
 
 class CanvasImage : public QWidget {
-public:
+  public:
     CanvasImage(QWidget* parent, int x, int y, int width, int height);
 
-    QImage& Canvas() { return canvas_; }
+    QImage& Canvas() { return Image; }
 
     // Shows the canvas at once, even inside a running handler.
     void RepaintNow();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
-    QImage canvas_;
+  private:
+    QImage Image;
 };

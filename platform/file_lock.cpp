@@ -19,10 +19,10 @@ FileLock::FileLock(const QString& lockPath) {
         ::close(fd);
         return;
     }
-    fd_ = fd;
+    Fd = fd;
 }
 
 FileLock::~FileLock() {
-    if (fd_ >= 0)
-        ::close(fd_);
+    if (Fd >= 0)
+        ::close(Fd);
 }

@@ -13,8 +13,8 @@ class FileLock {
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
 
-    bool Locked() const { return fd_ >= 0; }
+    bool Locked() const { return Fd >= 0; }
 
   private:
-    int fd_ = -1;
+    int Fd = -1;
 };

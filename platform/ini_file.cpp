@@ -89,14 +89,14 @@ bool ReplaceFile(const QString& target, const std::string& bytes) {
 
 } // namespace
 
-IniFile::IniFile(const QString& path) : path_(path), target_(path) {
+IniFile::IniFile(const QString& path) : Path(path), Target(path) {
     // Writes go to the file a link points at, so the link stays.
     const QFileInfo info(path);
     if (info.isSymLink() && info.exists())
-        target_ = info.canonicalFilePath();
-    if (!QFileInfo::exists(target_))
+        Target = info.canonicalFilePath();
+    if (!QFileInfo::exists(Target))
         return;
-    QFile file(target_);
+    QFile file(Target);
     if (!file.open(QIODevice::ReadOnly))
         throw PlatformError(QStringLiteral("Unable to read %1").arg(path));
     if (file.size() > static_cast<qint64>(MaxFileBytes))
@@ -110,17 +110,17 @@ IniFile::IniFile(const QString& path) : path_(path), target_(path) {
         throw PlatformError(QStringLiteral("Unable to read %1: it is larger than %2 bytes")
                                 .arg(path)
                                 .arg(MaxFileBytes));
-    original_ = bytes.toStdString();
-    if (LongestLine(original_) > MaxLineBytes)
+    Original = bytes.toStdString();
+    if (LongestLine(Original) > MaxLineBytes)
         throw PlatformError(QStringLiteral("Unable to read %1: a line is longer than %2 bytes")
                                 .arg(path)
                                 .arg(MaxLineBytes));
-    text_ = IniText(original_);
-    utf8_ = original_.starts_with(Utf8Mark);
+    Text = IniText(Original);
+    Utf8 = Original.starts_with(Utf8Mark);
 }
 
 QString IniFile::Decode(std::string_view bytes) const {
-    if (utf8_) {
+    if (Utf8) {
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         QString text = utf8(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
         if (!utf8.hasError())
@@ -130,7 +130,7 @@ QString IniFile::Decode(std::string_view bytes) const {
 }
 
 std::optional<std::string> IniFile::Encode(const QString& text) const {
-    if (utf8_)
+    if (Utf8)
         return text.toUtf8().toStdString();
     return EncodeWindows1252(text);
 }
@@ -160,7 +160,7 @@ void IniFile::WriteString(const QString& section, const QString& key, const QStr
     if (!sectionBytes || !keyBytes || !valueBytes ||
         std::max(sectionBytes->size() + 2, keyBytes->size() + valueBytes->size() + 3) >
             MaxLineBytes ||
-        !text_.Set(*sectionBytes, *keyBytes, *valueBytes))
+        !Text.Set(*sectionBytes, *keyBytes, *valueBytes))
         FailWrite();
 }
 
@@ -177,18 +177,18 @@ std::optional<std::string_view> IniFile::Find(const QString& section, const QStr
     const auto keyBytes = Encode(key);
     if (!sectionBytes || !keyBytes)
         return std::nullopt;
-    return text_.Find(*sectionBytes, *keyBytes);
+    return Text.Find(*sectionBytes, *keyBytes);
 }
 
 void IniFile::Commit() {
-    if (text_.Bytes() == original_)
+    if (Text.Bytes() == Original)
         return;
-    if (text_.Bytes().size() > MaxFileBytes || LongestLine(text_.Bytes()) > MaxLineBytes ||
-        !ReplaceFile(target_, text_.Bytes()))
+    if (Text.Bytes().size() > MaxFileBytes || LongestLine(Text.Bytes()) > MaxLineBytes ||
+        !ReplaceFile(Target, Text.Bytes()))
         FailWrite();
-    original_ = text_.Bytes();
+    Original = Text.Bytes();
 }
 
 void IniFile::FailWrite() const {
-    throw PlatformError(QStringLiteral("Unable to write to %1").arg(path_));
+    throw PlatformError(QStringLiteral("Unable to write to %1").arg(Path));
 }

@@ -47,9 +47,9 @@ class IniFile {
     std::optional<std::string_view> Find(const QString& section, const QString& key) const;
     [[noreturn]] void FailWrite() const;
 
-    QString path_;   // as given, for messages
-    QString target_; // the file itself, links followed
-    std::string original_;
-    IniText text_;
-    bool utf8_ = false;
+    QString Path;   // as given, for messages
+    QString Target; // the file itself, links followed
+    std::string Original;
+    IniText Text;
+    bool Utf8 = false;
 };

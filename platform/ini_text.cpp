@@ -148,7 +148,7 @@ bool HasLineBreak(std::string_view s) {
 
 std::optional<std::string_view> IniText::Find(std::string_view section,
                                               std::string_view key) const {
-    const std::string_view text(bytes_);
+    const std::string_view text(Content);
     const Match match = Search(text, section, key);
     if (!match.Key)
         return std::nullopt;
@@ -160,12 +160,12 @@ std::optional<std::string_view> IniText::Find(std::string_view section,
 bool IniText::Set(std::string_view section, std::string_view key, std::string_view value) {
     if (!CanHoldSection(section) || !CanHoldKey(key) || !CanHoldValue(value))
         return false;
-    const std::string_view text(bytes_);
+    const std::string_view text(Content);
     const Match match = Search(text, section, key);
     if (match.Key) {
         const std::size_t size = match.Key->ValueEnd - match.Key->ValueBegin;
         const bool quoted = Quoted(text.substr(match.Key->ValueBegin, size));
-        bytes_.replace(match.Key->ValueBegin, size, Written(value, quoted));
+        Content.replace(match.Key->ValueBegin, size, Written(value, quoted));
         return true;
     }
 
@@ -174,16 +174,16 @@ bool IniText::Set(std::string_view section, std::string_view key, std::string_vi
     if (match.SectionLast) {
         const Line& after = *match.SectionLast;
         if (after.Next > after.End)
-            bytes_.insert(after.Next, keyLine + eol);
+            Content.insert(after.Next, keyLine + eol);
         else
-            bytes_.insert(after.End, eol + keyLine);
+            Content.insert(after.End, eol + keyLine);
     } else {
-        if (bytes_.size() > TextStart(bytes_) && !IsLineEnd(bytes_.back()))
-            bytes_ += eol;
-        bytes_.append(1, '[').append(section).append(1, ']').append(eol).append(keyLine);
+        if (Content.size() > TextStart(Content) && !IsLineEnd(Content.back()))
+            Content += eol;
+        Content.append(1, '[').append(section).append(1, ']').append(eol).append(keyLine);
     }
-    if (!IsLineEnd(bytes_.back()))
-        bytes_ += eol;
+    if (!IsLineEnd(Content.back()))
+        Content += eol;
     return true;
 }
 

@@ -18,9 +18,9 @@
 class IniText {
   public:
     IniText() = default;
-    explicit IniText(std::string bytes) : bytes_(std::move(bytes)) {}
+    explicit IniText(std::string bytes) : Content(std::move(bytes)) {}
 
-    const std::string& Bytes() const { return bytes_; }
+    const std::string& Bytes() const { return Content; }
 
     // The value of the first matching key of the first matching section that has it.
     std::optional<std::string_view> Find(std::string_view section, std::string_view key) const;
@@ -41,7 +41,7 @@ class IniText {
     static bool CanHoldValue(std::string_view value);
 
   private:
-    std::string bytes_;
+    std::string Content;
 };
 
 // A profile integer: an optional sign, then decimal digits, or "0x"/"0X" and up to 32 bits of

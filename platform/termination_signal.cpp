@@ -25,17 +25,17 @@ void OnTerm(int) {
 } // namespace
 
 TerminationSignal::TerminationSignal(std::function<void()> onSignal, QObject* parent)
-    : QObject(parent), onSignal_(std::move(onSignal)) {
+    : QObject(parent), OnSignal(std::move(onSignal)) {
     if (pipe2(pipeFds, O_CLOEXEC | O_NONBLOCK) != 0)
         throw PlatformError(QStringLiteral("Unable to watch for the termination signal"));
-    notifier_ = new QSocketNotifier(pipeFds[0], QSocketNotifier::Read, this);
-    connect(notifier_, &QSocketNotifier::activated, this, [this] {
+    Notifier = new QSocketNotifier(pipeFds[0], QSocketNotifier::Read, this);
+    connect(Notifier, &QSocketNotifier::activated, this, [this] {
         char bytes[16];
         bool signalled = false;
         while (read(pipeFds[0], bytes, sizeof bytes) > 0)
             signalled = true;
         if (signalled)
-            onSignal_();
+            OnSignal();
     });
     struct sigaction action {};
     action.sa_handler = OnTerm;
@@ -46,7 +46,7 @@ TerminationSignal::TerminationSignal(std::function<void()> onSignal, QObject* pa
 
 TerminationSignal::~TerminationSignal() {
     sigaction(SIGTERM, &previous, nullptr);
-    delete notifier_;
+    delete Notifier;
     close(pipeFds[0]);
     close(pipeFds[1]);
     pipeFds[0] = pipeFds[1] = -1;

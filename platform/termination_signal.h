@@ -14,6 +14,6 @@ class TerminationSignal : public QObject {
     ~TerminationSignal() override;
 
   private:
-    std::function<void()> onSignal_;
-    QSocketNotifier* notifier_ = nullptr;
+    std::function<void()> OnSignal;
+    QSocketNotifier* Notifier = nullptr;
 };

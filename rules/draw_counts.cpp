@@ -54,10 +54,10 @@ void SumDown(int n, int k, const std::vector<Larger>& larger, std::vector<std::i
 
 } // namespace
 
-DrawCounts::DrawCounts(OddsDeck deck) : Deck_(std::move(deck)) {
+DrawCounts::DrawCounts(OddsDeck deck) : CountedDeck(std::move(deck)) {
     const int n = DeckCount();
-    const auto& cards = Deck_.Cards;
-    Four_.assign(static_cast<std::size_t>(Choose(n, 4)) * ComboCount, 0);
+    const auto& cards = CountedDeck.Cards;
+    Four.assign(static_cast<std::size_t>(Choose(n, 4)) * ComboCount, 0);
     for (int e = 4; e < n; ++e)
         for (int d = 3; d < e; ++d)
             for (int c = 2; c < d; ++c)
@@ -74,15 +74,15 @@ DrawCounts::DrawCounts(OddsDeck deck) : Deck_(std::move(deck)) {
                                                       ca + cb2 + cd3 + ce4, ca + cb2 + cc3 + ce4,
                                                       ca + cb2 + cc3 + cd4};
                         for (const auto s : sets)
-                            ++Four_[static_cast<std::size_t>(s) * ComboCount + cls];
+                            ++Four[static_cast<std::size_t>(s) * ComboCount + cls];
                     }
-    SumDown(n, 3, Four_, Three_);
-    SumDown(n, 2, Three_, Two_);
-    SumDown(n, 1, Two_, One_);
+    SumDown(n, 3, Four, Three);
+    SumDown(n, 2, Three, Two);
+    SumDown(n, 1, Two, One);
     for (int p = 0; p < n; ++p)
         for (int c = 0; c < ComboCount; ++c)
-            None_[c] += One_[static_cast<std::size_t>(p) * ComboCount + c];
-    for (auto& v : None_)
+            None[c] += One[static_cast<std::size_t>(p) * ComboCount + c];
+    for (auto& v : None)
         v /= 5;
 }
 
@@ -97,22 +97,22 @@ void DrawCounts::AddHandsContaining(const int* positions, int count, int sign,
     };
     switch (count) {
     case 0:
-        add(None_.data());
+        add(None.data());
         break;
     case 1:
-        add(&One_[row(1)]);
+        add(&One[row(1)]);
         break;
     case 2:
-        add(&Two_[row(2)]);
+        add(&Two[row(2)]);
         break;
     case 3:
-        add(&Three_[row(3)]);
+        add(&Three[row(3)]);
         break;
     case 4:
-        add(&Four_[row(4)]);
+        add(&Four[row(4)]);
         break;
     default: {
-        const auto& cards = Deck_.Cards;
+        const auto& cards = CountedDeck.Cards;
         const Hand hand{cards[positions[0]], cards[positions[1]], cards[positions[2]],
                         cards[positions[3]], cards[positions[4]]};
         into[EvaluateHand(hand)] += sign;

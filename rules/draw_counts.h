@@ -17,20 +17,20 @@ class DrawCounts {
   public:
     explicit DrawCounts(OddsDeck deck);
 
-    const OddsDeck& Deck() const { return Deck_; }
-    int DeckCount() const { return static_cast<int>(Deck_.Cards.size()); }
+    const OddsDeck& Deck() const { return CountedDeck; }
+    int DeckCount() const { return static_cast<int>(CountedDeck.Cards.size()); }
 
     // Adds sign times the hands of each class that contain the given cards: deck positions
     // in ascending order, at most five of them.
     void AddHandsContaining(const int* positions, int count, int sign, ClassCounts& into) const;
 
   private:
-    OddsDeck Deck_;
-    std::vector<std::uint8_t> Four_;  // [colex index of four positions][class]
-    std::vector<std::int32_t> Three_; // [colex index of three][class], likewise below
-    std::vector<std::int32_t> Two_;
-    std::vector<std::int32_t> One_;
-    ClassCounts None_{};
+    OddsDeck CountedDeck;
+    std::vector<std::uint8_t> Four;  // [colex index of four positions][class]
+    std::vector<std::int32_t> Three; // [colex index of three][class], likewise below
+    std::vector<std::int32_t> Two;
+    std::vector<std::int32_t> One;
+    ClassCounts None{};
 };
 
 // The shared counts of the game's deck of 52 or 53 cards, built on first use (thread-safe).

@@ -7,21 +7,21 @@
 PerfectPlayReturn::PerfectPlayReturn(QObject* parent) : QObject(parent) {}
 
 PerfectPlayReturn::~PerfectPlayReturn() {
-    if (Worker_)
-        Worker_->wait();
+    if (Worker)
+        Worker->wait();
 }
 
 void PerfectPlayReturn::Start(std::int16_t deckSize, const Multipliers& pays) {
-    if (Worker_)
+    if (Worker)
         return;
-    Worker_ = QThread::create(
-        [this, deckSize, pays] { Computed_ = AnalyseGame(GameDrawCounts(deckSize), pays).Return; });
-    Worker_->setParent(this);
+    Worker = QThread::create(
+        [this, deckSize, pays] { Computed = AnalyseGame(GameDrawCounts(deckSize), pays).Return; });
+    Worker->setParent(this);
     // finished comes from the worker's thread; the connection queues it to this object's.
-    connect(Worker_, &QThread::finished, this, [this] {
-        Result_ = Computed_;
+    connect(Worker, &QThread::finished, this, [this] {
+        Value = Computed;
         if (Known)
             Known();
     });
-    Worker_->start(QThread::LowestPriority);
+    Worker->start(QThread::LowestPriority);
 }

@@ -20,14 +20,14 @@ class PerfectPlayReturn : public QObject {
 
     // Starts the analysis; once started, later calls change nothing.
     void Start(std::int16_t deckSize, const Multipliers& pays);
-    bool Started() const { return Worker_ != nullptr; }
+    bool Started() const { return Worker != nullptr; }
     // The return per stake, once known.
-    std::optional<double> Result() const { return Result_; }
+    std::optional<double> Result() const { return Value; }
     // Called on the owner's thread when the result becomes known.
     std::function<void()> Known;
 
   private:
-    QThread* Worker_ = nullptr;
-    double Computed_ = 0; // written by the worker, read after it has finished
-    std::optional<double> Result_;
+    QThread* Worker = nullptr;
+    double Computed = 0; // written by the worker, read after it has finished
+    std::optional<double> Value;
 };

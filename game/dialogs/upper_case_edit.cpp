@@ -3,7 +3,7 @@
 #include <algorithm>
 
 UpperCaseEdit::UpperCaseEdit(int maxTyped, QWidget* parent)
-    : QLineEdit(parent), maxTyped_(maxTyped) {}
+    : QLineEdit(parent), MaxTyped(maxTyped) {}
 
 // Every edit by the player (typing, paste, drop, input method) arrives as an event, while the
 // program's setText does not; QLineEdit's own limit would also cut a longer name set by the
@@ -28,7 +28,7 @@ void UpperCaseEdit::LimitEdit(const QString& before) {
         ++suffix;
     const qsizetype kept = prefix + suffix;
     QString inserted = after.mid(prefix, after.size() - kept).toUpper();
-    inserted.truncate(std::max<qsizetype>(0, maxTyped_ - kept));
+    inserted.truncate(std::max<qsizetype>(0, MaxTyped - kept));
     const QString result = before.left(prefix) + inserted + before.right(suffix);
     if (result == after)
         return;

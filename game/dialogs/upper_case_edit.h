@@ -14,5 +14,5 @@ class UpperCaseEdit : public QLineEdit {
   private:
     void LimitEdit(const QString& before);
 
-    int maxTyped_;
+    int MaxTyped;
 };

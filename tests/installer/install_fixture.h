@@ -73,12 +73,12 @@ class InstallFixture : public ::testing::Test {
     void SetUp() override {
         const QString tmp = qEnvironmentVariable("LUNVEX_TEST_TMP", QDir::tempPath());
         QDir().mkpath(tmp);
-        scratch_.emplace(tmp + "/installer-XXXXXX");
-        ASSERT_TRUE(scratch_->isValid());
-        Root = scratch_->path();
+        Scratch.emplace(tmp + "/installer-XXXXXX");
+        ASSERT_TRUE(Scratch->isValid());
+        Root = Scratch->path();
         for (const char* name :
              {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_DATA_DIRS", "XDG_CONFIG_DIRS"})
-            saved_.append({name, qgetenv(name)});
+            Saved.append({name, qgetenv(name)});
         Home = Root + "/home";
         QDir().mkpath(Home);
         qputenv("HOME", QFile::encodeName(Home));
@@ -102,8 +102,8 @@ class InstallFixture : public ::testing::Test {
     }
 
     void TearDown() override {
-        window_.reset();
-        for (const auto& [name, value] : saved_) {
+        InstallerWindow.reset();
+        for (const auto& [name, value] : Saved) {
             if (value.isNull())
                 qunsetenv(name);
             else
@@ -113,16 +113,16 @@ class InstallFixture : public ::testing::Test {
 
     // The installer window as it opens, started from the distribution folder.
     lvsetup::TFM_Main& Window() {
-        if (!window_) {
-            window_ = std::make_unique<lvsetup::TFM_Main>();
-            window_->StartDir = Source + "/";
-            window_->show();
+        if (!InstallerWindow) {
+            InstallerWindow = std::make_unique<lvsetup::TFM_Main>();
+            InstallerWindow->StartDir = Source + "/";
+            InstallerWindow->show();
         }
-        return *window_;
+        return *InstallerWindow;
     }
 
     // A fresh window, as when the installer is started again.
-    void Restart() { window_.reset(); }
+    void Restart() { InstallerWindow.reset(); }
 
     void Install(const QString& dest, bool italian = false) {
         lvsetup::TFM_Main& w = Window();
@@ -170,7 +170,7 @@ class InstallFixture : public ::testing::Test {
     MessageLog Log;
 
   private:
-    std::optional<QTemporaryDir> scratch_;
-    QList<std::pair<const char*, QByteArray>> saved_;
-    std::unique_ptr<lvsetup::TFM_Main> window_;
+    std::optional<QTemporaryDir> Scratch;
+    QList<std::pair<const char*, QByteArray>> Saved;
+    std::unique_ptr<lvsetup::TFM_Main> InstallerWindow;
 };

@@ -9,17 +9,17 @@
 class ModalCloser {
   public:
     ModalCloser() {
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
+        QObject::connect(&Timer, &QTimer::timeout, [this] {
             if (QWidget* modal = QApplication::activeModalWidget()) {
                 ++Closed;
                 modal->close();
             }
         });
-        timer_.start(0);
+        Timer.start(0);
     }
 
     int Closed = 0;
 
   private:
-    QTimer timer_;
+    QTimer Timer;
 };

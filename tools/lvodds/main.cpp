@@ -14,20 +14,20 @@ class Progress {
   public:
     void operator()(double done) {
         using namespace std::chrono;
-        if (steady_clock::now() - Start_ < milliseconds(500))
+        if (steady_clock::now() - Start < milliseconds(500))
             return;
-        Shown_ = true;
+        Shown = true;
         std::cerr << "\rAnalysing every deal: " << static_cast<int>(done * 100) << " %"
                   << std::flush;
     }
     void Finish() {
-        if (Shown_)
+        if (Shown)
             std::cerr << "\r" << std::string(30, ' ') << "\r" << std::flush;
     }
 
   private:
-    std::chrono::steady_clock::time_point Start_ = std::chrono::steady_clock::now();
-    bool Shown_ = false;
+    std::chrono::steady_clock::time_point Start = std::chrono::steady_clock::now();
+    bool Shown = false;
 };
 
 int Run(const OddsOptions& options) {
