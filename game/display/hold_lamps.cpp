@@ -1,8 +1,5 @@
 #include "game/display/hold_lamps.h"
 
-#include "game/table/tfm_main.h"
-#include "platform/glyph_button.h"
-
 #include <array>
 #include <utility>
 #include <vector>
@@ -119,16 +116,4 @@ const QImage& HoldLampLit() {
 const QImage& HoldLampUnlit() {
     static const QImage lamp = DrawUnlit();
     return lamp;
-}
-
-void TFM_Main::ClearHolds() {
-    for (int slot = 0; slot < 5; ++slot) {
-        SetButtonGlyph(*HoldButtons[slot], HoldLampUnlit());
-        HoldFlags[slot] = false;
-    }
-}
-
-void TFM_Main::ToggleHold(int slot) {
-    SetButtonGlyph(*HoldButtons[slot], HoldFlags[slot] ? HoldLampUnlit() : HoldLampLit());
-    HoldFlags[slot] = !HoldFlags[slot];
 }

@@ -1,8 +1,11 @@
-// The card strip: one card picture per slot, painted slot by slot with the optional pause.
+// The card strip: one card picture per slot, painted slot by slot with the optional pause;
+// and the hold marks, shown as the HOLD lamps of the hold buttons.
 
 #include "game/table/tfm_main.h"
 
+#include "game/display/hold_lamps.h"
 #include "platform/brush_copy.h"
+#include "platform/glyph_button.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -64,4 +67,16 @@ void TFM_Main::PumpWait(std::int32_t milliseconds) {
         // Yield the processor between turns instead of spinning through the whole pause.
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+}
+
+void TFM_Main::ClearHolds() {
+    for (int slot = 0; slot < 5; ++slot) {
+        SetButtonGlyph(*HoldButtons[slot], HoldLampUnlit());
+        HoldFlags[slot] = false;
+    }
+}
+
+void TFM_Main::ToggleHold(int slot) {
+    SetButtonGlyph(*HoldButtons[slot], HoldFlags[slot] ? HoldLampUnlit() : HoldLampLit());
+    HoldFlags[slot] = !HoldFlags[slot];
 }
