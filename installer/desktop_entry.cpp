@@ -56,10 +56,65 @@ QString ExecLine(const QStringList& arguments) {
     return EscapeValue(quoted.join(u' '));
 }
 
-QString ApplicationEntry(const QString& name, const QStringList& arguments) {
-    return QStringLiteral("[Desktop Entry]\nType=Application\nName=%1\nExec=%2\n"
-                          "Categories=Game;CardGame;\n")
-        .arg(EscapeValue(name), ExecLine(arguments));
+QStringList ExecArguments(const QString& exec) {
+    QString line;
+    for (qsizetype i = 0; i < exec.size(); ++i) {
+        const QChar c = exec[i];
+        if (c != u'\\' || i + 1 == exec.size()) {
+            line += c;
+            continue;
+        }
+        switch (const QChar next = exec[++i]; next.unicode()) {
+        case 'n':
+            line += u'\n';
+            break;
+        case 't':
+            line += u'\t';
+            break;
+        case 'r':
+            line += u'\r';
+            break;
+        default:
+            line += next;
+        }
+    }
+    QStringList arguments;
+    QString argument;
+    bool inArgument = false;
+    bool quoted = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line[i];
+        if (quoted && c == u'\\' && i + 1 < line.size())
+            argument += line[++i];
+        else if (c == u'"')
+            quoted = !quoted;
+        else if (c == u' ' && !quoted) {
+            if (inArgument)
+                arguments.append(argument);
+            argument.clear();
+            inArgument = false;
+            continue;
+        } else if (c == u'%' && i + 1 < line.size() && line[i + 1] == u'%')
+            argument += line[++i];
+        else
+            argument += c;
+        inArgument = true;
+    }
+    if (inArgument)
+        arguments.append(argument);
+    return arguments;
+}
+
+QString ApplicationEntry(const QString& name, const QString& comment, const QStringList& arguments,
+                         const QString& icon) {
+    QString entry =
+        QStringLiteral("[Desktop Entry]\nType=Application\nName=%1\n").arg(EscapeValue(name));
+    if (!comment.isEmpty())
+        entry += QStringLiteral("Comment=%1\n").arg(EscapeValue(comment));
+    entry += QStringLiteral("Exec=%1\n").arg(ExecLine(arguments));
+    if (!icon.isEmpty())
+        entry += QStringLiteral("Icon=%1\n").arg(EscapeValue(icon));
+    return entry;
 }
 
 QString DirectoryEntry(const QString& name) {

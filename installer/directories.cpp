@@ -17,10 +17,15 @@ QString WithSeparator(const QString& dir) {
     return dir.endsWith(u'/') ? dir : dir + u'/';
 }
 
-QString AbsoluteDestination(const QString& typed) {
-    if (typed.isEmpty() || QDir::isAbsolutePath(typed))
-        return typed;
-    return QDir::current().absoluteFilePath(typed);
+QString TypedFolder(const QString& typed) {
+    QString path = typed.trimmed();
+    if (path.isEmpty() || QDir::isAbsolutePath(path))
+        return path;
+    if (path == u'~')
+        return QDir::homePath();
+    if (path.startsWith(QStringLiteral("~/")))
+        path.remove(0, 2);
+    return QDir::homePath() + u'/' + path;
 }
 
 bool SameDirectory(const QString& a, const QString& b) {

@@ -8,9 +8,10 @@ namespace lvsetup {
 // The directory text with the platform's separator at its end; an empty text is the root.
 QString WithSeparator(const QString& dir);
 
-// A typed destination as an absolute path, relative ones taken from the current directory,
-// so that the menu items name the files wherever they are started from.
-QString AbsoluteDestination(const QString& typed);
+// A folder as it is typed, as an absolute path: blanks around it dropped, "~" and "~/..." in
+// the home folder, and a relative path taken from the home folder too, since a desktop
+// program's current folder means nothing to its user. Empty when nothing is typed.
+QString TypedFolder(const QString& typed);
 
 // True when both name one existing directory, whatever form the paths take (letter case that
 // matters, "./" and "..", symbolic links): the same device and inode.

@@ -5,21 +5,37 @@
 
 namespace lvsetup {
 
-QStringList GroupCommands(const QString& destDir, int language) {
+QString Quoted(const QString& text) {
+    QString quoted = text;
+    quoted.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + quoted + u'"';
+}
+
+QStringList GroupCommands(const QString& destDir, int language, const QString& icon) {
+    const QString group = Quoted(QString::fromLatin1(GroupName));
+    const QString game = Quoted(QString::fromLatin1(GameItem));
+    const QString help = Quoted(QString::fromLatin1(HelpItem));
+    const QString helpFile = HelpFileName(language == Italian ? Italian : English);
+    QString addGame = Quoted(destDir + QString::fromLatin1(ProgramName)) + u',' + game;
+    if (!icon.isEmpty())
+        addGame += u',' + Quoted(icon);
     return {
-        QStringLiteral("[CreateGroup(\"Lunvex\")]"),
-        QStringLiteral("[ShowGroup(\"Lunvex\",1)]"),
-        QStringLiteral("[ReplaceItem(\"Lunvex\")]"),
-        QStringLiteral("[AddItem(\"%1%2\",\"Lunvex\")]")
-            .arg(destDir, QString::fromLatin1(ProgramName)),
-        QStringLiteral("[ReplaceItem(\"Lunvex Help\")]"),
-        QStringLiteral("[AddItem(\"xdg-open %1%2\",\"Lunvex Help\")]")
-            .arg(destDir, HelpFileName(language == Italian ? Italian : English)),
+        QStringLiteral("[CreateGroup(%1)]").arg(group),
+        QStringLiteral("[ShowGroup(%1,1)]").arg(group),
+        QStringLiteral("[ReplaceItem(%1)]").arg(game),
+        QStringLiteral("[AddItem(%1)]").arg(addGame),
+        QStringLiteral("[ReplaceItem(%1)]").arg(help),
+        QStringLiteral("[AddItem(%1,%2)]").arg(Quoted("xdg-open " + destDir + helpFile), help),
     };
 }
 
-void SendGroupCommands(MenuConversation& conversation, const QString& destDir, int language) {
-    for (const QString& command : GroupCommands(destDir, language))
+void SendGroupCommands(MenuConversation& conversation, const QString& destDir, int language,
+                       const QString& icon) {
+    conversation.SetItemComment(QString::fromLatin1(GameItem),
+                                QStringLiteral("Play video draw poker: jacks or better"));
+    conversation.SetItemComment(QString::fromLatin1(HelpItem),
+                                QStringLiteral("Read how to play Lunvex"));
+    for (const QString& command : GroupCommands(destDir, language, icon))
         conversation.Execute(command);
 }
 

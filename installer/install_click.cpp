@@ -7,6 +7,7 @@
 #include "installer/menu_conversation.h"
 #include "platform/file_names.h"
 #include "platform/ini_file.h"
+#include "platform/message_box.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -15,10 +16,15 @@
 namespace lvsetup {
 
 void TFM_Main::BT_InstallClick() {
-    WriteHelpLanguage(FindFileNoCase(StartDir, QString::fromLatin1(SettingsName)));
+    const QString typed = TypedFolder(ED_DestDir->text());
+    if (CBX_Copy->isChecked() && typed.isEmpty()) {
+        ShowMessage(this, MessageKind::Warning, QStringLiteral("Warning"),
+                    QStringLiteral("Please enter a destination directory."));
+        ED_DestDir->setFocus();
+        return;
+    }
     SourceDir = WithSeparator(StartDir);
-    DestDir =
-        WithSeparator(CBX_Copy->isChecked() ? AbsoluteDestination(ED_DestDir->text()) : StartDir);
+    DestDir = WithSeparator(CBX_Copy->isChecked() ? typed : StartDir);
     if (SameDirectory(SourceDir, DestDir))
         CBX_Copy->setChecked(false);
     if (CBX_Copy->isChecked()) {
@@ -26,22 +32,34 @@ void TFM_Main::BT_InstallClick() {
         for (const QString& name : InstallList(LanguageIndex())) {
             // An existing file of the name in other letters is the one replaced.
             QString dest = FindFileNoCase(DestDir, name);
-            if (!QFileInfo(dest).isFile())
+            const bool present = QFileInfo(dest).isFile();
+            // An update keeps the player's settings.
+            if (present && name.compare(QLatin1String(SettingsName), Qt::CaseInsensitive) == 0)
+                continue;
+            if (!present)
                 dest = DestDir + name;
             CopyOneFile(FindFileNoCase(SourceDir, name), dest);
         }
+        if (const QString icon = QString::fromLatin1(IconName); FileExistsNoCase(SourceDir, icon))
+            CopyOneFile(FindFileNoCase(SourceDir, icon), FindFileNoCase(DestDir, icon));
     }
+    WriteHelpLanguage(FindFileNoCase(DestDir, QString::fromLatin1(SettingsName)));
     if (CBX_Group->isChecked())
-        SendGroupCommands(*DDE_Progman, DestDir, LanguageIndex());
+        SendGroupCommands(*DDE_Progman, DestDir, LanguageIndex(), IconPath());
     ShowCompleted();
 }
 
+QString TFM_Main::IconPath() const {
+    const QString icon = QString::fromLatin1(IconName);
+    return FileExistsNoCase(DestDir, icon) ? FindFileNoCase(DestDir, icon) : QString();
+}
+
 void TFM_Main::WriteHelpLanguage(const QString& settingsPath) {
-    if (!QFileInfo(settingsPath).isFile() || LanguageIndex() != Italian)
+    if (!QFileInfo(settingsPath).isFile())
         return;
     IniFile settings(settingsPath);
     settings.WriteString(QStringLiteral("Lunvex"), QStringLiteral("Language"),
-                         QStringLiteral("ITA"));
+                         LanguageCode(LanguageIndex()));
     settings.Commit();
 }
 

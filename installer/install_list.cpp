@@ -12,6 +12,10 @@ QString HelpFileName(int language) {
     return {};
 }
 
+QString LanguageCode(int language) {
+    return language == Italian ? QStringLiteral("ITA") : QStringLiteral("ENG");
+}
+
 QStringList InstallList(int language) {
     QStringList list{QString::fromLatin1(ProgramName), QStringLiteral("Lunvex.ini"),
                      QStringLiteral("readme.txt"),     QStringLiteral("cards1.bmp"),
@@ -20,6 +24,12 @@ QStringList InstallList(int language) {
     if (const QString help = HelpFileName(language); !help.isEmpty())
         list.append(help);
     return list;
+}
+
+QStringList CopiedFiles() {
+    QStringList names = InstallList(English);
+    names << HelpFileName(Italian) << QString::fromLatin1(IconName);
+    return names;
 }
 
 } // namespace lvsetup

@@ -112,6 +112,12 @@ void TFM_Main::CreateControls() {
     Label2->setFont(SansFont(19));
     SetColour(Label2, QPalette::WindowText, QColor::fromRgb(Blue));
 
+    LAB_Where = new QLabel(PAN_Completed);
+    LAB_Where->setGeometry(8, 90, 252, 49);
+    LAB_Where->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    LAB_Where->setWordWrap(true);
+    LAB_Where->setTextFormat(Qt::PlainText);
+
     PAN_Cfg = MakePanel(new QFrame(Panel1), {8, 8, 281, 161}, QFrame::Sunken);
 
     CBX_Copy = new QCheckBox(QStringLiteral("copy files to a destination directory"), PAN_Cfg);
@@ -185,6 +191,10 @@ void TFM_Main::ShowCompleted() {
     BT_Ok->show();
     BT_Ok->setFocus();
     PAN_Cfg->setEnabled(false);
+    // A long path may wrap after any of its separators.
+    QString where = DestDir.size() > 1 ? DestDir.chopped(1) : DestDir;
+    where.replace(u'/', QStringLiteral("/\u200B"));
+    LAB_Where->setText(QStringLiteral("Lunvex is now in\n%1").arg(where));
     PAN_Completed->raise();
 }
 

@@ -27,6 +27,7 @@ class TFM_Main : public QWidget {
     QFrame* Panel1;
     QLabel* PAN_Completed;
     QLabel* Label2;
+    QLabel* LAB_Where; // where the game is, once installed
     QFrame* PAN_Cfg;
     QCheckBox* CBX_Copy;
     QLabel* Label1;
@@ -61,6 +62,8 @@ class TFM_Main : public QWidget {
   private:
     void CreateControls();
     void ShowCompleted();
+    // The game's icon in DestDir; empty when it has none.
+    QString IconPath() const;
 
     QButtonGroup* LanguageButtons;
     bool Centred = false;

@@ -1,9 +1,12 @@
 #include "assets/icon/window_icon.h"
+#include "installer/command_line.h"
 #include "installer/install_window.h"
 #include "platform/app_style.h"
 
 #include <QApplication>
+#include <QTextStream>
 
+#include <cstdio>
 #include <cstring>
 #include <iostream>
 
@@ -11,6 +14,14 @@ int main(int argc, char* argv[]) {
     if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
         std::cout << "lvsetup " LUNVEX_VERSION "\n";
         return 0;
+    }
+    if (argc > 1) {
+        // No window, so no display is needed.
+        const QCoreApplication app(argc, argv);
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        return lvsetup::RunCommandLine(QCoreApplication::arguments().mid(1),
+                                       QCoreApplication::applicationDirPath() + u'/', out, err);
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("lvsetup"));

@@ -54,9 +54,8 @@ bool WriteWhole(const QString& path, const QByteArray& bytes) {
     return file.commit();
 }
 
-// The arguments of "[Name(args)]": quoted texts and bare numbers. The first quoted text may
-// hold quotes and commas of its own when the command has two texts (the command line of
-// AddItem), so the last "," separates them.
+// The name and arguments of "[Name(args)]": texts in quotes, a quote in them written twice,
+// and bare numbers, separated by commas.
 std::optional<std::pair<QString, QStringList>> Parse(const QString& command) {
     if (!command.startsWith(u'[') || !command.endsWith(QStringLiteral(")]")))
         return {};
@@ -65,19 +64,30 @@ std::optional<std::pair<QString, QStringList>> Parse(const QString& command) {
         return {};
     const QString name = command.mid(1, open - 1);
     const QString args = command.mid(open + 1, command.size() - open - 3);
-    if (name == QStringLiteral("AddItem")) {
-        const qsizetype split = args.lastIndexOf(QStringLiteral("\",\""));
-        if (split < 1 || !args.startsWith(u'"') || !args.endsWith(u'"'))
-            return {};
-        return std::pair{name, QStringList{args.mid(1, split - 1),
-                                           args.mid(split + 3, args.size() - split - 4)}};
-    }
     QStringList list;
-    for (const QString& arg : args.split(u',')) {
-        if (arg.size() >= 2 && arg.startsWith(u'"') && arg.endsWith(u'"'))
-            list.append(arg.mid(1, arg.size() - 2));
-        else
-            list.append(arg);
+    qsizetype i = 0;
+    while (i <= args.size()) {
+        QString arg;
+        if (i < args.size() && args[i] == u'"') {
+            for (++i;; ++i) {
+                if (i == args.size())
+                    return {};
+                if (args[i] == u'"' && (i + 1 == args.size() || args[i + 1] != u'"'))
+                    break;
+                if (args[i] == u'"')
+                    ++i;
+                arg += args[i];
+            }
+            ++i;
+            if (i < args.size() && args[i] != u',')
+                return {};
+        } else {
+            const qsizetype comma = args.indexOf(u',', i);
+            arg = args.mid(i, comma < 0 ? -1 : comma - i);
+            i = comma < 0 ? args.size() : comma;
+        }
+        list.append(arg);
+        ++i;
     }
     return std::pair{name, list};
 }
@@ -93,11 +103,11 @@ QStringList CommandArguments(const QString& commandLine) {
 
 MenuConversation::MenuConversation()
     : ApplicationsDir(BaseDir("XDG_DATA_HOME", QStringLiteral("/.local/share")) +
-                      QStringLiteral("/applications")),
+                       QStringLiteral("/applications")),
       DirectoriesDir(BaseDir("XDG_DATA_HOME", QStringLiteral("/.local/share")) +
-                     QStringLiteral("/desktop-directories")),
+                      QStringLiteral("/desktop-directories")),
       MergedMenusDir(BaseDir("XDG_CONFIG_HOME", QStringLiteral("/.config")) +
-                     QStringLiteral("/menus/applications-merged")) {
+                      QStringLiteral("/menus/applications-merged")) {
     Opened = CanMake(ApplicationsDir) && CanMake(DirectoriesDir) && CanMake(MergedMenusDir);
 }
 
@@ -114,9 +124,34 @@ bool MenuConversation::Execute(const QString& command) {
         return !Group.isEmpty() && args[0] == Group;
     if (name == QStringLiteral("ReplaceItem") && args.size() == 1)
         return ReplaceItem(args[0]);
-    if (name == QStringLiteral("AddItem") && args.size() == 2)
-        return AddItem(args[0], args[1]);
+    if (name == QStringLiteral("AddItem") && (args.size() == 2 || args.size() == 3))
+        return AddItem(args[0], args[1], args.value(2));
+    if (name == QStringLiteral("DeleteItem") && args.size() == 1)
+        return DeleteItem(args[0]);
+    if (name == QStringLiteral("DeleteGroup") && args.size() == 1)
+        return DeleteGroup(args[0]);
     return false;
+}
+
+void MenuConversation::SetItemComment(const QString& item, const QString& comment) {
+    Comments.insert(item, comment);
+}
+
+bool MenuConversation::GroupExists(const QString& group) const {
+    return QFileInfo(MenuPath(group)).isFile();
+}
+
+QStringList MenuConversation::ItemArguments(const QString& item) const {
+    if (Group.isEmpty() || !Items.contains(ItemId(item)))
+        return {};
+    QFile entry(ApplicationsDir + u'/' + ItemId(item));
+    if (!entry.open(QIODevice::ReadOnly))
+        return {};
+    for (const QByteArray& line : entry.readAll().split('\n')) {
+        if (line.startsWith("Exec="))
+            return ExecArguments(QString::fromUtf8(line.mid(5)));
+    }
+    return {};
 }
 
 bool MenuConversation::CreateGroup(const QString& group) {
@@ -125,7 +160,7 @@ bool MenuConversation::CreateGroup(const QString& group) {
     Group = group;
     Items.clear();
     ReplaceAt.reset();
-    QFile menu(MergedMenusDir + u'/' + Slug(Group) + QStringLiteral(".menu"));
+    QFile menu(MenuPath(Group));
     if (menu.open(QIODevice::ReadOnly)) {
         QXmlStreamReader xml(&menu);
         bool inLayout = false;
@@ -139,30 +174,54 @@ bool MenuConversation::CreateGroup(const QString& group) {
                 Items.append(xml.readElementText());
         }
     }
-    return WriteWhole(DirectoriesDir + u'/' + Slug(Group) + QStringLiteral(".directory"),
-                      DirectoryEntry(Group).toUtf8()) &&
-           WriteMenu();
+    return WriteWhole(DirectoryPath(Group), DirectoryEntry(Group).toUtf8()) && WriteMenu();
 }
 
-bool MenuConversation::ReplaceItem(const QString& item) {
+// The group and its items go; only the open group can be deleted, since its items are known.
+bool MenuConversation::DeleteGroup(const QString& group) {
+    if (Group.isEmpty() || group != Group)
+        return false;
+    bool removed = true;
+    for (const QString& id : std::as_const(Items))
+        removed = QFile::remove(ApplicationsDir + u'/' + id) && removed;
+    removed = QFile::remove(MenuPath(Group)) && removed;
+    removed = QFile::remove(DirectoryPath(Group)) && removed;
+    Group.clear();
+    Items.clear();
+    ReplaceAt.reset();
+    return removed;
+}
+
+bool MenuConversation::DeleteItem(const QString& item) {
     if (Group.isEmpty())
         return false;
     const QString id = ItemId(item);
     const qsizetype index = Items.indexOf(id);
-    if (index < 0)
+    if (index < 0 || (!QFile::remove(ApplicationsDir + u'/' + id) &&
+                      QFileInfo::exists(ApplicationsDir + u'/' + id)))
         return false;
-    QFile::remove(ApplicationsDir + u'/' + id);
     Items.removeAt(index);
-    ReplaceAt = index;
+    ReplaceAt.reset();
     return WriteMenu();
 }
 
-bool MenuConversation::AddItem(const QString& commandLine, const QString& item) {
+bool MenuConversation::ReplaceItem(const QString& item) {
+    const qsizetype index = Items.indexOf(ItemId(item));
+    if (!DeleteItem(item))
+        return false;
+    ReplaceAt = index;
+    return true;
+}
+
+bool MenuConversation::AddItem(const QString& commandLine, const QString& item,
+                               const QString& icon) {
     if (Group.isEmpty() || commandLine.isEmpty() || item.isEmpty())
         return false;
     const QString id = ItemId(item);
-    if (!WriteWhole(ApplicationsDir + u'/' + id,
-                    ApplicationEntry(item, CommandArguments(commandLine)).toUtf8()))
+    if (!WriteWhole(
+            ApplicationsDir + u'/' + id,
+            ApplicationEntry(item, Comments.value(item), CommandArguments(commandLine), icon)
+                .toUtf8()))
         return false;
     if (!Items.contains(id))
         Items.insert(std::min(ReplaceAt.value_or(Items.size()), Items.size()), id);
@@ -172,6 +231,14 @@ bool MenuConversation::AddItem(const QString& commandLine, const QString& item) 
 
 QString MenuConversation::ItemId(const QString& item) const {
     return Slug(Group) + u'-' + Slug(item) + QStringLiteral(".desktop");
+}
+
+QString MenuConversation::MenuPath(const QString& group) const {
+    return MergedMenusDir + u'/' + Slug(group) + QStringLiteral(".menu");
+}
+
+QString MenuConversation::DirectoryPath(const QString& group) const {
+    return DirectoriesDir + u'/' + Slug(group) + QStringLiteral(".directory");
 }
 
 // The folder as a menu merged into the desktop's applications menu; the layout keeps the
@@ -198,7 +265,7 @@ bool MenuConversation::WriteMenu() const {
     xml.writeEndElement();
     xml.writeEndElement();
     xml.writeEndDocument();
-    return WriteWhole(MergedMenusDir + u'/' + Slug(Group) + QStringLiteral(".menu"), bytes);
+    return WriteWhole(MenuPath(Group), bytes);
 }
 
 } // namespace lvsetup

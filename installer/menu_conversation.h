@@ -1,11 +1,14 @@
 #pragma once
 // A conversation with the user's freedesktop menu that takes Program Manager's group commands
-// as text ([CreateGroup("g")], [ShowGroup("g",n)], [ReplaceItem("i")], [AddItem("cmd","i")])
-// and carries them out: a group is a menu folder, an item a desktop entry in it.
+// as text ([CreateGroup("g")], [ShowGroup("g",n)], [ReplaceItem("i")], [AddItem("cmd","i")]
+// or [AddItem("cmd","i","icon")], [DeleteItem("i")], [DeleteGroup("g")]) and carries them
+// out: a group is a menu folder, an item a desktop entry in it. A quote inside a text is
+// written twice.
 //
 // The files live under $XDG_DATA_HOME (applications, desktop-directories) and $XDG_CONFIG_HOME
 // (menus/applications-merged), by default ~/.local/share and ~/.config.
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -27,11 +30,27 @@ class MenuConversation {
     // one blank and one document's path; paths are taken whole, blanks and all.
     bool Execute(const QString& command);
 
+    // The one-line comment that the items of this name get when they are added.
+    void SetItemComment(const QString& item, const QString& comment);
+
+    bool GroupExists(const QString& group) const;
+
+    // The number of items in the open group.
+    qsizetype ItemCount() const { return Items.size(); }
+
+    // The program and its arguments that an item of the open group runs; empty when the
+    // group has no such item.
+    QStringList ItemArguments(const QString& item) const;
+
   private:
     bool CreateGroup(const QString& group);
+    bool DeleteGroup(const QString& group);
+    bool DeleteItem(const QString& item);
     bool ReplaceItem(const QString& item);
-    bool AddItem(const QString& commandLine, const QString& item);
+    bool AddItem(const QString& commandLine, const QString& item, const QString& icon);
     QString ItemId(const QString& item) const;
+    QString MenuPath(const QString& group) const;
+    QString DirectoryPath(const QString& group) const;
     bool WriteMenu() const;
 
     bool Opened = false;
@@ -41,6 +60,7 @@ class MenuConversation {
     QString Group;
     QStringList Items; // desktop file names, in the folder's order
     std::optional<qsizetype> ReplaceAt;
+    QHash<QString, QString> Comments;
 };
 
 } // namespace lvsetup

@@ -1,6 +1,8 @@
+#include "game/table/tfm_main.h"
 #include "tests/installer/install_fixture.h"
 
 #include <QGroupBox>
+#include <QRegularExpression>
 
 namespace {
 
@@ -20,31 +22,111 @@ TEST_F(InstallClick, CopiesTheWholeListWithContentsAndTimes) {
     EXPECT_EQ(Window().SourceDir, Source + "/");
 }
 
-TEST_F(InstallClick, ItalianWritesTheLanguageBeforeTheSettingsAreCopied) {
-    Install(Root + "/dest", true);
-    EXPECT_TRUE(Log.Messages.isEmpty());
-    EXPECT_EQ(ReadAll(Source + "/Lunvex.ini"), "[Lunvex]\nLanguage=ITA\n\n[Options]\nPlayer=ANN\n");
-    EXPECT_EQ(ReadAll(Root + "/dest/Lunvex.ini"), ReadAll(Source + "/Lunvex.ini"));
-    EXPECT_EQ(StatOf(Root + "/dest/Lunvex.ini").st_mtim.tv_nsec,
-              StatOf(Source + "/Lunvex.ini").st_mtim.tv_nsec);
-    ExpectCopied(Root + "/dest", "LUNVEXIT.HTM");
+TEST_F(InstallClick, TheLanguageGoesIntoTheInstalledCopyNeverIntoTheSource) {
+    const QStringList source = Snapshot(Source);
+    struct Step {
+        bool italian;
+        QString language, help;
+    };
+    // English after Italian is the run that used to leave the Italian help named.
+    for (const Step& step : {Step{true, "ITA", "LUNVEXIT.HTM"}, Step{false, "ENG", "LUNVEX.HTM"},
+                             Step{true, "ITA", "LUNVEXIT.HTM"}}) {
+        Restart();
+        Install(Root + "/dest", step.italian);
+        EXPECT_TRUE(Log.Messages.isEmpty());
+        EXPECT_EQ(Snapshot(Source), source);
+        // What the installed game's Help opens: its language's document, beside it.
+        TFM_Main game;
+        ASSERT_TRUE(game.LoadSettings(Root + "/dest/Lunvex.ini"));
+        EXPECT_EQ(game.Language, step.language);
+        EXPECT_TRUE(FileExistsNoCase(Root + "/dest", step.help));
+        EXPECT_EQ(ReadAll(Root + "/dest/" + step.help), ReadAll(Source + "/" + step.help));
+    }
 }
 
-TEST_F(InstallClick, EnglishKeepsALanguageLeftByAnEarlierRun) {
-    const QByteArray italian = "[Lunvex]\nLanguage=ITA\n";
-    WriteAll(Source + "/Lunvex.ini", italian);
-    Install(Root + "/dest");
-    EXPECT_EQ(ReadAll(Source + "/Lunvex.ini"), italian);
-    EXPECT_EQ(ReadAll(Root + "/dest/Lunvex.ini"), italian);
-}
-
-TEST_F(InstallClick, WithoutCopyNothingIsCreatedAndTheStartDirectoryIsTheDestination) {
+TEST_F(InstallClick, WithoutCopyNothingIsCreatedAndTheLanguageGoesBesideTheGame) {
     Window().CBX_Copy->setChecked(false);
-    Install(Root + "/dest");
+    Install(Root + "/dest", true);
     EXPECT_TRUE(Completed());
     EXPECT_FALSE(QFileInfo::exists(Root + "/dest"));
     EXPECT_EQ(Window().DestDir, Source + "/");
     EXPECT_EQ(EntriesOf(Source).size(), DistNames.size());
+    EXPECT_EQ(ReadAll(Source + "/Lunvex.ini"), "[Lunvex]\nLanguage=ITA\n\n[Options]\nPlayer=ANN\n");
+}
+
+TEST_F(InstallClick, AnUpdateKeepsThePlayersSettingsAndRecords) {
+    Install(Root + "/dest");
+    ASSERT_TRUE(Completed());
+    const QByteArray played = "[Lunvex]\nLanguage=ENG\nXDelayFlag=0\nXDelayTime=300\nLeft=40\n"
+                              "Top=50\n\n[Options]\nPlayer=BOB\nOpt1=1\nOpt2=1\nOpt3=0\n";
+    WriteAll(Root + "/dest/lunvex.INI", played);
+    ASSERT_TRUE(QFile::remove(Root + "/dest/Lunvex.ini"));
+    WriteAll(Root + "/dest/Player.ini", "[BOB]\nSTATS3=120\nCHECKSUM=7\n");
+    SetModified(Root + "/dest/Player.ini", {1500000000, 42});
+    const QString records =
+        Snapshot(Root + "/dest").filter(QRegularExpression("^Player.ini ")).join("");
+    WriteAll(Root + "/dest/Lunvex", "an older game");
+
+    Restart();
+    Install(Root + "/dest", true);
+    EXPECT_TRUE(Log.Messages.isEmpty());
+    EXPECT_EQ(ReadAll(Root + "/dest/lunvex.INI"), QByteArray(played).replace("=ENG", "=ITA"));
+    EXPECT_FALSE(QFileInfo::exists(Root + "/dest/Lunvex.ini"));
+    EXPECT_EQ(Snapshot(Root + "/dest").filter(QRegularExpression("^Player.ini ")).join(""),
+              records);
+    EXPECT_EQ(ReadAll(Root + "/dest/Lunvex"), ReadAll(Source + "/Lunvex"));
+    EXPECT_EQ(ReadAll(Root + "/dest/LUNVEXIT.HTM"), ReadAll(Source + "/LUNVEXIT.HTM"));
+}
+
+TEST_F(InstallClick, PathsAreTakenAsTypedOnLinux) {
+    struct Case {
+        QString typed, dest;
+    };
+    const Case cases[] = {
+        {"~", Home},
+        {"~/Games/Lunvex", Home + "/Games/Lunvex"},
+        {"  ~/Games/Lunvex/  ", Home + "/Games/Lunvex"},
+        {"Games/Lunvex", Home + "/Games/Lunvex"},
+        {"./Lunvex", Home + "/./Lunvex"},
+        {"~ann/x", Home + "/~ann/x"},
+        {Root + "/abs", Root + "/abs"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        Restart();
+        Install(c.typed);
+        EXPECT_TRUE(Log.Messages.isEmpty());
+        EXPECT_TRUE(Completed());
+        EXPECT_EQ(Window().DestDir, c.dest.endsWith('/') ? c.dest : c.dest + "/");
+        ExpectCopied(c.dest, "LUNVEX.HTM");
+        EXPECT_FALSE(QFileInfo::exists(QDir::current().filePath("~")));
+        EXPECT_FALSE(QFileInfo::exists(Home + "/~"));
+        for (const QString& name : EntriesOf(c.dest))
+            if (CopiedNames.contains(name) || name == "LUNVEX.HTM")
+                QFile::remove(c.dest + "/" + name);
+    }
+}
+
+TEST_F(InstallClick, AnEmptyDestinationIsRefused) {
+    for (const QString& typed : {QString(), QString("   ")}) {
+        Restart();
+        Log.Messages.clear();
+        Install(typed);
+        ASSERT_EQ(Log.Messages.size(), 1);
+        EXPECT_EQ(Log.Messages[0].Kind, MessageKind::Warning);
+        EXPECT_EQ(Log.Messages[0].Text, "Please enter a destination directory.");
+        EXPECT_FALSE(Completed());
+        EXPECT_TRUE(Window().CBX_Copy->isChecked());
+        EXPECT_EQ(Window().focusWidget(), Window().ED_DestDir);
+        EXPECT_TRUE(Window().DestDir.isEmpty());
+        EXPECT_TRUE(EntriesOf(Home).isEmpty());
+        EXPECT_FALSE(QFileInfo::exists(Root + "/data"));
+    }
+    // Without a copy the text is not needed.
+    Window().CBX_Copy->setChecked(false);
+    QTest::mouseClick(Window().BT_Install, Qt::LeftButton);
+    EXPECT_TRUE(Completed());
+    EXPECT_EQ(Window().DestDir, Source + "/");
 }
 
 TEST_F(InstallClick, TheStartDirectoryInAnyFormIsNotCopiedOnto) {
@@ -57,7 +139,8 @@ TEST_F(InstallClick, TheStartDirectoryInAnyFormIsNotCopiedOnto) {
         Root + "/other/../dist",
         Root + "/link",
         Root + "/link/",
-        QDir::current().relativeFilePath(Source),
+        QDir(Home).relativeFilePath(Source),
+        "~/" + QDir(Home).relativeFilePath(Source),
     };
     for (const QString& dest : cases) {
         Restart();
@@ -82,13 +165,6 @@ TEST_F(InstallClick, CreatesMissingParentsThreeLevelsDeep) {
     Install(Root + "/a/b/c/");
     EXPECT_TRUE(Log.Messages.isEmpty());
     ExpectCopied(Root + "/a/b/c", "LUNVEX.HTM");
-}
-
-TEST_F(InstallClick, ARelativeDestinationIsTakenFromTheCurrentDirectory) {
-    const QString relative = QDir::current().relativeFilePath(Root + "/rel");
-    Install(relative);
-    ExpectCopied(Root + "/rel", "LUNVEX.HTM");
-    EXPECT_EQ(Window().DestDir, QDir::current().absoluteFilePath(relative) + "/");
 }
 
 TEST_F(InstallClick, AMissingSourceStopsTheListWhereItStands) {

@@ -3,6 +3,7 @@
 // real ones) and a distribution set with known contents and times to the nanosecond.
 
 #include "installer/install_window.h"
+#include "platform/file_names.h"
 #include "tests/support/message_log.h"
 
 #include <QCheckBox>
@@ -68,6 +69,20 @@ inline QStringList EntriesOf(const QString& dir) {
     return entries;
 }
 
+// Every entry of a folder with its bytes and modification time, to see that nothing changed.
+inline QStringList Snapshot(const QString& dir) {
+    QStringList lines;
+    for (const QString& name : EntriesOf(dir)) {
+        const struct stat info = StatOf(dir + "/" + name);
+        lines.append(QStringLiteral("%1 %2.%3 %4")
+                         .arg(name)
+                         .arg(info.st_mtim.tv_sec)
+                         .arg(info.st_mtim.tv_nsec)
+                         .arg(QString::fromLatin1(ReadAll(dir + "/" + name).toBase64())));
+    }
+    return lines;
+}
+
 class InstallFixture : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -131,21 +146,28 @@ class InstallFixture : public ::testing::Test {
         QTest::mouseClick(w.BT_Install, Qt::LeftButton);
     }
 
-    // Every copied file holds its source's bytes and time; the help file is the only extra.
+    // Every copied file holds its source's bytes and time, the settings only their language
+    // changed; the help file is the only extra.
     void ExpectCopied(const QString& dest, const QString& help) {
         QStringList names = CopiedNames;
         names.append(help);
-        for (const QString& name : names) {
-            const QString from =
-                Source + "/" +
-                DistNames[CopiedNames.indexOf(name) >= 0 ? CopiedNames.indexOf(name)
-                                                         : DistNames.indexOf(name)];
+        if (QFileInfo::exists(Source + "/lunvex.png"))
+            names.append("lunvex.png");
+        if (help == "LUNVEXIT.HTM") {
+            EXPECT_EQ(ReadAll(dest + "/Lunvex.ini"),
+                      ReadAll(Source + "/Lunvex.ini").replace("Language=ENG", "Language=ITA"));
+            names.removeOne("Lunvex.ini");
+        }
+        for (const QString& name : std::as_const(names)) {
+            const QString from = FindFileNoCase(Source, name);
             const QString to = dest + "/" + name;
             EXPECT_EQ(ReadAll(to), ReadAll(from)) << name.toStdString();
             EXPECT_EQ(StatOf(to).st_mtim.tv_sec, StatOf(from).st_mtim.tv_sec) << name.toStdString();
             EXPECT_EQ(StatOf(to).st_mtim.tv_nsec, StatOf(from).st_mtim.tv_nsec)
                 << name.toStdString();
         }
+        names.append("Lunvex.ini");
+        names.removeDuplicates();
         names.sort();
         EXPECT_EQ(EntriesOf(dest), names);
     }

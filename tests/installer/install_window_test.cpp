@@ -95,6 +95,8 @@ TEST_F(InstallWindow, CompletedStateShowsTheMessageAndOnlyOk) {
     Install(Root + "/dest");
     ASSERT_TRUE(Completed());
     EXPECT_EQ(ShownAt({140, 90}), w.PAN_Completed);
+    EXPECT_TRUE(w.LAB_Where->isVisible());
+    EXPECT_EQ(w.LAB_Where->text().remove(QChar(0x200B)), "Lunvex is now in\n" + Root + "/dest");
     QTest::mouseClick(w.BT_Ok, Qt::LeftButton);
     EXPECT_FALSE(w.isVisible());
 }

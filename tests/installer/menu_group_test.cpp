@@ -1,95 +1,14 @@
 #include "installer/desktop_entry.h"
 #include "installer/group_commands.h"
 #include "installer/menu_conversation.h"
-#include "tests/installer/install_fixture.h"
-
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QProcess>
-
-inline void PrintTo(const QJsonArray& array, std::ostream* out) {
-    *out << QJsonDocument(array).toJson(QJsonDocument::Compact).toStdString();
-}
+#include "tests/installer/menu_fixture.h"
 
 namespace {
 
 using lvsetup::GroupCommands;
 using lvsetup::MenuConversation;
 
-// The desktop's own menu, as desktops ship it: the user's merged menus and applications are
-// part of it, and a Games folder takes every game.
-constexpr const char* RootMenu = R"(<!DOCTYPE Menu PUBLIC "-//freedesktop//DTD Menu 1.0//EN"
- "http://www.freedesktop.org/standards/menu-spec/menu-1.0.dtd">
-<Menu>
-  <Name>Applications</Name>
-  <DefaultAppDirs/>
-  <DefaultDirectoryDirs/>
-  <DefaultMergeDirs/>
-  <Menu>
-    <Name>Games</Name>
-    <Include><Category>Game</Category></Include>
-  </Menu>
-</Menu>
-)";
-
-// Every folder of the parsed menu by name, each with its items' names and command lines.
-constexpr const char* MenuDump = R"(
-import json, xdg.Menu
-def walk(menu, out):
-    for entry in menu.getEntries():
-        if isinstance(entry, xdg.Menu.Menu):
-            items = [[e.DesktopEntry.getName(), e.DesktopEntry.getExec()]
-                     for e in entry.getEntries() if isinstance(e, xdg.Menu.MenuEntry)]
-            out.append([entry.getName(), items])
-            walk(entry, out)
-    return out
-print(json.dumps(walk(xdg.Menu.parse(), [])))
-)";
-
-class MenuGroup : public InstallFixture {
-  protected:
-    void SetUp() override {
-        InstallFixture::SetUp();
-        QDir().mkpath(Root + "/sysconfig/menus");
-        WriteAll(Root + "/sysconfig/menus/applications.menu", RootMenu);
-    }
-
-    QString Applications() const { return Root + "/data/applications"; }
-
-    QStringList MenuFiles() const {
-        return {Applications() + "/lunvex-lunvex.desktop",
-                Applications() + "/lunvex-lunvex-help.desktop",
-                Root + "/data/desktop-directories/lunvex.directory"};
-    }
-
-    // The folders of the desktop's menu with their items, as a menu reader sees them.
-    QJsonArray ParsedMenu() {
-        QProcess python;
-        python.start("/usr/bin/python3", {"-c", MenuDump});
-        EXPECT_TRUE(python.waitForFinished(30000));
-        EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
-        return QJsonDocument::fromJson(python.readAllStandardOutput()).array();
-    }
-
-    // The items of every folder of that name.
-    QList<QJsonArray> Folders(const QJsonArray& menu, const QString& name) {
-        QList<QJsonArray> found;
-        for (const auto& folder : menu)
-            if (folder.toArray()[0].toString() == name)
-                found.append(folder.toArray()[1].toArray());
-        return found;
-    }
-
-    void ExpectValid(const QString& path) {
-        QProcess validate;
-        validate.start("desktop-file-validate", {path});
-        ASSERT_TRUE(validate.waitForFinished(30000));
-        EXPECT_EQ(validate.exitCode(), 0) << path.toStdString();
-        EXPECT_EQ(validate.readAll(), "") << path.toStdString();
-    }
-
-    static QJsonArray Item(const QString& name, const QString& exec) { return {name, exec}; }
-};
+using MenuGroup = MenuFixture;
 
 TEST_F(MenuGroup, CommandsNameTheDestinationAndTheHelpOfTheLanguage) {
     struct Case {
@@ -114,7 +33,7 @@ TEST_F(MenuGroup, CommandsNameTheDestinationAndTheHelpOfTheLanguage) {
             "[ReplaceItem(\"Lunvex Help\")]",
             "[AddItem(\"xdg-open " + c.dest + c.help + "\",\"Lunvex Help\")]",
         };
-        EXPECT_EQ(GroupCommands(Window().DestDir, Window().LanguageIndex()), expected)
+        EXPECT_EQ(GroupCommands(Window().DestDir, Window().LanguageIndex(), {}), expected)
             << c.italian << c.copy;
         EXPECT_EQ(Folders(ParsedMenu(), "Lunvex"),
                   (QList{QJsonArray{Item("Lunvex", c.dest + "Lunvex"),
@@ -134,7 +53,8 @@ TEST_F(MenuGroup, OneFolderWithTheTwoItemsAfterEachInstall) {
             ExpectValid(file);
         const QJsonArray menu = ParsedMenu();
         EXPECT_EQ(Folders(menu, "Lunvex"), QList{items}) << run;
-        EXPECT_EQ(Folders(menu, "Games"), QList{items}) << run;
+        EXPECT_EQ(FoldersHolding(menu, "Lunvex"), QStringList{"Lunvex"}) << run;
+        EXPECT_EQ(FoldersHolding(menu, "Lunvex Help"), QStringList{"Lunvex"}) << run;
         EXPECT_EQ(EntriesOf(Applications()),
                   (QStringList{"lunvex-lunvex-help.desktop", "lunvex-lunvex.desktop"}));
         EXPECT_EQ(EntriesOf(Root + "/config/menus/applications-merged"),
@@ -182,8 +102,28 @@ TEST_F(MenuGroup, ExecLinesQuoteWhatTheShellWouldReadOtherwise) {
         {{"/a\nb\tc/Lunvex"}, R"("/a\nb\tc/Lunvex")"},
         {{"xdg-open", "/x;y/LUNVEX.HTM"}, "xdg-open \"/x;y/LUNVEX.HTM\""},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(lvsetup::ExecLine(c.arguments), c.exec) << c.arguments.join('|').toStdString();
+        EXPECT_EQ(lvsetup::ExecArguments(c.exec), c.arguments) << c.exec.toStdString();
+    }
+}
+
+TEST_F(MenuGroup, TheGamesItemShowsTheIconInstalledBesideIt) {
+    WriteAll(Source + "/lunvex.png", "a picture");
+    for (const QString& dest : {Root + "/dest", Root + "/a \"quoted\", odd\",\"folder"}) {
+        Restart();
+        Install(dest);
+        ASSERT_TRUE(Completed());
+        ExpectCopied(dest, "LUNVEX.HTM");
+        for (const QString& file : MenuFiles())
+            ExpectValid(file);
+        const QJsonArray items = Folders(ParsedMenu(), "Lunvex").value(0);
+        ASSERT_EQ(items.size(), 2) << dest.toStdString();
+        EXPECT_EQ(items[0].toArray()[3].toString(), dest + "/lunvex.png");
+        EXPECT_EQ(items[1].toArray()[3].toString(), "");
+        EXPECT_EQ(lvsetup::ExecArguments(items[0].toArray()[1].toString()),
+                  QStringList{dest + "/Lunvex"});
+    }
 }
 
 TEST_F(MenuGroup, WithoutGroupNoMenuIsWritten) {

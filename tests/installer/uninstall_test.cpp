@@ -1,0 +1,175 @@
+// lvsetup --uninstall FOLDER [--purge] and --help, on installs made by the installer's window.
+#include "installer/command_line.h"
+#include "tests/installer/menu_fixture.h"
+
+#include <QTextStream>
+
+namespace {
+
+class Uninstall : public MenuFixture {
+  protected:
+    // Runs lvsetup's command line from the distribution folder; its output in Out and Err.
+    int Run(const QStringList& arguments) {
+        Out.clear();
+        Err.clear();
+        QTextStream out(&Out);
+        QTextStream err(&Err);
+        return lvsetup::RunCommandLine(arguments, Source + "/", out, err);
+    }
+
+    // An install that has been played: both help files, records, the game's lock, and a file
+    // and a folder of the player's own.
+    void InstallPlayed(const QString& dest) {
+        Install(dest, true);
+        Restart();
+        Install(dest);
+        ASSERT_TRUE(Completed());
+        Restart();
+        WriteAll(dest + "/Player.ini", "[ANN]\nSTATS3=40\n");
+        WriteAll(dest + "/Player.ini.lock", "");
+        WriteAll(dest + "/notes.txt", "mine");
+        QDir().mkpath(dest + "/saves");
+    }
+
+    bool MenuGone() {
+        const QJsonArray menu = ParsedMenu();
+        return FoldersHolding(menu, "Lunvex").isEmpty() &&
+               FoldersHolding(menu, "Lunvex Help").isEmpty() && Folders(menu, "Lunvex").isEmpty() &&
+               EntriesOf(Root + "/data/applications").isEmpty() &&
+               EntriesOf(Root + "/data/desktop-directories").isEmpty() &&
+               EntriesOf(Root + "/config/menus/applications-merged").isEmpty();
+    }
+
+    QString Out;
+    QString Err;
+};
+
+TEST_F(Uninstall, RemovesTheMenuAndWhatWasCopiedAndNothingElse) {
+    const QStringList source = Snapshot(Source);
+    const QString dest = Home + "/LUNVEX";
+    InstallPlayed(dest);
+    const QStringList kept = Snapshot(dest).filter(QRegularExpression("^(Player|notes|saves)"));
+
+    EXPECT_EQ(Run({"--uninstall", "~/LUNVEX"}), 0) << Err.toStdString();
+    EXPECT_TRUE(MenuGone());
+    EXPECT_EQ(EntriesOf(dest),
+              (QStringList{"Lunvex.ini", "Player.ini", "Player.ini.lock", "notes.txt", "saves"}));
+    EXPECT_EQ(Snapshot(dest).filter(QRegularExpression("^(Player|notes|saves)")), kept);
+    EXPECT_EQ(Snapshot(Source), source);
+    QStringList removed{"the menu item \"Lunvex\"", "the menu item \"Lunvex Help\"",
+                        "the menu folder \"Lunvex\""};
+    for (const QString& name :
+         CopiedNames.mid(0, 1) + CopiedNames.mid(2) + QStringList{"LUNVEX.HTM", "LUNVEXIT.HTM"})
+        removed.append(dest + "/" + name);
+    QStringList lines;
+    for (const QString& line : removed)
+        lines.append("Removed " + line);
+    lines << "Kept " + dest + "/Lunvex.ini"
+          << "Kept " + dest + "/Player.ini"
+          << "(--purge removes the records and settings too.)";
+    EXPECT_EQ(Out, lines.join('\n') + '\n');
+    EXPECT_EQ(Err, "");
+}
+
+TEST_F(Uninstall, PurgeTakesTheRecordsAndSettingsAndTheFolderWhenEmpty) {
+    const QString dest = Home + "/Games/Lunvex";
+    InstallPlayed(dest);
+    EXPECT_EQ(Run({"--uninstall", "Games/Lunvex", "--purge"}), 0) << Err.toStdString();
+    EXPECT_EQ(EntriesOf(dest), (QStringList{"notes.txt", "saves"}));
+    EXPECT_FALSE(Out.contains("Kept"));
+
+    QFile::remove(dest + "/notes.txt");
+    QDir().rmdir(dest + "/saves");
+    Install(dest);
+    WriteAll(dest + "/Player.ini", "[ANN]\n");
+    EXPECT_EQ(Run({"--purge", "--uninstall=" + dest}), 0) << Err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(dest));
+    EXPECT_TRUE(Out.endsWith("Removed " + dest + "\n")) << Out.toStdString();
+    EXPECT_TRUE(QFileInfo(Home + "/Games").isDir());
+}
+
+TEST_F(Uninstall, AMenuThatStartsAnotherInstallIsLeftInPlace) {
+    Install(Root + "/first");
+    Restart();
+    Install(Root + "/second");
+    EXPECT_EQ(Run({"--uninstall", Root + "/first/"}), 0) << Err.toStdString();
+    EXPECT_EQ(EntriesOf(Root + "/first"), QStringList{"Lunvex.ini"});
+    EXPECT_EQ(Folders(ParsedMenu(), "Lunvex"),
+              (QList{QJsonArray{Item("Lunvex", Root + "/second/Lunvex"),
+                                Item("Lunvex Help", "xdg-open " + Root + "/second/LUNVEX.HTM")}}));
+    EXPECT_FALSE(Out.contains("menu"));
+
+    // The folder named by another path is the same folder.
+    ASSERT_TRUE(QFile::link(Root + "/second", Root + "/link"));
+    EXPECT_EQ(Run({"--uninstall", Root + "/link"}), 0) << Err.toStdString();
+    EXPECT_TRUE(MenuGone());
+}
+
+TEST_F(Uninstall, FoldersThatAreNoInstallLoseNothing) {
+    WriteAll(Home + "/readme.txt", "the player's own");
+    WriteAll(Home + "/Lunvex.ini", "[Lunvex]\n");
+    const QStringList home = Snapshot(Home);
+    const QStringList source = Snapshot(Source);
+    struct Case {
+        QStringList arguments;
+        QString error;
+    };
+    const Case cases[] = {
+        {{"--uninstall", "~"}, "lvsetup: " + Home + " holds no Lunvex program"},
+        {{"--uninstall", "~", "--purge"}, "lvsetup: " + Home + " holds no Lunvex program"},
+        {{"--uninstall", Root + "/nowhere"},
+         "lvsetup: " + Root + "/nowhere holds no Lunvex program"},
+        {{"--uninstall", Source}, "lvsetup: " + Source + " is the folder lvsetup runs from"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        EXPECT_EQ(Run(c.arguments), 1);
+        EXPECT_EQ(Err,
+                  c.error + "; its files are left as they are.\nlvsetup: nothing was removed.\n");
+        EXPECT_EQ(Out, "");
+        EXPECT_EQ(Snapshot(Home), home);
+        EXPECT_EQ(Snapshot(Source), source);
+    }
+
+    // A menu that starts the game where it lies goes, and the files stay.
+    Window().CBX_Copy->setChecked(false);
+    Install("");
+    EXPECT_EQ(Run({"--uninstall", Source, "--purge"}), 0);
+    EXPECT_TRUE(MenuGone());
+    EXPECT_EQ(Snapshot(Source), source);
+}
+
+TEST_F(Uninstall, TheCommandLineIsExplainedAndWrongOnesRefused) {
+    EXPECT_EQ(Run({"--help"}), 0);
+    EXPECT_TRUE(Out.startsWith("Usage: lvsetup\n       lvsetup --uninstall FOLDER [--purge]\n"));
+    EXPECT_TRUE(Out.contains("--purge"));
+    EXPECT_EQ(Err, "");
+    const std::pair<QStringList, QString> wrong[] = {
+        {{"--uninstall"}, "--uninstall needs the folder of the game."},
+        {{"--uninstall", "  "}, "--uninstall needs the folder of the game."},
+        {{"--purge"}, "--purge goes with --uninstall FOLDER."},
+        {{"--install", "x"}, "unknown argument \"--install\"."},
+        {{"x"}, "unknown argument \"x\"."},
+    };
+    for (const auto& [arguments, message] : wrong) {
+        EXPECT_EQ(Run(arguments), 2) << arguments.join(' ').toStdString();
+        EXPECT_TRUE(Err.startsWith("lvsetup: " + message + "\n\nUsage: lvsetup\n"))
+            << Err.toStdString();
+        EXPECT_EQ(Out, "");
+    }
+}
+
+TEST_F(Uninstall, TheProgramNeedsNoDisplay) {
+    QProcess lvsetup;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("DISPLAY");
+    environment.remove("WAYLAND_DISPLAY");
+    environment.remove("QT_QPA_PLATFORM");
+    lvsetup.setProcessEnvironment(environment);
+    lvsetup.start(LUNVEX_DIST_DIR "/lvsetup", {"--help"});
+    ASSERT_TRUE(lvsetup.waitForFinished(30000));
+    EXPECT_EQ(lvsetup.exitCode(), 0);
+    EXPECT_TRUE(lvsetup.readAllStandardOutput().startsWith("Usage: lvsetup\n"));
+}
+
+} // namespace
