@@ -109,7 +109,8 @@ void CopyOneFile(const QString& source, const QString& dest) {
     if (in.Get() < 0 || ::fstat(in.Get(), &info) != 0 || !S_ISREG(info.st_mode))
         throw PlatformError(QStringLiteral("Cannot open file %1").arg(source));
 
-    TemporaryCopy out(dest, info.st_mode & 0777);
+    // A copy from a read-only medium is still the player's to change.
+    TemporaryCopy out(dest, (info.st_mode & 0777) | S_IWUSR);
     std::vector<char> buffer(CopyChunkSize);
     for (;;) {
         const ssize_t count = ::read(in.Get(), buffer.data(), buffer.size());

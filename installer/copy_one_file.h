@@ -11,9 +11,9 @@ namespace lvsetup {
 
 inline constexpr std::int32_t CopyChunkSize = 8192;
 
-// Keeps the source's modification time to the nanosecond and its permission bits (less the
-// umask). Throws PlatformError "Cannot open file <source>", "Cannot create file <dest>", or
-// an error naming the file for a failed read or write.
+// Keeps the source's modification time to the nanosecond and its permission bits, the
+// owner's write added (less the umask). Throws PlatformError "Cannot open file <source>", "Cannot
+// create file <dest>", or an error naming the file for a failed read or write.
 void CopyOneFile(const QString& source, const QString& dest);
 
 } // namespace lvsetup

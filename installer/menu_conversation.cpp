@@ -103,11 +103,11 @@ QStringList CommandArguments(const QString& commandLine) {
 
 MenuConversation::MenuConversation()
     : ApplicationsDir(BaseDir("XDG_DATA_HOME", QStringLiteral("/.local/share")) +
-                       QStringLiteral("/applications")),
+                      QStringLiteral("/applications")),
       DirectoriesDir(BaseDir("XDG_DATA_HOME", QStringLiteral("/.local/share")) +
-                      QStringLiteral("/desktop-directories")),
+                     QStringLiteral("/desktop-directories")),
       MergedMenusDir(BaseDir("XDG_CONFIG_HOME", QStringLiteral("/.config")) +
-                      QStringLiteral("/menus/applications-merged")) {
+                     QStringLiteral("/menus/applications-merged")) {
     Opened = CanMake(ApplicationsDir) && CanMake(DirectoriesDir) && CanMake(MergedMenusDir);
 }
 

@@ -46,13 +46,15 @@ TEST_F(CopyFile, CopiesEveryByteAndTheTimeToTheNanosecond) {
     EXPECT_EQ(EntriesOf(Root + "/dest").size(), 7);
 }
 
-TEST_F(CopyFile, KeepsTheRunPermission) {
+TEST_F(CopyFile, KeepsTheRunPermissionAndMakesTheCopyWritable) {
     const mode_t mask = ::umask(022);
     QDir().mkpath(Root + "/dest");
-    for (const mode_t mode : {0755, 0644, 0700}) {
+    const std::pair<mode_t, mode_t> cases[] = {
+        {0755, 0755}, {0644, 0644}, {0700, 0700}, {0444, 0644}, {0555, 0755}};
+    for (const auto& [mode, copied] : cases) {
         ::chmod(QFile::encodeName(Source + "/Lunvex").constData(), mode);
         CopyOneFile(Source + "/Lunvex", Root + "/dest/Lunvex");
-        EXPECT_EQ(StatOf(Root + "/dest/Lunvex").st_mode & 0777, mode & ~022) << mode;
+        EXPECT_EQ(StatOf(Root + "/dest/Lunvex").st_mode & 0777, copied) << mode;
     }
     ::umask(mask);
 }
