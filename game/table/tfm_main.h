@@ -8,6 +8,7 @@
 #include "rules/evaluator.h"
 #include "rules/game_options.h"
 #include "rules/pay_table.h"
+#include "rules/play_judge.h"
 #include "rules/player_checksum.h"
 #include "rules/table_state.h"
 
@@ -28,6 +29,7 @@ class PerfectPlayReturn;
 class TFM_About;
 class TFM_Player;
 class TFM_Stats;
+class TFM_YourPlay;
 
 class TFM_Main : public QWidget {
   public:
@@ -173,6 +175,8 @@ class TFM_Main : public QWidget {
     // takes it away again; any other handler takes it away before it runs.
     void ShowAdvice();
     void HideAdvice();
+    // Shows text on the status line in the advice's place, taken away as the advice is.
+    void ShowAside(const QString& text);
     bool AdviceShown = false;
     QString AdviceCoveredText;
     // The return under perfect play of the deck in use, worked out once in the background
@@ -180,6 +184,24 @@ class TFM_Main : public QWidget {
     PerfectPlayReturn* PerfectReturn = nullptr;
     void StartPerfectPlayReturn();
     QString PerfectPlayText() const;
+
+    // Your play: the hold before the last deal of each hand judged against the best hold,
+    // kept per player beside the records. The P key shows the figures; the W key turns on a
+    // warning that holds back, once, a draw whose hold costs more than a small margin.
+    PlayFigures YourPlay;
+    // As RecordReadable, for the file of judged holds; it is only written after a change.
+    bool YourPlayReadable = false;
+    bool YourPlayChanged = false;
+    bool HoldWarning = false;
+    bool HoldWarningStored = false; // as the settings file holds it
+    bool HoldWarned = false;        // this hold's draw has been held back already
+    TFM_YourPlay* FM_YourPlay = nullptr;
+    // Judges the draw Deal is about to make; false when the warning holds it back.
+    bool JudgeDraw();
+    void ToggleHoldWarning();
+    void ShowYourPlay();
+    void RefreshYourPlay();
+    void BT_ClearPlayClick();
 
     // Statistics, help and about.
     TFM_Stats* FM_Stats = nullptr;

@@ -28,6 +28,8 @@ void TFM_Main::BT_BetClick(QObject* Sender) {
 }
 
 void TFM_Main::BT_DealClick(QObject* Sender) {
+    if (!JudgeDraw())
+        return;
     switch (State) {
     case tsBetting:
         State = tsHolding;

@@ -3,6 +3,7 @@
 
 #include "game/table/tfm_main.h"
 
+#include "game/display/card_cell.h"
 #include "game/display/hold_lamps.h"
 #include "platform/brush_copy.h"
 #include "platform/glyph_button.h"
@@ -14,16 +15,6 @@
 #include <chrono>
 #include <thread>
 
-namespace {
-
-constexpr int CellWidth = 42;
-constexpr int CellHeight = 50;
-constexpr int CardWidth = 39;
-constexpr int CardHeight = 50;
-constexpr QRgb CardKey = 0xFF800080;
-
-} // namespace
-
 QImage TFM_Main::StripBrush() const {
     QImage brush(1, 1, QImage::Format_RGB32);
     brush.fill(PAN_Cards->palette().color(PAN_Cards->backgroundRole()));
@@ -31,18 +22,8 @@ QImage TFM_Main::StripBrush() const {
 }
 
 void TFM_Main::PaintCard(CardCode code, int slot) {
-    int column = code % 13;
-    int row = code / 13;
-    if (code == CardBack) {
-        column = 13;
-        row = 0;
-    } else if (code == 52 || code == 53) {
-        column = 13;
-        row = 1;
-    }
-    BrushCopy(IM_Cards->Canvas(), QPoint(CellWidth * slot, 0), CardsBitmap,
-              QRect(CellWidth * column, CellHeight * row, CardWidth, CardHeight), CardKey,
-              StripBrush(), QPoint(0, 0));
+    BrushCopy(IM_Cards->Canvas(), QPoint(CardCellWidth * slot, 0), CardsBitmap, CardCell(code),
+              CardKey, StripBrush(), QPoint(0, 0));
 }
 
 void TFM_Main::DrawCards(std::array<bool, 5> keep, Hand cards) {

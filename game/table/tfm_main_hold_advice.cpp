@@ -3,42 +3,23 @@
 
 #include "game/table/tfm_main.h"
 
+#include "game/advice/hold_advice_text.h"
 #include "rules/hold_evaluator.h"
 
 #include <QFrame>
-
-namespace {
-
-constexpr int StatusWidth = 16;
-
-// "HOLD 125 X2.291": the slots as the hold buttons number them, then the payout in stakes,
-// with as many decimals as the line has room for.
-QString AdviceText(const HoldOutcome& best) {
-    QString slots;
-    for (int i = 0; i < 5; ++i)
-        if (best.HoldMask & (1 << i))
-            slots += QChar(u'1' + i);
-    const QString hold =
-        QStringLiteral("HOLD ") + (slots.isEmpty() ? QStringLiteral("NONE") : slots);
-    const double payout = best.ExpectedPayout();
-    const bool whole = best.PaySum % best.DrawCount == 0;
-    for (int decimals = whole ? 0 : 3; decimals > 0; --decimals) {
-        const QString text = hold + QStringLiteral(" X") + QString::number(payout, 'f', decimals);
-        if (text.size() <= StatusWidth)
-            return text;
-    }
-    return hold + QStringLiteral(" X") + QString::number(payout, 'f', 0);
-}
-
-} // namespace
 
 void TFM_Main::ShowAdvice() {
     if ((State != tsHolding && State != tsHoldAgain) || !PAN_Main->isEnabled())
         return;
     const HoldOutcomes outcomes =
         EvaluateHolds(GameDrawCounts(DeckSize), Cards, UsedCards, MultipliersOf(ComboTable));
-    AdviceCoveredText = LedTexts[2];
-    ShowLedLine(AdviceText(BestHold(outcomes)), 2);
+    ShowAside(HoldAdviceText(QStringLiteral("HOLD"), BestHold(outcomes)));
+}
+
+void TFM_Main::ShowAside(const QString& text) {
+    if (!AdviceShown)
+        AdviceCoveredText = LedTexts[2];
+    ShowLedLine(text, 2);
     AdviceShown = true;
 }
 

@@ -74,6 +74,14 @@ void TFM_Main::keyPressEvent(QKeyEvent* event) {
             RunHandler([this] { ShowAdvice(); });
         return;
     }
+    if (key == Qt::Key_P) {
+        RunHandler([this] { ShowYourPlay(); });
+        return;
+    }
+    if (key == Qt::Key_W) {
+        RunHandler([this] { ToggleHoldWarning(); });
+        return;
+    }
     for (QPushButton* button :
          {BT_Collect, BT_Deal, BT_Bet, BT_Bet10, BT_Info, BT_Stats, BT_NewGame, BT_Quit, BT_Help}) {
         if (MnemonicKey(button->text()) == key) {

@@ -10,6 +10,7 @@ namespace {
 
 const QString MainSection = QStringLiteral("Lunvex");
 const QString OptionsSection = QStringLiteral("Options");
+const QString HoldWarningKey = QStringLiteral("HoldWarning");
 
 QString OptionKey(int n) {
     return QStringLiteral("Opt%1").arg(n);
@@ -39,6 +40,8 @@ bool TFM_Main::LoadSettings(const QString& path) {
                      .left(32);
     for (int n = 1; n <= 3; ++n)
         Options[n] = ini.ReadBool(OptionsSection, OptionKey(n), false);
+    HoldWarning = ini.ReadBool(MainSection, HoldWarningKey, false);
+    HoldWarningStored = HoldWarning;
     return true;
 }
 
@@ -51,6 +54,10 @@ bool TFM_Main::SaveSettings(const QString& path) {
         ini.WriteBool(OptionsSection, OptionKey(n), Options[n]);
     ini.WriteInteger(MainSection, QStringLiteral("Left"), x());
     ini.WriteInteger(MainSection, QStringLiteral("Top"), y());
+    // Written only once the player has changed it, so a file that never had it keeps its form.
+    if (HoldWarning != HoldWarningStored)
+        ini.WriteBool(MainSection, HoldWarningKey, HoldWarning);
     ini.Commit();
+    HoldWarningStored = HoldWarning;
     return true;
 }

@@ -5,6 +5,7 @@
 
 #include "game/dialogs/tfm_player.h"
 #include "game/dialogs/upper_case_edit.h"
+#include "game/records/play_record.h"
 #include "game/records/player_record.h"
 #include "platform/error_handler.h"
 #include "platform/file_names.h"
@@ -17,9 +18,12 @@
 
 namespace {
 
-QString PlayerFile(const QString& programDir) {
-    return FindFileNoCase(programDir, QStringLiteral("Player.ini"));
+// The files kept per player: the player records and the judged holds.
+QString RecordFile(const QString& programDir, const QString& name) {
+    return FindFileNoCase(programDir, name);
 }
+
+const QString PlayerFileName = QStringLiteral("Player.ini");
 
 } // namespace
 
@@ -58,10 +62,14 @@ void TFM_Main::FormShow() {
         Options[n] = FM_Player->OptionBoxes[n]->isChecked();
 
     PlayerStats stats{};
-    RecordReadable = RunGuarded(
-        this, [&] { LoadPlayerRecord(PlayerFile(ProgramDir), PlayerName, ComboTable, stats); });
+    RecordReadable = RunGuarded(this, [&] {
+        LoadPlayerRecord(RecordFile(ProgramDir, PlayerFileName), PlayerName, ComboTable, stats);
+    });
     if (!RecordReadable)
         ResetPlayerRecord(ComboTable, stats);
+    YourPlayReadable = RunGuarded(this, [&] {
+        YourPlay = LoadPlayRecord(RecordFile(ProgramDir, PlayRecordFileName), PlayerName);
+    });
     TransferStats(true, stats);
     setWindowTitle(QStringLiteral("Lunvex - ") + PlayerName);
     SetupGame();
@@ -71,11 +79,13 @@ void TFM_Main::FormClose() {
     if (InitFailed)
         return;
     SaveSettings(SettingsPath);
-    if (!RecordReadable)
-        return;
-    PlayerStats stats{};
-    TransferStats(false, stats);
-    SavePlayerRecord(PlayerFile(ProgramDir), PlayerName, ComboTable, stats);
+    if (RecordReadable) {
+        PlayerStats stats{};
+        TransferStats(false, stats);
+        SavePlayerRecord(RecordFile(ProgramDir, PlayerFileName), PlayerName, ComboTable, stats);
+    }
+    if (YourPlayReadable && YourPlayChanged)
+        SavePlayRecord(RecordFile(ProgramDir, PlayRecordFileName), PlayerName, YourPlay);
 }
 
 void TFM_Main::TransferStats(bool Load, PlayerStats& Stats) {

@@ -1,0 +1,142 @@
+#include "game/advice/tfm_your_play.h"
+
+#include "game/advice/mistake_list.h"
+#include "game/dialogs/dialog_pictures.h"
+#include "platform/app_style.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+
+namespace {
+
+constexpr int FormWidth = 440;
+constexpr int FormHeight = 560;
+constexpr int RowStep = 18;
+constexpr int FiguresTop = 28;
+
+QLabel* MakeLabel(QWidget* parent, const QString& text, int x, int y, int w, int h,
+                  Qt::Alignment align) {
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(x, y, w, h);
+    label->setAlignment(align);
+    return label;
+}
+
+QLabel* MakeValue(QWidget* parent, int x, int y) {
+    QLabel* label = MakeLabel(parent, QString(), x, y, 96, 16, Qt::AlignRight | Qt::AlignTop);
+    label->setFont(MonoFont(13, true));
+    SetColour(label, QPalette::WindowText, QColor::fromRgb(NavyColour));
+    return label;
+}
+
+QString Percent(double rate) {
+    return QString::number(rate * 100, 'f', 1) + QStringLiteral(" %");
+}
+
+QString Value(const PlayTotals& t, TFM_YourPlay::FigureRow row) {
+    switch (row) {
+    case TFM_YourPlay::Decisions:
+        return QString::number(t.Decisions);
+    case TFM_YourPlay::Mistakes:
+        return QString::number(t.Mistakes);
+    case TFM_YourPlay::CostStakes:
+        return QString::number(t.CostStakes, 'f', 3);
+    case TFM_YourPlay::CostCredits:
+        return QString::number(t.CostCredits, 'f', 2);
+    case TFM_YourPlay::PlayedRate:
+        return t.Decisions > 0 ? Percent(t.PlayedRate()) : QStringLiteral("-");
+    case TFM_YourPlay::BestRate:
+        return t.Decisions > 0 ? Percent(t.BestRate()) : QStringLiteral("-");
+    case TFM_YourPlay::Rows:
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
+QString ReturnSummary(const PlayTotals& totals) {
+    if (totals.Decisions == 0)
+        return QStringLiteral("No hold has been judged yet.");
+    return QStringLiteral("Your holds returned %1 where perfect play returns %2.")
+        .arg(Percent(totals.PlayedRate()), Percent(totals.BestRate()));
+}
+
+TFM_YourPlay::TFM_YourPlay(QWidget* owner) : QWidget(owner, Qt::Window) {
+    setWindowTitle(QStringLiteral("Your play"));
+    setFixedSize(FormWidth, FormHeight);
+    setFont(SansFont(13));
+    FillBackground(this, QColor::fromRgb(NavyColour));
+    CreateControls();
+    connect(BT_Close, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void TFM_YourPlay::CreateControls() {
+    Panel1 = new QFrame(this);
+    Panel1->setGeometry(8, 8, FormWidth - 16, FormHeight - 16);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    FillBackground(Panel1, QApplication::palette().color(QPalette::Button));
+
+    const QFont bold = SansFont(13, true);
+    MakeLabel(Panel1, QStringLiteral("This run"), 196, 8, 96, 16, Qt::AlignRight)->setFont(bold);
+    MakeLabel(Panel1, QStringLiteral("All runs"), 304, 8, 96, 16, Qt::AlignRight)->setFont(bold);
+    const std::array<QString, Rows> captions{
+        QStringLiteral("Holds judged:"),      QStringLiteral("Mistakes:"),
+        QStringLiteral("Cost in stakes:"),    QStringLiteral("Cost in credits:"),
+        QStringLiteral("Your holds return:"), QStringLiteral("Perfect play returns:")};
+    for (int row = 0; row < Rows; ++row) {
+        const int y = FiguresTop + RowStep * row;
+        MakeLabel(Panel1, captions[row], 8, y, 180, 16, Qt::AlignRight | Qt::AlignTop);
+        LAB_ThisRun[row] = MakeValue(Panel1, 196, y);
+        LAB_AllRuns[row] = MakeValue(Panel1, 304, y);
+    }
+
+    const int summaryTop = FiguresTop + RowStep * Rows + 8;
+    LAB_Summary =
+        MakeLabel(Panel1, QString(), 16, summaryTop, 392, 34, Qt::AlignLeft | Qt::AlignTop);
+    LAB_Summary->setFont(bold);
+    LAB_Summary->setWordWrap(true);
+    LAB_Judged = MakeLabel(
+        Panel1,
+        QStringLiteral("Judged is the hold before the last deal of each hand, where the advice "
+                       "is exact. The first hold of a three-deal game is not counted while a "
+                       "third deal can follow it."),
+        16, summaryTop + 36, 392, 48, Qt::AlignLeft | Qt::AlignTop);
+    LAB_Judged->setFont(SansFont(11));
+    LAB_Judged->setWordWrap(true);
+
+    const int listTop = summaryTop + 88;
+    MakeLabel(Panel1, QStringLiteral("Latest mistakes, the latest first:"), 16, listTop, 392, 16,
+              Qt::AlignLeft | Qt::AlignTop)
+        ->setFont(bold);
+    SCR_Mistakes = new QScrollArea(Panel1);
+    SCR_Mistakes->setGeometry(8, listTop + 20, 408, FormHeight - 16 - (listTop + 20) - 44);
+    SCR_Mistakes->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    SCR_Mistakes->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    SCR_Mistakes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    LST_Mistakes = new MistakeList;
+    SCR_Mistakes->setWidget(LST_Mistakes);
+
+    const int buttonsTop = FormHeight - 16 - 36;
+    BT_Clear = new QPushButton(QStringLiteral("C&lear figures"), Panel1);
+    BT_Clear->setGeometry(16, buttonsTop, 121, 25);
+    BT_Clear->setFont(SansFont(11, true));
+    BT_Close = new QPushButton(OkPicture(), QStringLiteral("&Ok"), Panel1);
+    BT_Close->setGeometry(FormWidth - 16 - 16 - 105, buttonsTop, 105, 25);
+    BT_Close->setFont(SansFont(11, true));
+    BT_Close->setDefault(true);
+}
+
+void TFM_YourPlay::ShowFigures(const QString& playerName, const PlayFigures& figures,
+                               const QImage& cardsBitmap) {
+    setWindowTitle(playerName + QStringLiteral(" - your play"));
+    for (int row = 0; row < Rows; ++row) {
+        LAB_ThisRun[row]->setText(Value(figures.ThisRun, static_cast<FigureRow>(row)));
+        LAB_AllRuns[row]->setText(Value(figures.AllRuns, static_cast<FigureRow>(row)));
+    }
+    LAB_Summary->setText(ReturnSummary(figures.AllRuns));
+    LST_Mistakes->SetMistakes(figures.Recent, cardsBitmap);
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The "Your play" window: how the player's holds before the last deal compare with perfect
+// play, in this run and in all runs, and the latest mistakes. Not modal; it owns no figures:
+// the table fills it, and acts on its Clear button.
+
+#include "rules/play_judge.h"
+
+#include <QWidget>
+
+#include <array>
+
+class MistakeList;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QScrollArea;
+
+class TFM_YourPlay : public QWidget {
+  public:
+    explicit TFM_YourPlay(QWidget* owner);
+
+    // Rows of the figures, each with a value for this run and one for all runs.
+    enum FigureRow { Decisions, Mistakes, CostStakes, CostCredits, PlayedRate, BestRate, Rows };
+
+    void ShowFigures(const QString& playerName, const PlayFigures& figures,
+                     const QImage& cardsBitmap);
+
+    QFrame* Panel1;
+    std::array<QLabel*, Rows> LAB_ThisRun{};
+    std::array<QLabel*, Rows> LAB_AllRuns{};
+    QLabel* LAB_Summary;
+    QLabel* LAB_Judged;
+    QScrollArea* SCR_Mistakes;
+    MistakeList* LST_Mistakes;
+    QPushButton* BT_Clear;
+    QPushButton* BT_Close;
+
+  private:
+    void CreateControls();
+};
+
+// "Your holds returned 97.8 % where perfect play returns 99.5 %."
+QString ReturnSummary(const PlayTotals& totals);

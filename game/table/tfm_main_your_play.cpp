@@ -1,0 +1,88 @@
+// Judging the player's holds, the warning before a costly draw, and the "Your play" window.
+
+#include "game/table/tfm_main.h"
+
+#include "game/advice/hold_advice_text.h"
+#include "game/advice/tfm_your_play.h"
+#include "platform/message_box.h"
+#include "platform/screen_placement.h"
+#include "rules/hold_evaluator.h"
+
+#include <QFrame>
+#include <QPushButton>
+
+namespace {
+
+// In stakes: holds that cost less are close enough not to be held back.
+constexpr double HoldWarningMargin = 0.01;
+
+} // namespace
+
+bool TFM_Main::JudgeDraw() {
+    if (State == tsBetting)
+        HoldWarned = false;
+    // The advice is exact only when no further deal can follow this one.
+    const bool lastDeal =
+        State == tsHoldAgain || (State == tsHolding && (NumDeals != 3 || Credits < Stake));
+    if (!lastDeal)
+        return true;
+    const HoldOutcomes outcomes =
+        EvaluateHolds(GameDrawCounts(DeckSize), Cards, UsedCards, MultipliersOf(ComboTable));
+    std::uint8_t held = 0;
+    for (int i = 0; i < 5; ++i)
+        if (HoldFlags[i])
+            held |= static_cast<std::uint8_t>(1 << i);
+    const JudgedHold judged = JudgeHold(outcomes, Cards, held, Stake);
+    if (HoldWarning && !HoldWarned && judged.Cost > HoldWarningMargin) {
+        HoldWarned = true;
+        ShowAside(HoldAdviceText(QStringLiteral("BEST"), BestHold(outcomes)));
+        return false;
+    }
+    HoldWarned = false;
+    YourPlay.Count(judged);
+    YourPlayChanged = true;
+    RefreshYourPlay();
+    return true;
+}
+
+void TFM_Main::ToggleHoldWarning() {
+    if (!PAN_Main->isEnabled())
+        return;
+    HoldWarning = !HoldWarning;
+    ShowAside(HoldWarning ? QStringLiteral("WARNING ON") : QStringLiteral("WARNING OFF"));
+}
+
+void TFM_Main::ShowYourPlay() {
+    if (!PAN_Main->isEnabled())
+        return;
+    if (FM_YourPlay == nullptr) {
+        FM_YourPlay = new TFM_YourPlay(this);
+        connect(FM_YourPlay->BT_Clear, &QPushButton::clicked, this,
+                [this] { RunHandler([this] { BT_ClearPlayClick(); }); });
+        // Beside the table when there is room on its screen.
+        const QPoint beside(frameGeometry().right() + 8, frameGeometry().top());
+        if (FrameOnSomeScreen(QRect(beside, FM_YourPlay->frameGeometry().size())))
+            FM_YourPlay->move(beside);
+    }
+    FM_YourPlay->ShowFigures(PlayerName, YourPlay, CardsBitmap);
+    FM_YourPlay->show();
+    FM_YourPlay->raise();
+    FM_YourPlay->activateWindow();
+}
+
+void TFM_Main::RefreshYourPlay() {
+    if (FM_YourPlay != nullptr && FM_YourPlay->isVisible())
+        FM_YourPlay->ShowFigures(PlayerName, YourPlay, CardsBitmap);
+}
+
+void TFM_Main::BT_ClearPlayClick() {
+    const MessageResult answer =
+        ShowMessage(FM_YourPlay, MessageKind::Confirmation, QStringLiteral("Confirm"),
+                    QStringLiteral("Clear every figure of %1's play?").arg(PlayerName),
+                    MessageButtons::OkCancel);
+    if (answer != MessageResult::Ok)
+        return;
+    YourPlay.Clear();
+    YourPlayChanged = true;
+    RefreshYourPlay();
+}

@@ -1,0 +1,126 @@
+#include "rules/play_figures_text.h"
+
+#include "rules/card_text.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace {
+
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+    std::vector<std::string_view> parts;
+    for (;;) {
+        const auto at = text.find(separator);
+        parts.push_back(text.substr(0, at));
+        if (at == std::string_view::npos)
+            return parts;
+        text.remove_prefix(at + 1);
+    }
+}
+
+std::optional<std::uint8_t> ParseHoldSlots(std::string_view text) {
+    if (text == "-")
+        return std::uint8_t{0};
+    if (text.empty() || text.size() > 5)
+        return std::nullopt;
+    std::uint8_t mask = 0;
+    char last = '0';
+    for (const char c : text) {
+        // Ascending, each slot once, as the game writes them.
+        if (c <= last || c > '5')
+            return std::nullopt;
+        mask |= static_cast<std::uint8_t>(1 << (c - '1'));
+        last = c;
+    }
+    return mask;
+}
+
+} // namespace
+
+std::string AmountText(double amount) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, amount);
+    return std::string(buffer, result.ptr);
+}
+
+std::optional<double> ParseAmount(std::string_view text) {
+    double value = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || result.ec != std::errc() || result.ptr != text.data() + text.size() ||
+        !std::isfinite(value) || value < 0)
+        return std::nullopt;
+    return value;
+}
+
+std::string CountText(std::int64_t count) {
+    return std::to_string(count);
+}
+
+std::optional<std::int64_t> ParseCount(std::string_view text) {
+    std::int64_t value = 0;
+    if (text.empty() ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ec != std::errc())
+        return std::nullopt;
+    return value;
+}
+
+std::string HoldSlotsText(std::uint8_t mask) {
+    std::string slots;
+    for (int i = 0; i < 5; ++i)
+        if (mask & (1 << i))
+            slots += static_cast<char>('1' + i);
+    return slots.empty() ? "-" : slots;
+}
+
+std::string MistakeText(const JudgedHold& mistake) {
+    std::string text;
+    for (const CardCode card : mistake.Cards) {
+        if (!text.empty())
+            text += ' ';
+        text += CardText(card);
+    }
+    text += ',' + HoldSlotsText(mistake.HeldMask) + ',' + HoldSlotsText(mistake.BestMask) + ',' +
+            std::to_string(mistake.Stake) + ',' + AmountText(mistake.Cost) + ',' +
+            AmountText(mistake.PlayedPayout) + ',' + AmountText(mistake.BestPayout);
+    return text;
+}
+
+std::optional<JudgedHold> ParseMistake(std::string_view text) {
+    const auto fields = Split(text, ',');
+    if (fields.size() != 7)
+        return std::nullopt;
+    JudgedHold mistake;
+    const auto cards = Split(fields[0], ' ');
+    if (cards.size() != 5)
+        return std::nullopt;
+    for (int i = 0; i < 5; ++i) {
+        const auto card = ParseCardText(cards[i]);
+        if (!card || std::find(mistake.Cards.begin(), mistake.Cards.begin() + i, *card) !=
+                         mistake.Cards.begin() + i)
+            return std::nullopt;
+        mistake.Cards[i] = *card;
+    }
+    const auto held = ParseHoldSlots(fields[1]);
+    const auto best = ParseHoldSlots(fields[2]);
+    const auto stake = ParseCount(fields[3]);
+    const auto cost = ParseAmount(fields[4]);
+    const auto played = ParseAmount(fields[5]);
+    const auto bestPayout = ParseAmount(fields[6]);
+    if (!held || !best || !stake || *stake <= 0 ||
+        *stake > std::numeric_limits<std::int32_t>::max() || !cost || *cost <= 0 || !played ||
+        !bestPayout)
+        return std::nullopt;
+    mistake.HeldMask = *held;
+    mistake.BestMask = *best;
+    mistake.Stake = static_cast<std::int32_t>(*stake);
+    mistake.Cost = *cost;
+    mistake.PlayedPayout = *played;
+    mistake.BestPayout = *bestPayout;
+    return mistake;
+}

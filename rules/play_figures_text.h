@@ -1,0 +1,27 @@
+#pragma once
+// The figures of judged holds written as text for a profile file, and read back: amounts in
+// the shortest decimal form that reads back to the same double, whatever the locale, and a
+// mistake on one line such as "AH KH QH JH 10H,1234,12345,5,48.23,1.766,50" (the five cards,
+// the slots held, the slots of the best hold, the stake, the cost and the two payouts in
+// stakes). Text that is not what the game writes reads as nothing.
+
+#include "rules/play_judge.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+std::string AmountText(double amount);
+// Finite and not negative.
+std::optional<double> ParseAmount(std::string_view text);
+
+std::string CountText(std::int64_t count);
+// Decimal digits only.
+std::optional<std::int64_t> ParseCount(std::string_view text);
+
+// The slots of a hold as the hold buttons number them, "-" for none.
+std::string HoldSlotsText(std::uint8_t mask);
+
+std::string MistakeText(const JudgedHold& mistake);
+// Five distinct cards the game can deal, a stake above zero and a cost above zero.
+std::optional<JudgedHold> ParseMistake(std::string_view text);
