@@ -34,7 +34,8 @@ class YourPlayRun : public testing::Test {
 
     QByteArray Read(const QString& name) const {
         QFile file(Path(name));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        // New files have CR LF line ends; the tests read their lines.
+        return file.open(QIODevice::ReadOnly) ? file.readAll().replace("\r\n", "\n") : QByteArray();
     }
 
     std::unique_ptr<LunvexWindows> Start() const {

@@ -18,10 +18,13 @@ class PlayRecordFile : public testing::Test {
         path = QDir(dir.path()).filePath(PlayRecordFileName);
     }
 
-    QByteArray Read(const QString& name) const {
+    QByteArray Raw(const QString& name) const {
         QFile file(QDir(dir.path()).filePath(name));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
+
+    // New files have CR LF line ends; the tests read their lines.
+    QByteArray Read(const QString& name) const { return Raw(name).replace("\r\n", "\n"); }
 
     void Write(const QString& name, const QByteArray& bytes) const {
         QFile file(QDir(dir.path()).filePath(name));
@@ -103,8 +106,8 @@ TEST_F(PlayRecordFile, PlayersAreKeptApartAndNothingElseChanges) {
     }
     EXPECT_EQ(LoadPlayRecord(path, "OTHER").AllRuns.Decisions, 99);
     EXPECT_TRUE(LoadPlayRecord(path, "OTHER").Recent.empty()) << "no mistake the game wrote";
-    EXPECT_TRUE(Read(PlayRecordFileName).startsWith(other));
-    EXPECT_EQ(Read("Player.ini"), record);
+    EXPECT_TRUE(Raw(PlayRecordFileName).startsWith(other)) << "byte for byte";
+    EXPECT_EQ(Raw("Player.ini"), record);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
               QStringList({"Decisions.ini", "Decisions.ini.lock", "Player.ini"}));
 }
