@@ -3,6 +3,7 @@
 #include "game/display/digit_pattern.h"
 #include "platform/app_style.h"
 #include "platform/glyph_button.h"
+#include "platform/input_block.h"
 #include "rules/hand_money.h"
 #include "rules/money_limits.h"
 #include "rules/table_buttons.h"
@@ -34,6 +35,7 @@ TFM_Main::TFM_Main(QWidget* parent) : QWidget(parent) {
     FillBackground(this, QColor::fromRgb(NavyColour));
     CreateControls();
     HoldButtons = {BT_H1, BT_H2, BT_H3, BT_H4, BT_H5};
+    PanelBlock = new InputBlock(this);
     ComboTable = BuiltInPayTable();
     ConnectHandlers();
     ConnectStatsButton();

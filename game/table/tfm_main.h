@@ -20,6 +20,7 @@
 #include <functional>
 
 class HelpWindow;
+class InputBlock;
 class QCloseEvent;
 class QFrame;
 class QKeyEvent;
@@ -93,7 +94,8 @@ class TFM_Main : public QWidget {
     // True until FormCreate has completed: a window never created shows and saves nothing.
     bool InitFailed = true;
 
-    // The card pause.
+    // The card pause, during which PanelBlock holds back the table's input.
+    InputBlock* PanelBlock = nullptr;
     bool XDelayFlag = false;
     std::int32_t XDelayTime = 0;
 

@@ -1,6 +1,7 @@
 #include "game/table/tfm_main.h"
 
 #include "game/display/digit_pattern.h"
+#include "platform/input_block.h"
 #include "rules/hand_money.h"
 #include "rules/table_buttons.h"
 
@@ -123,6 +124,6 @@ void TFM_Main::FormKeyPress(QChar Key) {
     if (Key < u'1' || Key > u'5')
         return;
     QPushButton* button = HoldButtons[Key.unicode() - u'1'];
-    if (button->isEnabled() && PAN_Main->isEnabled())
+    if (button->isEnabled() && !PanelBlock->Blocked())
         BT_H1Click(button);
 }

@@ -7,6 +7,7 @@
 #include "game/display/hold_lamps.h"
 #include "platform/brush_copy.h"
 #include "platform/glyph_button.h"
+#include "platform/input_block.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -30,9 +31,9 @@ void TFM_Main::DrawCards(std::array<bool, 5> keep, Hand cards) {
     for (int slot = 0; slot < 5; ++slot) {
         if (!keep[slot]) {
             if (XDelayFlag) {
-                PAN_Main->setEnabled(false);
+                PanelBlock->SetBlocked(true);
                 PumpWait(XDelayTime);
-                PAN_Main->setEnabled(true);
+                PanelBlock->SetBlocked(false);
             }
             PaintCard(cards[slot], slot);
         }

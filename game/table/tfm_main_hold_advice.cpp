@@ -4,12 +4,13 @@
 #include "game/table/tfm_main.h"
 
 #include "game/advice/hold_advice_text.h"
+#include "platform/input_block.h"
 #include "rules/hold_evaluator.h"
 
 #include <QFrame>
 
 void TFM_Main::ShowAdvice() {
-    if ((State != tsHolding && State != tsHoldAgain) || !PAN_Main->isEnabled())
+    if ((State != tsHolding && State != tsHoldAgain) || PanelBlock->Blocked())
         return;
     const HoldOutcomes outcomes =
         EvaluateHolds(GameDrawCounts(DeckSize), Cards, UsedCards, MultipliersOf(ComboTable));

@@ -4,6 +4,7 @@
 
 #include "game/advice/hold_advice_text.h"
 #include "game/advice/tfm_your_play.h"
+#include "platform/input_block.h"
 #include "platform/message_box.h"
 #include "platform/screen_placement.h"
 #include "rules/hold_evaluator.h"
@@ -46,14 +47,14 @@ bool TFM_Main::JudgeDraw() {
 }
 
 void TFM_Main::ToggleHoldWarning() {
-    if (!PAN_Main->isEnabled())
+    if (PanelBlock->Blocked())
         return;
     HoldWarning = !HoldWarning;
     ShowAside(HoldWarning ? QStringLiteral("WARNING ON") : QStringLiteral("WARNING OFF"));
 }
 
 void TFM_Main::ShowYourPlay() {
-    if (!PAN_Main->isEnabled())
+    if (PanelBlock->Blocked())
         return;
     if (FM_YourPlay == nullptr) {
         FM_YourPlay = new TFM_YourPlay(this);

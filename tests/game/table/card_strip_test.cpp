@@ -1,5 +1,6 @@
 #include "game/display/hold_lamps.h"
 #include "game/table/tfm_main.h"
+#include "platform/input_block.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -57,16 +58,20 @@ QImage LampGlyph(const QImage& lamp, int index) {
     return glyph.convertToFormat(QImage::Format_RGB32);
 }
 
-// Counts PAN_Main's enabled changes and what a zero timer sees while a pause runs.
+// Counts the enabled changes of PAN_Main and every control on it, and whether the table's
+// input is held back each time a zero timer fires while a pause runs.
 struct PanelWatch : QObject {
-    QWidget* panel;
+    const TFM_Main& table;
     int changes = 0;
     std::vector<bool> seen;
     QTimer timer;
 
-    explicit PanelWatch(QWidget* p) : panel(p) {
-        panel->installEventFilter(this);
-        QObject::connect(&timer, &QTimer::timeout, [this] { seen.push_back(panel->isEnabled()); });
+    explicit PanelWatch(const TFM_Main& t) : table(t) {
+        table.PAN_Main->installEventFilter(this);
+        for (QWidget* child : table.PAN_Main->findChildren<QWidget*>())
+            child->installEventFilter(this);
+        QObject::connect(&timer, &QTimer::timeout,
+                         [this] { seen.push_back(table.PanelBlock->Blocked()); });
         timer.start(0);
     }
     bool eventFilter(QObject*, QEvent* event) override {
@@ -119,7 +124,7 @@ TEST_F(CardStrip, KeptSlotsStayAsTheyWere) {
     const QImage before = table.IM_Cards->Canvas();
     table.XDelayFlag = true;
     table.XDelayTime = 5;
-    PanelWatch watch(table.PAN_Main);
+    PanelWatch watch(table);
     table.DrawCards({true, true, true, true, true},
                     {CardBack, CardBack, CardBack, CardBack, CardBack});
     EXPECT_EQ(table.IM_Cards->Canvas(), before);
@@ -132,16 +137,16 @@ TEST_F(CardStrip, KeptSlotsStayAsTheyWere) {
     EXPECT_EQ(Slot(2), Expected(3, 0));
 }
 
-TEST_F(CardStrip, PauseDisablesThePanelDuringEachWait) {
+TEST_F(CardStrip, PauseHoldsBackInputDuringEachWaitAndGreysNothing) {
     table.XDelayFlag = true;
     table.XDelayTime = 20;
-    PanelWatch watch(table.PAN_Main);
+    PanelWatch watch(table);
     table.DrawCards({false, true, false, true, false}, {7, 8, 9, 10, 11});
-    EXPECT_EQ(watch.changes, 6); // three waits, each disabled and enabled again
+    EXPECT_EQ(watch.changes, 0);
     ASSERT_FALSE(watch.seen.empty());
-    for (bool enabled : watch.seen)
-        EXPECT_FALSE(enabled);
-    EXPECT_TRUE(table.PAN_Main->isEnabled());
+    for (bool blocked : watch.seen)
+        EXPECT_TRUE(blocked);
+    EXPECT_FALSE(table.PanelBlock->Blocked());
     EXPECT_EQ(Slot(4), Expected(11, 0));
 }
 
@@ -149,21 +154,20 @@ TEST_F(CardStrip, NoPauseOrAZeroPauseHandlesNoMessage) {
     struct Case {
         bool flag;
         std::int32_t time;
-        int changes;
     };
-    for (const Case& c : {Case{false, 50, 0}, Case{true, 0, 10}, Case{true, -5, 10}}) {
+    for (const Case& c : {Case{false, 50}, Case{true, 0}, Case{true, -5}}) {
         table.XDelayFlag = c.flag;
         table.XDelayTime = c.time;
-        PanelWatch watch(table.PAN_Main);
+        PanelWatch watch(table);
         table.DrawCards({false, false, false, false, false}, {0, 1, 2, 3, 4});
         EXPECT_TRUE(watch.seen.empty()) << c.time;
-        EXPECT_EQ(watch.changes, c.changes) << c.time;
-        EXPECT_TRUE(table.PAN_Main->isEnabled());
+        EXPECT_EQ(watch.changes, 0) << c.time;
+        EXPECT_FALSE(table.PanelBlock->Blocked());
     }
 }
 
 TEST_F(CardStrip, PumpWaitHandlesMessagesUntilTheTimeIsUp) {
-    PanelWatch watch(table.PAN_Main);
+    PanelWatch watch(table);
     table.PumpWait(15);
     EXPECT_FALSE(watch.seen.empty());
 }

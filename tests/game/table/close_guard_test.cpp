@@ -1,3 +1,4 @@
+#include "platform/input_block.h"
 #include "platform/platform_error.h"
 #include "tests/support/message_log.h"
 #include "tests/support/table_play.h"
@@ -65,7 +66,7 @@ TEST(CloseGuard, ACloseDuringTheCardPauseWaitsForTheDeal) {
     ASSERT_EQ(t->State, tsHoldAgain);
 
     struct Seen {
-        bool fired = false, closed = true, visible = false, panelEnabled = true;
+        bool fired = false, closed = true, visible = false, panelBlocked = false;
         int handlers = 0;
         QString credits;
         std::array<bool, 5> holds{};
@@ -74,7 +75,7 @@ TEST(CloseGuard, ACloseDuringTheCardPauseWaitsForTheDeal) {
     QTimer::singleShot(0, [&] {
         seen.fired = true;
         seen.handlers = t->HandlersRunning;
-        seen.panelEnabled = t->PAN_Main->isEnabled();
+        seen.panelBlocked = t->PanelBlock->Blocked();
         seen.credits = t->LAB_Credits->text();
         TablePlay::Click(t->BT_Collect);
         TablePlay::Click(t->BT_H1);
@@ -88,7 +89,7 @@ TEST(CloseGuard, ACloseDuringTheCardPauseWaitsForTheDeal) {
     TablePlay::Click(t->BT_Deal);
     ASSERT_TRUE(seen.fired) << "the pause runs the event loop";
     EXPECT_EQ(seen.handlers, 1);
-    EXPECT_FALSE(seen.panelEnabled);
+    EXPECT_TRUE(seen.panelBlocked);
     EXPECT_EQ(seen.credits, "00000010") << "the third stake is paid before the cards are drawn";
     EXPECT_EQ(seen.holds, (std::array<bool, 5>{}));
     EXPECT_EQ(seen.state, tsHoldAgain);

@@ -1,3 +1,4 @@
+#include "platform/input_block.h"
 #include "tests/support/table_play.h"
 
 #include <QRegularExpression>
@@ -57,7 +58,7 @@ TEST(HoldAdvice, OnlyWhileCardsCanBeHeld) {
     EXPECT_EQ(t->LedTexts[2], "DOUBLE?");
     TablePlay::Click(t->BT_Collect);
     DealFrom(t, 11);
-    t->PAN_Main->setEnabled(false); // as during the pause before a card is shown
+    t->PanelBlock->SetBlocked(true); // as during the pause before a card is shown
     t.Key('a');
     EXPECT_FALSE(t->AdviceShown);
 }

@@ -1,3 +1,4 @@
+#include "platform/input_block.h"
 #include "tests/support/message_log.h"
 #include "tests/support/modal_closer.h"
 #include "tests/support/table_play.h"
@@ -51,20 +52,20 @@ TEST(Keys, PressOnlyEnabledButtons) {
     EXPECT_EQ(t->Stake, 1);
 }
 
-TEST(Keys, NothingIsPressedWhileThePanelIsDisabled) {
+TEST(Keys, NothingIsPressedWhileInputIsHeldBack) {
     TablePlay t(30);
     TablePlay::Click(t->BT_Bet);
     TablePlay::Click(t->BT_Deal);
     QSignalSpy info(t->BT_Info, &QPushButton::clicked);
     QSignalSpy stats(t->BT_Stats, &QPushButton::clicked);
     QSignalSpy help(t->BT_Help, &QPushButton::clicked);
-    t->PAN_Main->setEnabled(false);
+    t->PanelBlock->SetBlocked(true);
     for (char key : {'1', '3', 'd', 'i', 's', 'h'})
         t.Key(key);
     EXPECT_EQ(t->HoldFlags, (std::array<bool, 5>{}));
     EXPECT_EQ(t->DealCount, 1);
     EXPECT_EQ(info.count() + stats.count() + help.count(), 0);
-    t->PAN_Main->setEnabled(true);
+    t->PanelBlock->SetBlocked(false);
     ModalCloser closer;
     for (char key : {'i', 's', 'h'})
         t.Key(key, Qt::AltModifier);
