@@ -9,11 +9,14 @@
 #include "rules/table_buttons.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 
 namespace {
+
+constexpr int CreditsFontPixels = 13;
 
 template <typename Button = QPushButton>
 QPushButton* MakeButton(QWidget* parent, const QString& caption, int x, int y, int w, int h) {
@@ -80,9 +83,12 @@ void TFM_Main::CreateControls() {
     Bevel1->setGeometry(156, 248, 77, 19);
     Bevel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
 
+    // Eight digits stand where the design put them (from x 162); the label takes the whole
+    // inside of the bevel so that nine digits fit at the same size.
     LAB_Credits = new QLabel(QStringLiteral("00000000"), PAN_Main);
-    LAB_Credits->setGeometry(162, 249, 64, 16);
-    LAB_Credits->setFont(MonoFont(13, true));
+    LAB_Credits->setGeometry(158, 249, 73, 16);
+    LAB_Credits->setAlignment(Qt::AlignCenter);
+    LAB_Credits->setFont(MonoFont(CreditsFontPixels, true));
     SetColour(LAB_Credits, QPalette::WindowText, QColor::fromRgb(NavyColour));
 }
 
@@ -104,7 +110,14 @@ void TFM_Main::UpdateButtons() {
 }
 
 void TFM_Main::ShowCredits() {
-    LAB_Credits->setText(DigitPattern(Credits, 8));
+    const QString text = DigitPattern(Credits, 8);
+    // The largest balances take a smaller font rather than lose digits at the bevel's edge.
+    int pixels = CreditsFontPixels;
+    while (pixels > 6 &&
+           QFontMetrics(MonoFont(pixels, true)).horizontalAdvance(text) > LAB_Credits->width())
+        --pixels;
+    LAB_Credits->setFont(MonoFont(pixels, true));
+    LAB_Credits->setText(text);
 }
 
 void TFM_Main::ResetHand() {

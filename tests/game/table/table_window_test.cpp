@@ -1,10 +1,12 @@
 #include "game/table/tfm_main.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 namespace {
@@ -132,13 +134,56 @@ TEST(SetupGame, StartsByCreditsAndAppliesTheOptions) {
     EXPECT_TRUE(rich.BT_Bet->isEnabled());
 }
 
-TEST(ShowCredits, PadsToEightDigitsAndShowsLargerNumbersWhole) {
+// The columns of the credit counter that hold the navy digits, read from its pixels: one run
+// of inked columns per digit.
+struct Ink {
+    int Runs = 0;
+    int First = -1;
+    int Last = -1;
+};
+
+Ink InkOf(QLabel* label) {
+    const QImage image = label->grab().toImage();
+    Ink ink;
+    bool previous = false;
+    for (int x = 0; x < image.width(); ++x) {
+        bool inked = false;
+        for (int y = 0; y < image.height(); ++y) {
+            const QRgb p = image.pixel(x, y);
+            inked = inked || (qRed(p) < 96 && qBlue(p) > qRed(p) + 32);
+        }
+        if (inked && !previous)
+            ++ink.Runs;
+        if (inked) {
+            ink.First = ink.First < 0 ? x : ink.First;
+            ink.Last = x;
+        }
+        previous = inked;
+    }
+    return ink;
+}
+
+TEST(ShowCredits, EveryDigitOfEveryBalanceShowsWhole) {
     TFM_Main w;
-    for (const auto& [credits, text] :
-         {std::pair{0, "00000000"}, std::pair{10, "00000010"}, std::pair{123456789, "123456789"}}) {
-        w.Credits = credits;
+    const struct {
+        std::int32_t Credits;
+        const char* Text;
+    } cases[] = {{0, "00000000"},
+                 {10, "00000010"},
+                 {99999999, "99999999"},
+                 {123456789, "123456789"},
+                 {2147483647, "2147483647"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Text);
+        w.Credits = c.Credits;
         w.ShowCredits();
-        EXPECT_EQ(w.LAB_Credits->text(), text);
+        EXPECT_EQ(w.LAB_Credits->text(), c.Text);
+        const Ink ink = InkOf(w.LAB_Credits);
+        EXPECT_EQ(ink.Runs, int(std::strlen(c.Text)));
+        EXPECT_GT(ink.First, 0);
+        EXPECT_LT(ink.Last, w.LAB_Credits->width() - 1);
+        if (std::strlen(c.Text) == 8)
+            EXPECT_GE(w.LAB_Credits->x() + ink.First, 162) << "eight digits where designed";
     }
 }
 
@@ -170,7 +215,7 @@ TEST(TableWindow, ControlsStandAtTheirDesignedPlaces) {
     EXPECT_EQ(w.IM_Display->geometry(), QRect(9, 119, 224, 42));
     EXPECT_EQ(w.IM_Display1->geometry(), QRect(9, 161, 224, 24));
     EXPECT_EQ(w.IM_Cards->geometry(), QRect(7, 8, 212, 50));
-    EXPECT_EQ(w.LAB_Credits->geometry(), QRect(162, 249, 64, 16));
+    EXPECT_EQ(w.LAB_Credits->geometry(), w.Bevel1->geometry().adjusted(2, 1, -2, -2));
     EXPECT_EQ(w.HoldButtons[2], w.BT_H3);
 }
 
