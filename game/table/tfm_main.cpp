@@ -95,9 +95,14 @@ void TFM_Main::CreateControls() {
 void TFM_Main::UpdateButtons() {
     const TableButtons enabled = EnabledButtons(
         {State, Credits, Stake, Win, CreditsSpent, MaxBet, BetStep, TopMultiplier(ComboTable)});
-    const auto set = [](QPushButton* button, std::optional<bool> on) {
-        if (on)
-            button->setEnabled(*on);
+    const auto set = [this](QPushButton* button, std::optional<bool> on) {
+        if (!on)
+            return;
+        // Qt would hand the focus of a button it disables to the next one, which the next
+        // Space or Enter would press; the table keeps the focus itself instead.
+        if (!*on && focusWidget() == button)
+            setFocus(Qt::OtherFocusReason);
+        button->setEnabled(*on);
     };
     set(HoldButtons[0], enabled.Hold1);
     for (int i = 1; i < 5; ++i)

@@ -207,9 +207,9 @@ class TFM_Main : public QWidget {
 
     // Statistics, help and about.
     TFM_Stats* FM_Stats = nullptr;
-    void BT_StatsClick();
-    void BT_HelpClick();
-    void BT_InfoClick();
+    void BT_StatsClick(QObject* Sender);
+    void BT_HelpClick(QObject* Sender);
+    void BT_InfoClick(QObject* Sender);
     // The help file of every help request, chosen by Language; empty until Help first finds one.
     QString HelpFile;
     HelpWindow* FM_Help = nullptr;
@@ -217,8 +217,8 @@ class TFM_Main : public QWidget {
     void ConnectHelpAndAbout();
 
   protected:
-    // The underlined letters press their buttons, with or without Alt; the digits go to
-    // FormKeyPress.
+    // The underlined letters press their buttons, with or without Alt, and F1 presses Help;
+    // the digits go to FormKeyPress.
     void keyPressEvent(QKeyEvent* event) override;
     // A close waits while a handler runs; otherwise it is the window's shut-down.
     void closeEvent(QCloseEvent* event) override;

@@ -3,7 +3,6 @@
 #include "game/dialogs/help_window.h"
 #include "game/dialogs/tfm_about.h"
 #include "game/table/tfm_main.h"
-#include "platform/error_handler.h"
 #include "platform/file_names.h"
 
 #include <QLabel>
@@ -11,11 +10,11 @@
 
 void TFM_Main::ConnectHelpAndAbout() {
     FM_About = new TFM_About(this);
-    connect(BT_Help, &QPushButton::clicked, this, Guarded(this, [this] { BT_HelpClick(); }));
-    connect(BT_Info, &QPushButton::clicked, this, Guarded(this, [this] { BT_InfoClick(); }));
+    ConnectHandler(BT_Help, &TFM_Main::BT_HelpClick);
+    ConnectHandler(BT_Info, &TFM_Main::BT_InfoClick);
 }
 
-void TFM_Main::BT_HelpClick() {
+void TFM_Main::BT_HelpClick(QObject*) {
     if (Language == u"ENG")
         HelpFile = QStringLiteral("LUNVEX.HTM");
     else if (Language == u"ITA")
@@ -27,7 +26,7 @@ void TFM_Main::BT_HelpClick() {
     FM_Help->ShowTopic(FindFileNoCase(ProgramDir, HelpFile), QStringLiteral("top_contents"));
 }
 
-void TFM_Main::BT_InfoClick() {
+void TFM_Main::BT_InfoClick(QObject*) {
     StartPerfectPlayReturn();
     FM_About->LAB_Return->setText(PerfectPlayText());
     FM_About->exec();

@@ -82,6 +82,10 @@ void TFM_Main::keyPressEvent(QKeyEvent* event) {
         RunHandler([this] { ToggleHoldWarning(); });
         return;
     }
+    if (key == Qt::Key_F1) {
+        BT_Help->click();
+        return;
+    }
     for (QPushButton* button :
          {BT_Collect, BT_Deal, BT_Bet, BT_Bet10, BT_Info, BT_Stats, BT_NewGame, BT_Quit, BT_Help}) {
         if (MnemonicKey(button->text()) == key) {

@@ -6,11 +6,10 @@
 #include <QPushButton>
 
 void TFM_Main::ConnectStatsButton() {
-    connect(BT_Stats, &QPushButton::clicked, this,
-            [this] { RunHandler([this] { BT_StatsClick(); }); });
+    ConnectHandler(BT_Stats, &TFM_Main::BT_StatsClick);
 }
 
-void TFM_Main::BT_StatsClick() {
+void TFM_Main::BT_StatsClick(QObject*) {
     // Earnings wrap as the old 32-bit arithmetic did, without signed overflow.
     const auto earnings = std::int32_t(std::uint32_t(Credits) - std::uint32_t(CreditsSpent));
     FM_Stats->ShowStats(PlayerName, ComboTable,

@@ -1,4 +1,6 @@
 #include "platform/input_block.h"
+#include "tests/support/message_log.h"
+#include "tests/support/modal_closer.h"
 #include "tests/support/table_play.h"
 
 #include <QRegularExpression>
@@ -82,3 +84,59 @@ TEST(HoldAdvice, FitsTheStatusLineInEveryDeck) {
 }
 
 } // namespace
+
+// Every button, key and accelerator runs through the one path that takes the advice away
+// first, also those that open a box or the help and leave the hand as it is.
+TEST(HoldAdvice, EveryButtonKeyAndAcceleratorTakesItAway) {
+    const auto click = [](QPushButton* TFM_Main::*button) {
+        return [button](TablePlay& t) { TablePlay::Click((*t).*button); };
+    };
+    const auto key = [](int k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        return [k, modifiers](TablePlay& t) { QTest::keyClick(t.w.get(), Qt::Key(k), modifiers); };
+    };
+    const struct {
+        const char* What;
+        std::function<void(TablePlay&)> Press;
+    } triggers[] = {
+        {"Info", click(&TFM_Main::BT_Info)},
+        {"Stats", click(&TFM_Main::BT_Stats)},
+        {"Help", click(&TFM_Main::BT_Help)},
+        {"Quit, not confirmed", click(&TFM_Main::BT_Quit)},
+        {"hold 3", click(&TFM_Main::BT_H3)},
+        {"I", key(Qt::Key_I)},
+        {"Alt+I", key(Qt::Key_I, Qt::AltModifier)},
+        {"S", key(Qt::Key_S)},
+        {"Alt+S", key(Qt::Key_S, Qt::AltModifier)},
+        {"H", key(Qt::Key_H)},
+        {"Alt+H", key(Qt::Key_H, Qt::AltModifier)},
+        {"F1", key(Qt::Key_F1)},
+        {"Q", key(Qt::Key_Q)},
+        {"4", key(Qt::Key_4)},
+        {"Alt+4", key(Qt::Key_4, Qt::AltModifier)},
+    };
+    for (const auto& trigger : triggers) {
+        SCOPED_TRACE(trigger.What);
+        TablePlay t(30);
+        t->Language = QStringLiteral("ENG");
+        DealFrom(t, 7);
+        const QString before = t->LedTexts[2];
+        t.Key('a');
+        ASSERT_TRUE(t->AdviceShown);
+        ModalCloser closer;
+        MessageLog log(MessageResult::Cancel);
+        trigger.Press(t);
+        EXPECT_FALSE(t->AdviceShown);
+        EXPECT_EQ(t->LedTexts[2], before);
+        EXPECT_EQ(t->State, tsHolding);
+    }
+    const std::function<void(TablePlay&)> deals[] = {click(&TFM_Main::BT_Deal), key(Qt::Key_D)};
+    for (const auto& trigger : deals) {
+        TablePlay t(30, false, true);
+        DealFrom(t, 7);
+        t.Key('a');
+        trigger(t);
+        ASSERT_EQ(t->State, tsHoldAgain);
+        EXPECT_FALSE(t->AdviceShown);
+        EXPECT_EQ(t->LedTexts[2], "HOLD AGAIN?");
+    }
+}

@@ -3,6 +3,7 @@
 #include "tests/support/modal_closer.h"
 #include "tests/support/table_play.h"
 
+#include <QApplication>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -81,4 +82,49 @@ TEST(Keys, QuitAsksFirst) {
     ASSERT_EQ(log.Messages.size(), 1);
     EXPECT_EQ(log.Messages[0].Text, "Quit Lunvex?");
     EXPECT_TRUE(t->isVisible());
+}
+
+// After New, the last bet and Collect, the button that had the focus is disabled: the focus
+// stays with the table, so the next Space presses no button the player never aimed at.
+TEST(Keys, FocusNeverPassesToAButtonThePlayerDidNotChoose) {
+    const struct {
+        const char* What;
+        std::int32_t Credits;
+        std::function<void(TablePlay&)> Before;
+        QPushButton* TFM_Main::*Pressed;
+        int Presses;
+        TableState After;
+    } cases[] = {
+        {"New", 0, [](TablePlay&) {}, &TFM_Main::BT_NewGame, 1, tsBetting},
+        {"the last Bet", 30, [](TablePlay&) {}, &TFM_Main::BT_Bet, 20, tsBetting},
+        {"the last Bet10", 30, [](TablePlay&) {}, &TFM_Main::BT_Bet10, 2, tsBetting},
+        {"Collect", 30, [](TablePlay& t) { DealWin(t, 1, 2); }, &TFM_Main::BT_Collect, 1,
+         tsBetting},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        TablePlay t(c.Credits);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(t.w.get()));
+        c.Before(t);
+        QPushButton* pressed = (*t).*c.Pressed;
+        pressed->setFocus();
+        for (int i = 0; i < c.Presses; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        ASSERT_FALSE(pressed->isEnabled());
+        EXPECT_EQ(t->State, c.After);
+        EXPECT_EQ(QApplication::focusWidget(), t.w.get());
+
+        const std::int32_t stake = t->Stake;
+        const std::int32_t credits = t->Credits;
+        ModalCloser closer;
+        MessageLog log;
+        for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
+            QTest::keyClick(QApplication::focusWidget(), key);
+        EXPECT_EQ(closer.Closed, 0);
+        EXPECT_TRUE(log.Messages.isEmpty());
+        EXPECT_EQ(t->State, c.After);
+        EXPECT_EQ(t->Stake, stake);
+        EXPECT_EQ(t->Credits, credits);
+        EXPECT_TRUE(t->isVisible());
+    }
 }
