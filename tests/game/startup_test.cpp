@@ -159,7 +159,7 @@ TEST_F(Startup, ANewPlayerStartsWithTheWelcomeAndOnlyNewEnabled) {
 
 TEST_F(Startup, APlayerWithCreditsStartsBetting) {
     ComboTable combos = BuiltInPayTable();
-    combos[3].HitCount = 4;
+    combos[ThreeOfAKind].HitCount = 4;
     SavePlayerRecord(Path("Player.ini"), "ANN", combos, PlayerStats{20, 7, 30, 35});
     auto windows = Start(TypeName("ann"));
     TFM_Main& table = windows->FM_Main;

@@ -180,6 +180,6 @@ TEST(PayTable, BuiltInRows) {
         EXPECT_EQ(t[i].HitCount, 0);
         EXPECT_LE(t[i].Name.size(), 15u);
     }
-    EXPECT_EQ(t[1].Name, "Jacks or better");
-    EXPECT_EQ(t[9].Name, "Royal flush");
+    EXPECT_EQ(t[JacksOrBetter].Name, "Jacks or better");
+    EXPECT_EQ(t[RoyalFlush].Name, "Royal flush");
 }

@@ -56,7 +56,7 @@ class YourPlayRun : public testing::Test {
     static void ThrowAwayARoyal(TFM_Main& table) {
         TablePlay::Click(table.BT_NewGame);
         TablePlay::Click(table.BT_Bet);
-        RandSeed = SeedFor([](const Hand& h) { return EvaluateHand(h) == 9; });
+        RandSeed = SeedFor([](const Hand& h) { return EvaluateHand(h) == RoyalFlush; });
         TablePlay::Click(table.BT_Deal);
         for (int slot = 0; slot < 5; ++slot)
             if (RankOf(table.Cards[slot]) != 9)

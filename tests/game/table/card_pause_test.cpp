@@ -77,7 +77,7 @@ TEST(CardPause, TheTableLooksAsBeforeAndTakesNoInput) {
 TEST(CardPause, APickedCardsLampIsLitWhileTheCardsTurn) {
     TablePlay t(30);
     t.LoadDisplay();
-    DealWin(t, 2, 1);
+    DealWin(t, 2, JacksOrBetter);
     TablePlay::Click(t->BT_Deal);
     ASSERT_EQ(t->State, tsPickCard);
     t->XDelayFlag = true;
