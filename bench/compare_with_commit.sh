@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# The evaluator and odds benchmarks of this tree against an older commit, built side by side in
+# a scratch folder beside the build folder from that commit's rules and this tree's benchmark
+# sources, and run in turns in the same run. Prints each benchmark's median time in both and how
+# many times faster this tree is.
+# Usage: bench/compare_with_commit.sh [commit] [build-dir] [rounds]
+set -euo pipefail
+
+cd "$(dirname "$0")/.."
+base=${1:-695073a}
+build=$(realpath -m "${2:-build}")
+rounds=${3:-3}
+
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" --target evaluator_bench odds_bench >/dev/null
+
+scratch=$(realpath -m "$build/../$(basename "$build")-vs-$base")
+rm -rf "$scratch"
+mkdir -p "$scratch"
+cleanup() {
+    git worktree remove --force "$scratch/src" 2>/dev/null || true
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+git worktree add --detach "$scratch/src" "$base" >/dev/null 2>&1
+cp bench/evaluator_bench.cpp bench/odds_bench.cpp "$scratch/src/bench/"
+# The benchmark sources name headers from the project root, as older trees may not.
+cmake -S "$scratch/src" -B "$scratch/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_CXX_FLAGS="-I$scratch/src -I$scratch/src/rules" >/dev/null
+cmake --build "$scratch/build" --target evaluator_bench odds_bench >/dev/null
+
+results="$scratch/results.csv"
+run() { # tree benchmark
+    "$2" --benchmark_format=csv --benchmark_repetitions=3 2>/dev/null |
+        awk -F, -v tree="$1" '$1 ~ /^"/ && $1 !~ /_(mean|median|stddev|cv)"$/ {
+            gsub(/"/, "", $1); ms = $3; if ($5 == "us") ms /= 1000; if ($5 == "ns") ms /= 1e6
+            print tree "," $1 "," ms }' >>"$results"
+}
+for _ in $(seq 1 "$rounds"); do
+    for bench in evaluator_bench odds_bench; do
+        run old "$scratch/build/bench/$bench"
+        run new "$build/bench/$bench"
+    done
+done
+
+echo "Medians of $((rounds * 3)) runs each, $base against this tree:"
+awk -F, '
+    { key = $2 SUBSEP $1; n[key]++; t[key, n[key]] = $3; names[$2] = 1 }
+    function median(key,   i, j, m, a, tmp) {
+        m = n[key]
+        for (i = 1; i <= m; i++) a[i] = t[key, i]
+        for (i = 1; i <= m; i++) for (j = i + 1; j <= m; j++) if (a[j] < a[i]) { tmp = a[i]; a[i] = a[j]; a[j] = tmp }
+        return a[int((m + 1) / 2)]
+    }
+    END {
+        for (name in names) {
+            o = median(name SUBSEP "old"); w = median(name SUBSEP "new")
+            unit = o < 1 ? "us" : "ms"; f = o < 1 ? 1000 : 1
+            printf "  %-32s %10.3f %s %10.3f %s  %6.2fx faster\n", name, o * f, unit, w * f, unit, o / w
+        }
+    }' "$results" | sort
