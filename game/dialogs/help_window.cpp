@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QTextBrowser>
@@ -13,17 +14,44 @@
 
 namespace {
 
-const QString DefaultTitle = QStringLiteral("Lunvex Help");
+// What the window says of its own, in the help's language.
+struct HelpWords {
+    QString Title, Contents, Back, Forward, NotFound, Unreadable, Unavailable, Reinstall;
+};
+
+const HelpWords English = {
+    QStringLiteral("Lunvex Help"),
+    QStringLiteral("&Contents"),
+    QStringLiteral("&Back"),
+    QStringLiteral("&Forward"),
+    QStringLiteral("The help file %1 was not found in %2."),
+    QStringLiteral("The help file %1 cannot be read."),
+    QStringLiteral("Help is not available"),
+    QStringLiteral("Reinstall Lunvex to put its help files back beside the program.")};
+
+const HelpWords Italian = {
+    QStringLiteral("Guida di Lunvex"),
+    QStringLiteral("&Sommario"),
+    QStringLiteral("&Indietro"),
+    QStringLiteral("&Avanti"),
+    QStringLiteral("Il file della guida %1 non si trova in %2."),
+    QStringLiteral("Il file della guida %1 non si può leggere."),
+    QStringLiteral("La guida non è disponibile"),
+    QStringLiteral("Reinstallare Lunvex per rimettere i file della guida accanto al programma.")};
+
+const HelpWords& WordsOf(const QString& language) {
+    return language == u"ITA" ? Italian : English;
+}
 
 } // namespace
 
 HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
-    setWindowTitle(DefaultTitle);
     resize(540, 520);
 
-    BT_Contents = new QPushButton(QStringLiteral("&Contents"), this);
-    BT_Back = new QPushButton(QStringLiteral("&Back"), this);
-    BT_Forward = new QPushButton(QStringLiteral("&Forward"), this);
+    BT_Contents = new QPushButton(this);
+    BT_Back = new QPushButton(this);
+    BT_Forward = new QPushButton(this);
+    SetLanguage(QString());
     Browser = new QTextBrowser(this);
     Browser->setOpenLinks(true);
     Browser->setOpenExternalLinks(false);
@@ -48,19 +76,35 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     connect(Browser, &QTextBrowser::forwardAvailable, BT_Forward, &QPushButton::setEnabled);
     connect(Browser, &QTextBrowser::sourceChanged, this, [this] {
         const QString title = Browser->documentTitle();
-        setWindowTitle(title.isEmpty() ? DefaultTitle : title);
+        setWindowTitle(title.isEmpty() ? WordsOf(Language).Title : title);
     });
 }
 
-void HelpWindow::ShowTopic(const QString& path, const QString& anchor) {
+void HelpWindow::SetLanguage(const QString& language) {
+    Language = language;
+    const HelpWords& words = WordsOf(language);
+    setWindowTitle(words.Title);
+    BT_Contents->setText(words.Contents);
+    BT_Back->setText(words.Back);
+    BT_Forward->setText(words.Forward);
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+        close();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void HelpWindow::ShowTopic(const QString& path, const QString& anchor, const QString& language) {
+    SetLanguage(language);
+    const HelpWords& words = WordsOf(language);
     const QFileInfo info(path);
     QFile file(path);
     if (!info.exists())
-        ShowProblem(QStringLiteral("The help file %1 was not found in %2.")
-                        .arg(info.fileName(), info.absolutePath()));
+        ShowProblem(words.NotFound.arg(info.fileName(), info.absolutePath()));
     else if (!info.isFile() || !file.open(QIODevice::ReadOnly))
-        ShowProblem(
-            QStringLiteral("The help file %1 cannot be read.").arg(info.absoluteFilePath()));
+        ShowProblem(words.Unreadable.arg(info.absoluteFilePath()));
     else {
         ContentsAnchor = anchor;
         QUrl url = QUrl::fromLocalFile(info.absoluteFilePath());
@@ -96,13 +140,12 @@ void HelpWindow::PlaceBesideOwner() {
 }
 
 void HelpWindow::ShowProblem(const QString& text) {
-    setWindowTitle(DefaultTitle);
+    const HelpWords& words = WordsOf(Language);
+    setWindowTitle(words.Title);
     BT_Contents->setEnabled(false);
     Browser->clearHistory();
-    Browser->setHtml(QStringLiteral("<h3>Help is not available</h3><p>%1</p>"
-                                    "<p>Reinstall Lunvex to put its help files back beside the "
-                                    "program.</p>")
-                         .arg(text.toHtmlEscaped()));
+    Browser->setHtml(QStringLiteral("<h3>%1</h3><p>%2</p><p>%3</p>")
+                         .arg(words.Unavailable, text.toHtmlEscaped(), words.Reinstall));
 }
 
 void HelpWindow::BT_ContentsClick() {

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 
+class QKeyEvent;
 class QPushButton;
 class QTextBrowser;
 
@@ -14,18 +15,24 @@ class HelpWindow : public QWidget {
     explicit HelpWindow(QWidget* owner);
 
     // Opens the document at path at its contents, then at the anchor, and brings the window
-    // to the front.
-    void ShowTopic(const QString& path, const QString& anchor);
+    // to the front. The window's own words are in the language ("ITA" Italian, else English).
+    void ShowTopic(const QString& path, const QString& anchor, const QString& language);
 
     QPushButton* BT_Contents;
     QPushButton* BT_Back;
     QPushButton* BT_Forward;
     QTextBrowser* Browser;
 
+  protected:
+    // Escape closes the window.
+    void keyPressEvent(QKeyEvent* event) override;
+
   private:
+    void SetLanguage(const QString& language);
     void PlaceBesideOwner();
     void ShowProblem(const QString& text);
     void BT_ContentsClick();
 
     QString ContentsAnchor;
+    QString Language;
 };

@@ -88,7 +88,8 @@ class HelpButton : public ::testing::Test {
         RemoveBesideProgram(name);
         ASSERT_TRUE(QFile::copy(from, BesideProgram(name))) << from.toStdString();
     }
-    void ClickHelp() { QTest::mouseClick(table.BT_Help, Qt::LeftButton); }
+    void ClickHelp() { ClickHelpOf(table); }
+    static void ClickHelpOf(TFM_Main& w) { QTest::mouseClick(w.BT_Help, Qt::LeftButton); }
     QTextBrowser* Browser() const { return table.FM_Help->Browser; }
 
     MessageLog messages;
@@ -122,6 +123,37 @@ TEST_F(HelpButton, OpensTheDocumentOfTheLanguageAtItsContents) {
         EXPECT_TRUE(AnchorInView(w.FM_Help->Browser, "top_contents")) << c.language;
     }
     EXPECT_TRUE(messages.Messages.isEmpty());
+}
+
+TEST_F(HelpButton, TheWindowSpeaksTheHelpsLanguageAndEscapeClosesIt) {
+    const struct {
+        const char* Language;
+        const char* Buttons[3];
+        const char* Missing;
+    } cases[] = {
+        {"ENG", {"&Contents", "&Back", "&Forward"}, "Help is not available"},
+        {"ITA", {"&Sommario", "&Indietro", "&Avanti"}, "La guida non è disponibile"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Language);
+        TFM_Main w;
+        w.ProgramDir = table.ProgramDir;
+        w.Language = c.Language;
+        w.show();
+        QTest::keyClick(&w, Qt::Key_F1);
+        ASSERT_NE(w.FM_Help, nullptr) << "F1 opens help as Help does";
+        ASSERT_TRUE(w.FM_Help->isVisible());
+        const QPushButton* buttons[] = {w.FM_Help->BT_Contents, w.FM_Help->BT_Back,
+                                        w.FM_Help->BT_Forward};
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(buttons[i]->text(), QString::fromUtf8(c.Buttons[i]));
+        QTest::keyClick(w.FM_Help->Browser, Qt::Key_Escape);
+        EXPECT_FALSE(w.FM_Help->isVisible());
+
+        RemoveBesideProgram(c.Language == QString("ENG") ? PlacedEnglish : PlacedItalian);
+        ClickHelpOf(w);
+        EXPECT_TRUE(w.FM_Help->Browser->toPlainText().contains(QString::fromUtf8(c.Missing)));
+    }
 }
 
 TEST_F(HelpButton, DoesNothingForAnUnknownLanguageWithNoFileChosenBefore) {
