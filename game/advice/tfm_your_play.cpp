@@ -97,7 +97,7 @@ void TFM_YourPlay::CreateControls() {
     const int summaryTop = FiguresTop + RowStep * Rows + 8;
     LAB_Summary =
         MakeLabel(Panel1, QString(), 16, summaryTop, 392, 34, Qt::AlignLeft | Qt::AlignTop);
-    LAB_Summary->setFont(bold);
+    LAB_Summary->setFont(SansFont(12, true));
     LAB_Summary->setWordWrap(true);
     LAB_Judged = MakeLabel(
         Panel1,

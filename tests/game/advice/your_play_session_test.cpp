@@ -38,8 +38,9 @@ TEST(YourPlaySession, EveryTenthHandMissedIsCountedAndCosted) {
         ASSERT_EQ(t->State, tsHolding);
         const HoldOutcomes outcomes = EvaluateHolds(GameDrawCounts(t->DeckSize), t->Cards,
                                                     t->UsedCards, MultipliersOf(t->ComboTable));
-        const HoldOutcome& top = BestHold(outcomes);
-        const HoldOutcome& chosen = hand % 10 == 0 ? RankedHolds(outcomes)[1] : top;
+        const HoldOutcomes ranked = RankedHolds(outcomes);
+        const HoldOutcome& top = ranked[0];
+        const HoldOutcome& chosen = ranked[hand % 10 == 0 ? 1 : 0];
         for (int slot = 0; slot < 5; ++slot)
             if (chosen.HoldMask & (1 << slot))
                 t.Hold(slot);
@@ -69,6 +70,7 @@ TEST(YourPlaySession, EveryTenthHandMissedIsCountedAndCosted) {
                 hands, static_cast<long long>(run.Decisions), static_cast<long long>(run.Mistakes),
                 run.CostStakes, run.CostCredits,
                 t->FM_YourPlay->LAB_Summary->text().toStdString().c_str());
+    std::fflush(stdout);
     const int show = EnvNumber("LUNVEX_SESSION_SHOW", 0);
     QElapsedTimer shown;
     shown.start();
