@@ -37,6 +37,7 @@ struct PlayTotals {
     double CostCredits = 0;
 
     void Add(const JudgedHold& hold);
+    bool operator==(const PlayTotals&) const = default;
     // Expected return per credit staked, 1.0 for even money; 0 before any decision.
     double PlayedRate() const;
     double BestRate() const;

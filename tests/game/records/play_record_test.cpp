@@ -49,16 +49,6 @@ class PlayRecordFile : public testing::Test {
         return figures;
     }
 
-    static void ExpectSameTotals(const PlayTotals& a, const PlayTotals& b) {
-        EXPECT_EQ(a.Decisions, b.Decisions);
-        EXPECT_EQ(a.Mistakes, b.Mistakes);
-        EXPECT_EQ(a.Staked, b.Staked);
-        EXPECT_EQ(a.PlayedReturn, b.PlayedReturn);
-        EXPECT_EQ(a.BestReturn, b.BestReturn);
-        EXPECT_EQ(a.CostStakes, b.CostStakes);
-        EXPECT_EQ(a.CostCredits, b.CostCredits);
-    }
-
     static void ExpectSameMistakes(const PlayFigures& a, const PlayFigures& b) {
         ASSERT_EQ(a.Recent.size(), b.Recent.size());
         for (std::size_t n = 0; n < a.Recent.size(); ++n)
@@ -76,8 +66,8 @@ TEST_F(PlayRecordFile, ASaveReadsBackAsAllRunsWithANewRunFromZero) {
     const PlayFigures saved = Figures(7);
     SavePlayRecord(path, "MR. ACE", saved);
     const PlayFigures back = LoadPlayRecord(path, "MR. ACE");
-    ExpectSameTotals(back.AllRuns, saved.AllRuns);
-    ExpectSameTotals(back.ThisRun, PlayTotals{});
+    EXPECT_EQ(back.AllRuns, saved.AllRuns);
+    EXPECT_EQ(back.ThisRun, PlayTotals{});
     ExpectSameMistakes(back, saved);
 
     const QByteArray text = Read(PlayRecordFileName);
@@ -101,7 +91,7 @@ TEST_F(PlayRecordFile, PlayersAreKeptApartAndNothingElseChanges) {
     for (int n = 0; n < 9; ++n) {
         SCOPED_TRACE(names[n].toStdString());
         const PlayFigures back = LoadPlayRecord(path, names[n]);
-        ExpectSameTotals(back.AllRuns, Figures(n + 1).AllRuns);
+        EXPECT_EQ(back.AllRuns, Figures(n + 1).AllRuns);
         ExpectSameMistakes(back, Figures(n + 1));
     }
     EXPECT_EQ(LoadPlayRecord(path, "OTHER").AllRuns.Decisions, 99);
