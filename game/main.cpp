@@ -3,6 +3,7 @@
 #include "game/lunvex_windows.h"
 #include "game/records/data_folder.h"
 #include "platform/app_style.h"
+#include "platform/termination_signal.h"
 
 #include <QApplication>
 
@@ -17,6 +18,8 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(LunvexIcon());
     ApplyLunvexStyle(app);
     LunvexWindows windows(FindDataFolder(QCoreApplication::applicationDirPath() + u'/'));
+    // Saving takes milliseconds; whatever holds it up, a game told to stop is gone in a second.
+    windows.FM_Main.ShutdownStarted = [] { ExitAfter(std::chrono::milliseconds(900)); };
     if (!windows.Start())
         return 1;
     return QApplication::exec();

@@ -1,11 +1,11 @@
 #include "installer/copy_one_file.h"
 
 #include "platform/platform_error.h"
+#include "platform/temporary_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 #include <cerrno>
 #include <cstring>
@@ -42,52 +42,23 @@ class Descriptor {
 // removed again unless it was renamed into place.
 class TemporaryCopy {
   public:
-    TemporaryCopy(const QString& dest, mode_t mode) : Dest(dest) {
-        const QFileInfo info(dest);
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            const QString name = QStringLiteral(".%1.%2").arg(
-                info.fileName(), QString::number(QRandomGenerator::global()->generate(), 16)
-                                     .rightJustified(8, u'0'));
-            Path = QFile::encodeName(info.dir().filePath(name));
-            Fd = ::open(Path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-            if (Fd >= 0 || errno != EEXIST)
-                break;
-        }
-        if (Fd < 0)
+    TemporaryCopy(const QString& dest, mode_t mode) : Dest(dest), File(dest, mode) {
+        if (!File.Open())
             throw PlatformError(QStringLiteral("Cannot create file %1").arg(dest));
-    }
-    TemporaryCopy(const TemporaryCopy&) = delete;
-    TemporaryCopy& operator=(const TemporaryCopy&) = delete;
-    ~TemporaryCopy() {
-        if (Fd >= 0)
-            ::close(Fd);
-        if (!Placed)
-            ::unlink(Path.constData());
+        Fd = File.Descriptor();
     }
 
     void Write(const char* data, ssize_t count) {
-        while (count > 0) {
-            const ssize_t written = ::write(Fd, data, static_cast<size_t>(count));
-            if (written < 0 && errno == EINTR)
-                continue;
-            if (written <= 0)
-                Fail(written < 0 ? errno : ENOSPC);
-            data += written;
-            count -= written;
-        }
+        if (!File.WriteAll(data, static_cast<size_t>(count)))
+            Fail(errno);
     }
 
     void Finish(const struct stat& source) {
         const timespec times[2] = {source.st_atim, source.st_mtim};
         if (::futimens(Fd, times) != 0 || ::fsync(Fd) != 0)
             Fail(errno);
-        const int fd = Fd;
-        Fd = -1;
-        if (::close(fd) != 0)
-            Fail(errno);
-        if (::rename(Path.constData(), QFile::encodeName(Dest).constData()) != 0)
+        if (!File.RenameOver(QFile::encodeName(Dest)))
             throw PlatformError(QStringLiteral("Cannot create file %1").arg(Dest));
-        Placed = true;
     }
 
   private:
@@ -96,9 +67,8 @@ class TemporaryCopy {
     }
 
     QString Dest;
-    QByteArray Path;
+    TemporaryFile File;
     int Fd = -1;
-    bool Placed = false;
 };
 
 } // namespace

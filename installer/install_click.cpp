@@ -8,6 +8,7 @@
 #include "platform/file_names.h"
 #include "platform/ini_file.h"
 #include "platform/message_box.h"
+#include "platform/temporary_file.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -29,6 +30,8 @@ void TFM_Main::BT_InstallClick() {
         CBX_Copy->setChecked(false);
     if (CBX_Copy->isChecked()) {
         ForceDirectories(DestDir);
+        // What a copy killed last time left behind, under the names of either language.
+        RemoveLeftovers(DestDir, InstallList(English) + QStringList{HelpFileName(Italian)});
         for (const QString& name : InstallList(LanguageIndex())) {
             // An existing file of the name in other letters is the one replaced.
             QString dest = FindFileNoCase(DestDir, name);

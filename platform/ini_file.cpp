@@ -2,10 +2,10 @@
 
 #include "platform/platform_error.h"
 #include "platform/windows_1252.h"
+#include "platform/temporary_file.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QStringDecoder>
 
 #include <cerrno>
@@ -28,56 +28,26 @@ std::size_t LongestLine(std::string_view text) {
     return longest;
 }
 
-// Writes all of bytes to fd, checking each write's count; false on any failure.
-bool WriteAll(int fd, const std::string& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-// Creates a file of a new name beginning with stem; the umask applies to its mode.
-int CreateTemporary(const QByteArray& stem, QByteArray& name) {
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        name = stem + QByteArray::number(QRandomGenerator::global()->generate(), 36);
-        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
-    }
-    return -1;
-}
-
 // Writes bytes to a new file beside target and renames it over target; false on any failure,
 // with the temporary file removed and target untouched.
 bool ReplaceFile(const QString& target, const std::string& bytes) {
     const QFileInfo info(target);
     const QByteArray dir = QFile::encodeName(info.absolutePath());
     const QByteArray finalName = QFile::encodeName(info.absoluteFilePath());
-    const QByteArray stem = dir + "/." + QFile::encodeName(info.fileName()) + ".";
 
     struct stat existing {};
     const bool exists = ::stat(finalName.constData(), &existing) == 0;
     if (exists && ::access(finalName.constData(), W_OK) != 0)
         return false;
 
-    QByteArray temporary;
-    const int fd = CreateTemporary(stem, temporary);
-    if (fd < 0)
+    TemporaryFile temporary(target, 0666);
+    if (!temporary.Open())
         return false;
-    bool ok = (!exists || ::fchmod(fd, existing.st_mode & 07777) == 0) && WriteAll(fd, bytes) &&
-              ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    ok = ok && ::rename(temporary.constData(), finalName.constData()) == 0;
-    if (!ok) {
-        ::unlink(temporary.constData());
+    const int fd = temporary.Descriptor();
+    const bool written = (!exists || ::fchmod(fd, existing.st_mode & 07777) == 0) &&
+                         temporary.WriteAll(bytes.data(), bytes.size()) && ::fsync(fd) == 0;
+    if (!written || !temporary.RenameOver(finalName))
         return false;
-    }
     // The rename itself is made durable; the data is already safe either way.
     const int dirFd = ::open(dir.constData(), O_RDONLY | O_DIRECTORY);
     if (dirFd >= 0) {

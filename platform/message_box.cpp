@@ -30,11 +30,23 @@ MessageResult ShowMessage(QWidget* parent, MessageKind kind, const QString& capt
     const MessageRequest request{kind, caption, text, buttons};
     if (Responder())
         return Responder()(request);
-    const auto standard = buttons == MessageButtons::OkCancel
-                              ? QMessageBox::Ok | QMessageBox::Cancel
-                              : QMessageBox::StandardButtons(QMessageBox::Ok);
+    QMessageBox::StandardButtons standard = QMessageBox::Ok;
+    if (buttons == MessageButtons::OkCancel)
+        standard = QMessageBox::Ok | QMessageBox::Cancel;
+    else if (buttons == MessageButtons::YesNo)
+        standard = QMessageBox::Yes | QMessageBox::No;
     QMessageBox box(IconOf(kind), caption, text, standard, parent);
-    return box.exec() == QMessageBox::Ok ? MessageResult::Ok : MessageResult::Cancel;
+    switch (box.exec()) {
+    case QMessageBox::Ok:
+        return MessageResult::Ok;
+    case QMessageBox::Yes:
+        return MessageResult::Yes;
+    case QMessageBox::No:
+        return MessageResult::No;
+    default:
+        // Closing the box without a button answers its safe way.
+        return buttons == MessageButtons::YesNo ? MessageResult::No : MessageResult::Cancel;
+    }
 }
 
 void SetMessageResponder(MessageResponder responder) {

@@ -9,8 +9,8 @@
 class QWidget;
 
 enum class MessageKind { Warning, Information, Confirmation, Error };
-enum class MessageButtons { Ok, OkCancel };
-enum class MessageResult { Ok, Cancel };
+enum class MessageButtons { Ok, OkCancel, YesNo };
+enum class MessageResult { Ok, Cancel, Yes, No };
 
 struct MessageRequest {
     MessageKind Kind;

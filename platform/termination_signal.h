@@ -1,9 +1,11 @@
 #pragma once
-// Turns SIGTERM into a call on the event loop, so that a program told to stop by the system
-// shuts down as if its window were closed. One instance at a time.
+// Turns SIGTERM, SIGINT and SIGHUP into a call on the event loop, so that a program told to
+// stop by the system or its terminal shuts down as if its window were closed. One instance at
+// a time.
 
 #include <QObject>
 
+#include <chrono>
 #include <functional>
 
 class QSocketNotifier;
@@ -17,3 +19,7 @@ class TerminationSignal : public QObject {
     std::function<void()> OnSignal;
     QSocketNotifier* Notifier = nullptr;
 };
+
+// Ends the process after delay, from a thread of its own, whatever the program is doing then:
+// a program told to stop must not outstay it. Writes why to standard error.
+void ExitAfter(std::chrono::milliseconds delay);

@@ -6,7 +6,7 @@
 #include <numeric>
 
 GameAnalysis AnalyseGame(const DrawCounts& counts, const Multipliers& multipliers,
-                         const std::function<void(double)>& progress) {
+                         const std::function<void(double)>& progress, std::stop_token stop) {
     const int left = counts.DeckCount() - 5;
     // One denominator for every number of cards drawn, so the sums stay exact integers.
     std::int64_t common = 1;
@@ -20,6 +20,8 @@ GameAnalysis AnalyseGame(const DrawCounts& counts, const Multipliers& multiplier
     if (progress)
         ForEachDealClass(counts.Deck(), [&](const Hand&, int) { ++classes; });
     ForEachDealClass(counts.Deck(), [&](const Hand& deal, int weight) {
+        if (stop.stop_requested())
+            return;
         UsedCardFlags used{};
         for (const CardCode c : deal)
             used[c] = true;

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <stop_token>
 
 struct GameAnalysis {
     std::int64_t Deals = 0;       // first deals of the deck
@@ -19,6 +20,8 @@ struct GameAnalysis {
     std::array<double, ComboCount> FinalChance{};
 };
 
-// progress, when given, is called now and then with the share done, 0 to 1.
+// progress, when given, is called now and then with the share done, 0 to 1. Once stop is
+// requested the analysis ends soon, with a result that means nothing.
 GameAnalysis AnalyseGame(const DrawCounts& counts, const Multipliers& multipliers,
-                         const std::function<void(double)>& progress = {});
+                         const std::function<void(double)>& progress = {},
+                         std::stop_token stop = {});

@@ -7,6 +7,7 @@
 PerfectPlayReturn::PerfectPlayReturn(QObject* parent) : QObject(parent) {}
 
 PerfectPlayReturn::~PerfectPlayReturn() {
+    Stop.request_stop();
     if (Worker)
         Worker->wait();
 }
@@ -14,8 +15,9 @@ PerfectPlayReturn::~PerfectPlayReturn() {
 void PerfectPlayReturn::Start(std::int16_t deckSize, const Multipliers& pays) {
     if (Worker)
         return;
-    Worker = QThread::create(
-        [this, deckSize, pays] { Computed = AnalyseGame(GameDrawCounts(deckSize), pays).Return; });
+    Worker = QThread::create([this, deckSize, pays, stop = Stop.get_token()] {
+        Computed = AnalyseGame(GameDrawCounts(deckSize), pays, {}, stop).Return;
+    });
     Worker->setParent(this);
     // finished comes from the worker's thread; the connection queues it to this object's.
     connect(Worker, &QThread::finished, this, [this] {

@@ -9,13 +9,14 @@
 
 #include <functional>
 #include <optional>
+#include <stop_token>
 
 class QThread;
 
 class PerfectPlayReturn : public QObject {
   public:
     explicit PerfectPlayReturn(QObject* parent = nullptr);
-    // Waits for an analysis still running: it takes well under a second.
+    // Stops an analysis still running and waits for its thread, which ends within milliseconds.
     ~PerfectPlayReturn() override;
 
     // Starts the analysis; once started, later calls change nothing.
@@ -28,6 +29,7 @@ class PerfectPlayReturn : public QObject {
 
   private:
     QThread* Worker = nullptr;
+    std::stop_source Stop;
     double Computed = 0; // written by the worker, read after it has finished
     std::optional<double> Value;
 };

@@ -3,6 +3,7 @@
 #include "game/dialogs/dialog_pictures.h"
 #include "game/dialogs/upper_case_edit.h"
 #include "platform/app_style.h"
+#include "platform/message_box.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -83,6 +84,15 @@ void TFM_Player::FormClose() {
 
 void TFM_Player::done(int result) {
     FormClose();
+    if (CanPlay && !CanPlay(ED_Player->text())) {
+        ShowMessage(this, MessageKind::Information, QStringLiteral("Information"),
+                    QStringLiteral("%1 is already playing in another game.\n"
+                                   "Please enter another name.")
+                        .arg(ED_Player->text()));
+        ED_Player->setFocus();
+        ED_Player->selectAll();
+        return;
+    }
     QDialog::done(result);
 }
 

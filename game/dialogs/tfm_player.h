@@ -5,6 +5,7 @@
 #include <QDialog>
 
 #include <array>
+#include <functional>
 
 class QCheckBox;
 class QFrame;
@@ -35,6 +36,10 @@ class TFM_Player : public QDialog {
     QPushButton* BT_Play;
 
     OptionBoxList OptionBoxes;
+
+    // Asked with the name as the dialog closes: false keeps it open, after telling that the
+    // player is already playing, for another name. Set by the table.
+    std::function<bool(const QString& name)> CanPlay;
 
     void BT_PlayClick();
     void FormClose();

@@ -1,5 +1,7 @@
 #include "game/dialogs/upper_case_edit.h"
 
+#include "game/records/player_name.h"
+
 #include <algorithm>
 
 UpperCaseEdit::UpperCaseEdit(int maxTyped, QWidget* parent)
@@ -16,7 +18,8 @@ bool UpperCaseEdit::event(QEvent* event) {
     return handled;
 }
 
-// Upper-cases what the edit inserted and keeps of it only what fits the limit.
+// Upper-cases what the edit inserted, drops its control characters and keeps of it only what
+// fits the limit.
 void UpperCaseEdit::LimitEdit(const QString& before) {
     const QString after = text();
     qsizetype prefix = 0;
@@ -27,7 +30,7 @@ void UpperCaseEdit::LimitEdit(const QString& before) {
            before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix])
         ++suffix;
     const qsizetype kept = prefix + suffix;
-    QString inserted = after.mid(prefix, after.size() - kept).toUpper();
+    QString inserted = WithoutControls(after.mid(prefix, after.size() - kept)).toUpper();
     inserted.truncate(std::max<qsizetype>(0, MaxTyped - kept));
     const QString result = before.left(prefix) + inserted + before.right(suffix);
     if (result == after)

@@ -50,10 +50,12 @@ QString PlayerSection(const QString& name) {
 
 void LoadPlayerRecord(const QString& path, const QString& name, ComboTable& table,
                       PlayerStats& stats) {
-    if (!QFileInfo(path).isFile()) {
+    if (!QFileInfo::exists(path)) {
         ResetPlayerRecord(table, stats);
         return;
     }
+    if (!QFileInfo(path).isFile())
+        throw PlatformError(QStringLiteral("Unable to read %1").arg(path));
     const IniFile ini(path);
     const QString section = PlayerSection(name);
     bool readable = true;

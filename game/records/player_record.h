@@ -7,6 +7,8 @@
 
 #include <QString>
 
+inline const QString PlayerFileName = QStringLiteral("Player.ini");
+
 // The section a name is stored under: the name itself when the file format holds it apart from
 // every other name (printable ASCII without lower-case letters, "[", "]", a leading "~" or a
 // blank at either end),

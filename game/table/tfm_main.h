@@ -3,7 +3,10 @@
 // controls are named members at their designed places; its handlers live in files by job.
 
 #include "game/display/led_display.h"
+#include "game/records/file_places.h"
+#include "game/records/player_hold.h"
 #include "platform/canvas_image.h"
+#include "platform/message_box.h"
 #include "rules/deck.h"
 #include "rules/evaluator.h"
 #include "rules/game_options.h"
@@ -86,6 +89,8 @@ class TFM_Main : public QWidget {
 
     // Settings, read at creation and partly written back at close.
     QString ProgramDir;
+    // Where the settings and records live, chosen at creation.
+    FilePlaces Places;
     QString SettingsPath;
     QString Language;
     std::int16_t StartLeft = 0;
@@ -154,6 +159,7 @@ class TFM_Main : public QWidget {
     // Settings file. False, after a warning, when the file is missing; nothing changes then.
     bool LoadSettings(const QString& path);
     bool SaveSettings(const QString& path);
+    bool SettingsFileFound(const QString& path);
 
     // Start-up and shut-down.
     void FormCreate(const QString& programDir);
@@ -164,14 +170,29 @@ class TFM_Main : public QWidget {
     void FormShow();
     void FormClose();
     void TransferStats(bool Load, PlayerStats& Stats);
-    // False when the player record file could not be read at the start: the run then plays
-    // from zero and leaves that file as it is, so a close can never be stuck on it.
+    // False when the player record file could not be read at the start, or the player plays
+    // in another game: the run then plays from zero and leaves that file as it is.
     bool RecordReadable = false;
+    // This game's hold on the player's record, from the player dialog to the close.
+    PlayerHold Hold;
+    // Whether the player dialog may close with name: false, holding nothing, when the player
+    // plays in another game (unless the system is shutting down: the run then saves nothing).
+    bool TakePlayerHold(const QString& name);
+    bool PlayingElsewhere = false;
     // The first showing: FormShow, with its player dialog, before the table is seen.
     void FirstShow();
-    // A logout, SIGTERM or the end of the session closes the table as a confirmed Quit does.
+    // A logout, SIGTERM, SIGINT, SIGHUP or the end of the session closes the table as a
+    // confirmed Quit does, without waiting for anyone: failures go to standard error.
     void WatchShutdown();
     void CloseForShutdown();
+    bool ShuttingDown = false;
+    // Called once, when the shutdown starts (the program bounds its length).
+    std::function<void()> ShutdownStarted;
+    // FormClose; true when the table may close: saved, or the player chose to quit without
+    // saving after the failure was shown, or the system is shutting down.
+    bool CloseSaved();
+    // A message for the player, or for standard error once nobody is there to answer.
+    void Tell(MessageKind kind, const QString& caption, const QString& text);
 
     // Hold advice: the A key shows the best hold and its payout on the status line, and
     // takes it away again; any other handler takes it away before it runs.

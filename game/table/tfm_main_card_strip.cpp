@@ -44,7 +44,8 @@ void TFM_Main::DrawCards(std::array<bool, 5> keep, Hand cards) {
 void TFM_Main::PumpWait(std::int32_t milliseconds) {
     QElapsedTimer timer;
     timer.start();
-    while (timer.elapsed() < std::int64_t{milliseconds}) {
+    // Someone leaving does not wait for the cards.
+    while (!ShuttingDown && timer.elapsed() < std::int64_t{milliseconds}) {
         QCoreApplication::processEvents();
         // Yield the processor between turns instead of spinning through the whole pause.
         std::this_thread::sleep_for(std::chrono::milliseconds(1));

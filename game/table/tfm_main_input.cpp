@@ -105,10 +105,11 @@ void TFM_Main::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    // A failed save keeps the table open, so that closing again repeats it.
-    if (!RunGuarded(this, [this] { FormClose(); })) {
+    // A failed save the player does not leave keeps the table open: closing again repeats it.
+    if (!CloseSaved()) {
         event->ignore();
         return;
     }
+    Hold.Release();
     event->accept();
 }

@@ -1,6 +1,7 @@
 // The settings file: language, card pause, window position, last player and options.
 #include "game/table/tfm_main.h"
 
+#include "game/records/player_name.h"
 #include "platform/ini_file.h"
 #include "platform/message_box.h"
 
@@ -16,18 +17,18 @@ QString OptionKey(int n) {
     return QStringLiteral("Opt%1").arg(n);
 }
 
-bool SettingsFileFound(QWidget* owner, const QString& path) {
+} // namespace
+
+bool TFM_Main::SettingsFileFound(const QString& path) {
     if (QFileInfo(path).isFile())
         return true;
-    ShowMessage(owner, MessageKind::Warning, QStringLiteral("Warning"),
-                QStringLiteral("Configuration file \"%1\" not found.").arg(path));
+    Tell(MessageKind::Warning, QStringLiteral("Warning"),
+         QStringLiteral("Configuration file \"%1\" not found.").arg(path));
     return false;
 }
 
-} // namespace
-
 bool TFM_Main::LoadSettings(const QString& path) {
-    if (!SettingsFileFound(this, path))
+    if (!SettingsFileFound(path))
         return false;
     const IniFile ini(path);
     Language =
@@ -36,7 +37,8 @@ bool TFM_Main::LoadSettings(const QString& path) {
     XDelayTime = ini.ReadInteger(MainSection, QStringLiteral("XDelayTime"), 50);
     StartLeft = static_cast<std::int16_t>(ini.ReadInteger(MainSection, QStringLiteral("Left"), -1));
     StartTop = static_cast<std::int16_t>(ini.ReadInteger(MainSection, QStringLiteral("Top"), -1));
-    PlayerName = ini.ReadString(OptionsSection, QStringLiteral("Player"), QStringLiteral("MR. ACE"))
+    PlayerName = WithoutControls(ini.ReadString(OptionsSection, QStringLiteral("Player"),
+                                                QStringLiteral("MR. ACE")))
                      .left(32);
     for (int n = 1; n <= 3; ++n)
         Options[n] = ini.ReadBool(OptionsSection, OptionKey(n), false);
@@ -46,7 +48,7 @@ bool TFM_Main::LoadSettings(const QString& path) {
 }
 
 bool TFM_Main::SaveSettings(const QString& path) {
-    if (!SettingsFileFound(this, path))
+    if (!SettingsFileFound(path))
         return false;
     IniFile ini(path);
     ini.WriteString(OptionsSection, QStringLiteral("Player"), PlayerName);

@@ -8,7 +8,8 @@
 #include "game/records/play_record.h"
 #include "game/records/player_record.h"
 #include "platform/error_handler.h"
-#include "platform/file_names.h"
+#include "platform/message_box.h"
+#include "platform/platform_error.h"
 #include "platform/screen_placement.h"
 #include "platform/termination_signal.h"
 
@@ -16,16 +17,8 @@
 #include <QCheckBox>
 #include <QTimer>
 
-namespace {
+#include <cstdio>
 
-// The files kept per player: the player records and the judged holds.
-QString RecordFile(const QString& programDir, const QString& name) {
-    return FindFileNoCase(programDir, name);
-}
-
-const QString PlayerFileName = QStringLiteral("Player.ini");
-
-} // namespace
 
 void TFM_Main::FirstShow() {
     // The close of a signal or logout during the player dialog waits until the table is up.
@@ -56,19 +49,31 @@ void TFM_Main::FormShow() {
     for (int n = 1; n <= 3; ++n)
         FM_Player->OptionBoxes[n]->setChecked(Options[n]);
     FM_Player->ED_Player->setText(PlayerName);
+    FM_Player->CanPlay = [this](const QString& name) { return TakePlayerHold(name.left(32)); };
     FM_Player->exec();
     PlayerName = FM_Player->ED_Player->text().left(32);
     for (int n = 1; n <= 3; ++n)
         Options[n] = FM_Player->OptionBoxes[n]->isChecked();
 
     PlayerStats stats{};
-    RecordReadable = RunGuarded(this, [&] {
-        LoadPlayerRecord(RecordFile(ProgramDir, PlayerFileName), PlayerName, ComboTable, stats);
-    });
+    RecordReadable = !PlayingElsewhere;
+    if (PlayingElsewhere) {
+        Tell(MessageKind::Information, QStringLiteral("Information"),
+             QStringLiteral("%1 is playing in another game: this run's play will not be saved.")
+                 .arg(PlayerName));
+    } else {
+        try {
+            LoadPlayerRecord(Places.RecordFile(PlayerFileName), PlayerName, ComboTable, stats);
+        } catch (const PlatformError& e) {
+            RecordReadable = false;
+            Tell(MessageKind::Error, QCoreApplication::applicationName(),
+                 e.Message + QStringLiteral(".\nThis run's play will not be saved."));
+        }
+    }
     if (!RecordReadable)
         ResetPlayerRecord(ComboTable, stats);
-    YourPlayReadable = RunGuarded(this, [&] {
-        YourPlay = LoadPlayRecord(RecordFile(ProgramDir, PlayRecordFileName), PlayerName);
+    YourPlayReadable = !PlayingElsewhere && RunGuarded(this, [&] {
+        YourPlay = LoadPlayRecord(Places.RecordFile(PlayRecordFileName), PlayerName);
     });
     TransferStats(true, stats);
     setWindowTitle(QStringLiteral("Lunvex - ") + PlayerName);
@@ -82,10 +87,44 @@ void TFM_Main::FormClose() {
     if (RecordReadable) {
         PlayerStats stats{};
         TransferStats(false, stats);
-        SavePlayerRecord(RecordFile(ProgramDir, PlayerFileName), PlayerName, ComboTable, stats);
+        SavePlayerRecord(Places.RecordFile(PlayerFileName), PlayerName, ComboTable, stats);
     }
     if (YourPlayReadable && YourPlayChanged)
-        SavePlayRecord(RecordFile(ProgramDir, PlayRecordFileName), PlayerName, YourPlay);
+        SavePlayRecord(Places.RecordFile(PlayRecordFileName), PlayerName, YourPlay);
+}
+
+bool TFM_Main::TakePlayerHold(const QString& name) {
+    PlayingElsewhere = Hold.Take(Places.RecordDir, name) == PlayerHold::Outcome::HeldElsewhere;
+    // Someone leaving is not kept in the dialog; the run then saves no record.
+    return !PlayingElsewhere || ShuttingDown;
+}
+
+bool TFM_Main::CloseSaved() {
+    if (ShuttingDown) {
+        try {
+            FormClose();
+        } catch (const std::exception& e) {
+            Tell(MessageKind::Error, QCoreApplication::applicationName(),
+                 QString::fromUtf8(e.what()));
+        }
+        return true;
+    }
+    if (RunGuarded(this, [this] { FormClose(); }))
+        return true;
+    // The failure was shown: the player may mend it and quit again, or leave now.
+    return ShowMessage(this, MessageKind::Confirmation, QStringLiteral("Confirm"),
+                       QStringLiteral("Quit Lunvex without saving?"),
+                       MessageButtons::YesNo) == MessageResult::Yes;
+}
+
+void TFM_Main::Tell(MessageKind kind, const QString& caption, const QString& text) {
+    if (!ShuttingDown) {
+        ShowMessage(this, kind, caption, text);
+        return;
+    }
+    std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
+                 qPrintable(QString(text).replace(u'\n', u' ')));
+    std::fflush(stderr);
 }
 
 void TFM_Main::TransferStats(bool Load, PlayerStats& Stats) {
@@ -103,12 +142,20 @@ void TFM_Main::WatchShutdown() {
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { CloseForShutdown(); });
     // Quitting without the table's close (the session manager's end) still saves.
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
-        if (isVisible())
-            RunGuarded(this, [this] { FormClose(); });
+        if (!isVisible())
+            return;
+        ShuttingDown = true;
+        CloseSaved();
+        Hold.Release();
     });
 }
 
 void TFM_Main::CloseForShutdown() {
+    if (!ShuttingDown) {
+        ShuttingDown = true;
+        if (ShutdownStarted)
+            ShutdownStarted();
+    }
     // A dialog open over the table closes as its own close command would: the player dialog
     // keeps the name shown, a question is answered Cancel. The table's close then waits for
     // the handler that opened it.

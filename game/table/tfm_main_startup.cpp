@@ -2,15 +2,19 @@
 
 #include "game/table/tfm_main.h"
 
+#include "game/records/play_record.h"
+#include "game/records/player_record.h"
 #include "platform/error_handler.h"
-#include "platform/file_names.h"
 #include "platform/message_box.h"
 #include "rules/random.h"
 
 void TFM_Main::FormCreate(const QString& programDir) {
     InitFailed = true;
     ProgramDir = programDir;
-    SettingsPath = FindFileNoCase(ProgramDir, QStringLiteral("Lunvex.ini"));
+    const QStringList recordFiles{PlayerFileName, PlayRecordFileName};
+    Places = ChooseFilePlaces(ProgramDir, recordFiles);
+    Places.RemoveLeftovers(recordFiles);
+    SettingsPath = Places.SettingsPath();
     RunGuarded(this, [this] {
         if (!LoadSettings(SettingsPath))
             return;

@@ -1,116 +1,15 @@
-#include "game/dialogs/upper_case_edit.h"
-#include "game/lunvex_windows.h"
 #include "game/records/player_record.h"
 #include "platform/ini_file.h"
-#include "tests/support/message_log.h"
+#include "tests/support/game_folder.h"
 
 #include <QCheckBox>
-#include <QDir>
-#include <QFile>
 #include <QLabel>
-#include <QPushButton>
-#include <QTemporaryDir>
-#include <QTest>
-#include <QTimer>
-
-#include <gtest/gtest.h>
 
 #include <csignal>
-#include <map>
 
 namespace {
 
-const char* const DistFiles[] = {"Lunvex.ini",   "CARDS1.BMP", "LETTERS.BMP",
-                                 "LETTERS1.BMP", "BRUSH.BMP",  "BRUSH1.BMP"};
-
-// What the player does in the player dialog before it closes.
-using DialogTurn = std::function<void(TFM_Player&)>;
-
-void PressPlay(TFM_Player& dialog) {
-    QTest::mouseClick(dialog.BT_Play, Qt::LeftButton);
-}
-
-DialogTurn TypeName(const QString& name) {
-    return [name](TFM_Player& dialog) {
-        dialog.ED_Player->clear();
-        QTest::keyClicks(dialog.ED_Player, name);
-        PressPlay(dialog);
-    };
-}
-
-// A program directory of its own, filled from the distribution folder.
-class Startup : public testing::Test {
-  protected:
-    void SetUp() override { Fill(); }
-
-    // The directory holds the distribution's files and nothing else.
-    void Fill() const {
-        ASSERT_TRUE(dir.isValid());
-        for (const QString& name : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden))
-            ASSERT_TRUE(QFile::remove(Path(name)));
-        for (const char* name : DistFiles)
-            ASSERT_TRUE(QFile::copy(QStringLiteral(LUNVEX_DIST_DIR "/") + name, Path(name)))
-                << name;
-    }
-
-    QString ProgramDir() const { return dir.path() + u'/'; }
-    QString Path(const QString& name) const { return ProgramDir() + name; }
-
-    // Every file of the directory with its bytes.
-    std::map<QString, QByteArray> Files() const {
-        std::map<QString, QByteArray> files;
-        for (const QString& name : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden)) {
-            QFile file(Path(name));
-            EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-            files[name] = file.readAll();
-        }
-        return files;
-    }
-
-    QByteArray Read(const QString& name) const { return Files()[name]; }
-
-    void WriteSettings(const QByteArray& text) const {
-        QFile file(Path("Lunvex.ini"));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(text);
-    }
-
-    // Creates the windows and shows the table, the player taking their turn in the dialog.
-    std::unique_ptr<LunvexWindows> Start(const DialogTurn& turn = PressPlay) {
-        auto windows = std::make_unique<LunvexWindows>(ProgramDir());
-        bool dialogShown = false;
-        QTimer::singleShot(0, &windows->FM_Player, [&] {
-            dialogShown = windows->FM_Player.isVisible();
-            EXPECT_FALSE(windows->FM_Main.isVisible()) << "the dialog comes before the table";
-            turn(windows->FM_Player);
-        });
-        EXPECT_TRUE(windows->Start());
-        EXPECT_TRUE(dialogShown);
-        EXPECT_TRUE(windows->FM_Main.isVisible());
-        return windows;
-    }
-
-    static void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
-
-    static void Quit(TFM_Main& table) {
-        MessageLog log(MessageResult::Ok);
-        Click(table.BT_Quit);
-        ASSERT_EQ(log.Messages.size(), 1);
-        EXPECT_EQ(log.Messages[0].Text, "Quit Lunvex?");
-        EXPECT_FALSE(table.isVisible());
-    }
-
-    QTemporaryDir dir{QString::fromLocal8Bit(qgetenv("LUNVEX_TEST_TMP")) + "/startup-XXXXXX"};
-};
-
-// Enabled game buttons: holds 1-5, Deal, Bet, Bet10, New, Collect.
-std::string Enabled(const TFM_Main& t) {
-    std::string s;
-    for (QPushButton* b : {t.BT_H1, t.BT_H2, t.BT_H3, t.BT_H4, t.BT_H5, t.BT_Deal, t.BT_Bet,
-                           t.BT_Bet10, t.BT_NewGame, t.BT_Collect})
-        s += b->isEnabled() ? '1' : '0';
-    return s;
-}
+class Startup : public GameFolder {};
 
 } // namespace
 
@@ -290,12 +189,14 @@ TEST_F(Startup, AFailedSettingsWriteKeepsTheTableOpenUntilAnotherCloseSaves) {
     TFM_Main& table = windows->FM_Main;
     Click(table.BT_NewGame);
     {
-        MessageLog log;
+        MessageLog log(MessageResult::No);
         table.close();
-        ASSERT_EQ(log.Messages.size(), 1);
+        ASSERT_EQ(log.Messages.size(), 2);
         EXPECT_EQ(log.Messages[0].Kind, MessageKind::Error);
         EXPECT_EQ(log.Messages[0].Caption, "Lunvex");
         EXPECT_EQ(log.Messages[0].Text, "Unable to write to " + table.SettingsPath + ".");
+        EXPECT_EQ(log.Messages[1].Text, "Quit Lunvex without saving?");
+        EXPECT_EQ(log.Messages[1].Buttons, MessageButtons::YesNo);
     }
     EXPECT_TRUE(table.isVisible());
     EXPECT_EQ(Read("Lunvex.ini"), big);
@@ -327,6 +228,8 @@ TEST_F(Startup, AnUnreadableRecordFileIsReportedPlayedFromZeroAndLeftAsItIs) {
     ASSERT_EQ(log.Messages.size(), 1);
     EXPECT_EQ(log.Messages[0].Kind, MessageKind::Error);
     EXPECT_TRUE(log.Messages[0].Text.startsWith("Unable to read " + Path("Player.ini")));
+    EXPECT_TRUE(log.Messages[0].Text.endsWith("bytes.\nThis run's play will not be saved."))
+        << log.Messages[0].Text.toStdString();
     EXPECT_EQ(table.State, tsGameOver);
     EXPECT_EQ(table.Credits, 0);
     EXPECT_EQ(Enabled(table), "0000000010");

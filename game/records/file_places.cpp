@@ -1,0 +1,87 @@
+#include "game/records/file_places.h"
+
+#include "game/records/player_hold.h"
+#include "platform/file_names.h"
+#include "platform/temporary_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <unistd.h>
+
+namespace {
+
+const QString SettingsName = QStringLiteral("Lunvex.ini");
+
+QString XdgDir(const char* variable, const QString& fallback) {
+    QString base = qEnvironmentVariable(variable);
+    if (!QDir::isAbsolutePath(base))
+        base = QDir::home().filePath(fallback);
+    return QDir::cleanPath(base + QStringLiteral("/lunvex")) + u'/';
+}
+
+// A copy of the file named name beside the program, unless dir already has one; a copy cut
+// short never takes the file's name.
+void FillFrom(const QString& programDir, const QString& dir, const QString& name) {
+    if (QFileInfo::exists(FindFileNoCase(dir, name)))
+        return;
+    QFile source(FindFileNoCase(programDir, name));
+    if (!QFileInfo(source.fileName()).isFile() || !source.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray bytes = source.readAll();
+    const QString target = dir + name;
+    TemporaryFile copy(target, 0666);
+    if (source.error() == QFileDevice::NoError && copy.Open() &&
+        copy.WriteAll(bytes.constData(), std::size_t(bytes.size())) &&
+        ::fsync(copy.Descriptor()) == 0)
+        copy.RenameOver(QFile::encodeName(target));
+}
+
+bool Prepared(const QString& dir) {
+    return QDir().mkpath(dir) && CanCreateAndRename(dir);
+}
+
+} // namespace
+
+QString FilePlaces::SettingsPath() const {
+    return FindFileNoCase(SettingsDir, SettingsName);
+}
+
+QString FilePlaces::RecordFile(const QString& name) const {
+    return FindFileNoCase(RecordDir, name);
+}
+
+void FilePlaces::RemoveLeftovers(const QStringList& recordNames) const {
+    ::RemoveLeftovers(SettingsDir, {SettingsName});
+    ::RemoveLeftovers(RecordDir, recordNames);
+    RemoveStaleHolds(RecordDir);
+}
+
+bool CanCreateAndRename(const QString& dir) {
+    const QString probe = QDir(dir).filePath(SettingsName);
+    TemporaryFile first(probe, 0600);
+    TemporaryFile second(probe, 0600);
+    return first.Open() && second.Open() && first.RenameOver(second.Path());
+}
+
+QString UserSettingsDir() {
+    return XdgDir("XDG_CONFIG_HOME", QStringLiteral(".config"));
+}
+
+QString UserRecordDir() {
+    return XdgDir("XDG_DATA_HOME", QStringLiteral(".local/share"));
+}
+
+FilePlaces ChooseFilePlaces(const QString& programDir, const QStringList& recordNames) {
+    const FilePlaces beside{programDir, programDir, true};
+    if (CanCreateAndRename(programDir))
+        return beside;
+    const FilePlaces user{UserSettingsDir(), UserRecordDir(), false};
+    if (!Prepared(user.SettingsDir) || !Prepared(user.RecordDir))
+        return beside;
+    FillFrom(programDir, user.SettingsDir, SettingsName);
+    for (const QString& name : recordNames)
+        FillFrom(programDir, user.RecordDir, name);
+    return user;
+}

@@ -1,0 +1,35 @@
+#pragma once
+// Where the game keeps the settings file, the per-player files and their locks: beside the
+// program when the game can create and rename files there (a portable copy, the installer's
+// per-user copy); otherwise Lunvex.ini in $XDG_CONFIG_HOME/lunvex and Player.ini in
+// $XDG_DATA_HOME/lunvex, first filled from the files beside the program. Chosen once, at start.
+
+#include <QString>
+#include <QStringList>
+
+struct FilePlaces {
+    QString SettingsDir; // each ending in "/"
+    QString RecordDir;
+    bool BesideProgram = true;
+
+    // The settings file, and a file of the record folder by its name, found in any letter case.
+    QString SettingsPath() const;
+    QString RecordFile(const QString& name) const;
+
+    // Removes what saves of the settings and of the named record files, and the holds, of
+    // games that were killed left behind; nothing else.
+    void RemoveLeftovers(const QStringList& recordNames) const;
+};
+
+// Looks at the program's folder and, when needed, prepares the user's folders, copying the
+// settings file and the named record files there that they lack. The program's folder is kept
+// when the user's folders cannot be made either: reading then still works.
+FilePlaces ChooseFilePlaces(const QString& programDir, const QStringList& recordNames);
+
+// Whether a new file can be created in dir and renamed there; leaves nothing behind.
+bool CanCreateAndRename(const QString& dir);
+
+// $XDG_CONFIG_HOME/lunvex/ and $XDG_DATA_HOME/lunvex/, or their defaults under $HOME when unset
+// or not absolute.
+QString UserSettingsDir();
+QString UserRecordDir();

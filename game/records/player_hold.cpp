@@ -1,0 +1,68 @@
+#include "game/records/player_hold.h"
+
+#include "platform/temporary_file.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace {
+
+const QString HoldPrefix = QStringLiteral(".Player.ini.hold.");
+
+} // namespace
+
+QString PlayerHoldPath(const QString& dir, const QString& name) {
+    return QDir(dir).filePath(HoldPrefix + QString::fromLatin1(name.toUtf8().toHex()));
+}
+
+PlayerHold::~PlayerHold() {
+    Release();
+}
+
+PlayerHold::Outcome PlayerHold::Take(const QString& dir, const QString& name) {
+    Release();
+    const QByteArray path = QFile::encodeName(PlayerHoldPath(dir, name));
+    // A file let go of or cleaned away between the open and the lock is opened anew.
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0)
+            return Outcome::Unavailable;
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            const bool elsewhere = errno == EWOULDBLOCK;
+            ::close(fd);
+            return elsewhere ? Outcome::HeldElsewhere : Outcome::Unavailable;
+        }
+        if (FileStillNamed(fd, path)) {
+            Fd = fd;
+            HoldPath = path;
+            return Outcome::Held;
+        }
+        ::close(fd);
+    }
+    return Outcome::Unavailable;
+}
+
+void PlayerHold::Release() {
+    if (Fd < 0)
+        return;
+    // Removed while still locked, so no other game can hold a file that is about to vanish.
+    ::unlink(HoldPath.constData());
+    ::close(Fd);
+    Fd = -1;
+}
+
+int RemoveStaleHolds(const QString& dir) {
+    int removed = 0;
+    const QDir folder(dir);
+    for (const QString& entry :
+         folder.entryList({HoldPrefix + u'*'}, QDir::Files | QDir::Hidden | QDir::System)) {
+        if (RemoveIfUnlocked(QFile::encodeName(folder.filePath(entry))))
+            ++removed;
+    }
+    return removed;
+}

@@ -1,0 +1,113 @@
+#include "platform/temporary_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int SuffixDigits = 8;
+
+bool SameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+} // namespace
+
+bool FileStillNamed(int fd, const QByteArray& path) {
+    struct stat open {
+    }, named{};
+    return ::fstat(fd, &open) == 0 && ::lstat(path.constData(), &named) == 0 &&
+           SameFile(open, named);
+}
+
+TemporaryFile::TemporaryFile(const QString& target, mode_t mode) {
+    const QFileInfo info(target);
+    const QString stem = QStringLiteral(".%1.").arg(info.fileName());
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString name = stem + QStringLiteral("%1").arg(QRandomGenerator::global()->generate(),
+                                                             SuffixDigits, 16, QChar(u'0'));
+        TempPath = QFile::encodeName(QDir(info.absolutePath()).filePath(name));
+        const int fd = ::open(TempPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd < 0 && errno == EEXIST)
+            continue;
+        if (fd < 0)
+            return;
+        if (::flock(fd, LOCK_EX) == 0 && FileStillNamed(fd, TempPath)) {
+            Fd = fd;
+            return;
+        }
+        ::close(fd);
+    }
+}
+
+TemporaryFile::~TemporaryFile() {
+    if (Fd < 0)
+        return;
+    ::unlink(TempPath.constData());
+    ::close(Fd);
+}
+
+bool TemporaryFile::WriteAll(const char* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t written = ::write(Fd, data, size);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            if (written == 0)
+                errno = ENOSPC;
+            return false;
+        }
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+bool TemporaryFile::RenameOver(const QByteArray& target) {
+    const bool renamed = ::rename(TempPath.constData(), target.constData()) == 0;
+    if (!renamed)
+        ::unlink(TempPath.constData());
+    // The lock goes with the close, after the rename: a cleaner never takes a file mid-save.
+    ::close(Fd);
+    Fd = -1;
+    return renamed;
+}
+
+bool RemoveIfUnlocked(const QByteArray& path) {
+    const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat info {};
+    const bool removed = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+                         ::flock(fd, LOCK_EX | LOCK_NB) == 0 && FileStillNamed(fd, path) &&
+                         ::unlink(path.constData()) == 0;
+    ::close(fd);
+    return removed;
+}
+
+int RemoveLeftovers(const QString& dir, const QStringList& targetNames) {
+    QStringList names;
+    for (const QString& name : targetNames)
+        names << QRegularExpression::escape(name);
+    const QRegularExpression leftover(
+        QStringLiteral("^\\.(%1)\\.[0-9a-f]{%2}$").arg(names.join(u'|')).arg(SuffixDigits),
+        QRegularExpression::CaseInsensitiveOption);
+    int removed = 0;
+    const QDir folder(dir);
+    for (const QString& entry : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (!leftover.match(entry).hasMatch())
+            continue;
+        if (RemoveIfUnlocked(QFile::encodeName(folder.filePath(entry))))
+            ++removed;
+    }
+    return removed;
+}

@@ -1,0 +1,140 @@
+// Where the settings and records live: beside the program when the game can create and rename
+// files there, else in the user's folders, filled once from the files beside the program.
+// The read-only cases need file modes to hold: CI runs this test as an unprivileged user.
+#include "game/records/file_places.h"
+#include "tests/support/file_modes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList Entries(const QString& dir) {
+    QStringList entries =
+        QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    entries.sort();
+    return entries;
+}
+
+QByteArray Read(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void Write(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+class Places : public testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        program = dir.path() + "/program/";
+        home = dir.path() + "/home";
+        ASSERT_TRUE(QDir().mkpath(program));
+        ASSERT_TRUE(QDir().mkpath(home));
+        Write(program + "LUNVEX.INI", "[Options]\nPlayer=ANN\n");
+        Write(program + "Player.ini", "[ANN]\nSTATS3=5\n");
+        for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"})
+            saved.append({name, qgetenv(name)});
+        qputenv("HOME", QFile::encodeName(home));
+        qunsetenv("XDG_CONFIG_HOME");
+        qunsetenv("XDG_DATA_HOME");
+    }
+
+    void TearDown() override {
+        QFile::setPermissions(program, QFileDevice::Permissions(0x7700));
+        QFile::setPermissions(home, QFileDevice::Permissions(0x7700));
+        for (const auto& [name, value] : saved) {
+            if (value.isNull())
+                qunsetenv(name);
+            else
+                qputenv(name, value);
+        }
+    }
+
+    void MakeReadOnly(const QString& folder) const {
+        ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    }
+
+    QTemporaryDir dir{QString::fromLocal8Bit(qgetenv("LUNVEX_TEST_TMP")) + "/places-XXXXXX"};
+    QString program, home;
+    QList<std::pair<const char*, QByteArray>> saved;
+};
+
+} // namespace
+
+TEST_F(Places, AWritableProgramFolderKeepsTheFilesBesideTheProgram) {
+    const QStringList before = Entries(program);
+    const FilePlaces places = ChooseFilePlaces(program, {"Player.ini"});
+    EXPECT_TRUE(places.BesideProgram);
+    EXPECT_EQ(places.SettingsPath(), program + "LUNVEX.INI") << "found in any letter case";
+    EXPECT_EQ(places.RecordFile("Player.ini"), program + "Player.ini");
+    EXPECT_EQ(Entries(program), before) << "the test of the folder leaves nothing";
+    EXPECT_FALSE(QFile::exists(home + "/.config"));
+}
+
+TEST_F(Places, AFolderThatTakesNoNewFileSendsThemToTheUserFoldersFilledOnce) {
+    SKIP_UNLESS_FILE_MODES_HOLD();
+    // Its files may be written, but no file may be created or renamed in it.
+    MakeReadOnly(program);
+    struct Case {
+        const char* what;
+        const char* config; // XDG_CONFIG_HOME, or nullptr for unset
+        const char* data;
+        QString settingsDir, recordDir;
+    };
+    const Case cases[] = {
+        {"unset", nullptr, nullptr, home + "/.config/lunvex/", home + "/.local/share/lunvex/"},
+        {"set", "/xdg/config", "/xdg/data", dir.path() + "/xdg/config/lunvex/",
+         dir.path() + "/xdg/data/lunvex/"},
+        {"relative, so not used", "config", "data", home + "/.config/lunvex/",
+         home + "/.local/share/lunvex/"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(QDir(home).removeRecursively() && QDir().mkpath(home));
+        for (const auto& [variable, value] :
+             {std::pair{"XDG_CONFIG_HOME", c.config}, std::pair{"XDG_DATA_HOME", c.data}}) {
+            if (value == nullptr)
+                qunsetenv(variable);
+            else
+                qputenv(variable, QByteArray(value).startsWith('/')
+                                      ? QFile::encodeName(dir.path()) + value
+                                      : QByteArray(value));
+        }
+        const FilePlaces places = ChooseFilePlaces(program, {"Player.ini"});
+        EXPECT_FALSE(places.BesideProgram);
+        EXPECT_EQ(places.SettingsDir, c.settingsDir);
+        EXPECT_EQ(places.RecordDir, c.recordDir);
+        EXPECT_EQ(Read(places.SettingsPath()), "[Options]\nPlayer=ANN\n");
+        EXPECT_EQ(Read(places.RecordFile("Player.ini")), "[ANN]\nSTATS3=5\n");
+        EXPECT_EQ(Entries(c.settingsDir), QStringList{"Lunvex.ini"});
+        EXPECT_EQ(Entries(c.recordDir), QStringList{"Player.ini"});
+
+        // Filled once: what the game saved there stays at the next start.
+        Write(places.SettingsPath(), "[Options]\nPlayer=BOB\n");
+        QFile::remove(places.RecordFile("Player.ini"));
+        Write(places.RecordDir + "PLAYER.INI", "[BOB]\n");
+        const FilePlaces again = ChooseFilePlaces(program, {"Player.ini"});
+        EXPECT_EQ(Read(again.SettingsPath()), "[Options]\nPlayer=BOB\n");
+        EXPECT_EQ(again.RecordFile("Player.ini"), again.RecordDir + "PLAYER.INI");
+        EXPECT_EQ(Read(again.RecordFile("Player.ini")), "[BOB]\n");
+    }
+    EXPECT_EQ(Entries(program), (QStringList{"LUNVEX.INI", "Player.ini"}));
+}
+
+TEST_F(Places, WithNoFolderToWriteTheFilesAreReadBesideTheProgram) {
+    SKIP_UNLESS_FILE_MODES_HOLD();
+    MakeReadOnly(program);
+    MakeReadOnly(home);
+    const FilePlaces places = ChooseFilePlaces(program, {"Player.ini"});
+    EXPECT_TRUE(places.BesideProgram);
+    EXPECT_EQ(places.SettingsPath(), program + "LUNVEX.INI");
+    EXPECT_EQ(Entries(home), QStringList{});
+}
