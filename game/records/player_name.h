@@ -1,6 +1,7 @@
 #pragma once
-// What a player name may hold: no control characters (a pasted line break, tab or NUL), no
-// line or paragraph separator and no half of a surrogate pair, so that every file can store it.
+// What a player name may hold: characters that every file of the game can store. No control
+// characters (a pasted line break, tab or NUL) and none that the settings file's code page,
+// Windows-1252, lacks (an emoji, a Chinese letter).
 
 #include <QString>
 

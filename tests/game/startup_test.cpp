@@ -189,7 +189,7 @@ TEST_F(Startup, AFailedSettingsWriteKeepsTheTableOpenUntilAnotherCloseSaves) {
     TFM_Main& table = windows->FM_Main;
     Click(table.BT_NewGame);
     {
-        MessageLog log(MessageResult::No);
+        MessageLog log;
         table.close();
         ASSERT_EQ(log.Messages.size(), 2);
         EXPECT_EQ(log.Messages[0].Kind, MessageKind::Error);

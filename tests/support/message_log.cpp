@@ -1,9 +1,10 @@
 #include "tests/support/message_log.h"
 
-MessageLog::MessageLog(MessageResult answer) : Answer(answer) {
+MessageLog::MessageLog(MessageResult answer, MessageResult yesNo)
+    : Answer(answer), YesNoAnswer(yesNo) {
     SetMessageResponder([this](const MessageRequest& request) {
         Messages.append(request);
-        return Answer;
+        return request.Buttons == MessageButtons::YesNo ? YesNoAnswer : Answer;
     });
 }
 

@@ -8,9 +8,12 @@
 
 class MessageLog {
   public:
-    explicit MessageLog(MessageResult answer = MessageResult::Ok);
+    // Yes-or-no questions get yesNo, every other box answer.
+    explicit MessageLog(MessageResult answer = MessageResult::Ok,
+                        MessageResult yesNo = MessageResult::No);
     ~MessageLog();
 
     QList<MessageRequest> Messages;
     MessageResult Answer;
+    MessageResult YesNoAnswer;
 };

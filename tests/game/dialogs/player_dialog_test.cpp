@@ -107,6 +107,32 @@ TEST(PlayerDialog, StopsTypingAtSixteenButShowsALongerStoredNameWhole) {
     }
 }
 
+TEST(PlayerDialog, DropsWhatNoFileCanHoldAsItIsPasted) {
+    struct Case {
+        const char* what;
+        QString pasted, name;
+    };
+    const Case cases[] = {
+        {"line breaks", QStringLiteral("ann\r\nlee\n"), "JOANNLEE"},
+        {"a tab, a NUL and a delete", QStringLiteral("a\tb") + QChar(0) + QStringLiteral("c\x7f"),
+         "JOABC"},
+        {"C1 controls and separators", QStringLiteral("x\u0085y\u2028z\u2029"), "JOXYZ"},
+        {"what the settings file cannot hold",
+         QStringLiteral("\u00e9t\u00e9 \u4e2d\U0001F0A1\u20ac") + QChar(0xD83D),
+         "JO\u00c9T\u00c9 \u20ac"},
+        {"nothing but controls", QStringLiteral("\n\t\r"), "JO"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OpenDialog open(QStringLiteral("JO"));
+        QApplication::clipboard()->setText(c.pasted);
+        QTest::keyClick(open.dialog.ED_Player, Qt::Key_End);
+        QTest::keyClick(open.dialog.ED_Player, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(open.Name(), c.name);
+        EXPECT_EQ(open.dialog.ED_Player->cursorPosition(), c.name.size());
+    }
+}
+
 TEST(PlayerDialog, OptionBoxesAreTheThreeCheckBoxesInOrder) {
     TFM_Player dialog;
     const char* captions[] = {"use Jokers", "3 deals", "partial doubling"};
