@@ -1,8 +1,8 @@
 #include "platform/ini_file.h"
 
 #include "platform/platform_error.h"
-#include "platform/windows_1252.h"
 #include "platform/temporary_file.h"
+#include "platform/windows_1252.h"
 
 #include <QFile>
 #include <QFileInfo>

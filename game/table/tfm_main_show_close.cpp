@@ -19,7 +19,6 @@
 
 #include <cstdio>
 
-
 void TFM_Main::FirstShow() {
     // The close of a signal or logout during the player dialog waits until the table is up.
     ++HandlersRunning;
