@@ -200,6 +200,8 @@ class TFM_Main : public QWidget {
     void HideAdvice();
     // Shows text on the status line in the advice's place, taken away as the advice is.
     void ShowAside(const QString& text);
+    // What is shown there is the advice itself, which the A key takes away again.
+    bool AsideIsAdvice = false;
     bool AdviceShown = false;
     QString AdviceCoveredText;
     // The return under perfect play of the deck in use, worked out once in the background

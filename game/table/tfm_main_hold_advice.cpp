@@ -15,6 +15,7 @@ void TFM_Main::ShowAdvice() {
     const HoldOutcomes outcomes =
         EvaluateHolds(GameDrawCounts(DeckSize), Cards, UsedCards, MultipliersOf(ComboTable));
     ShowAside(HoldAdviceText(QStringLiteral("HOLD"), BestHold(outcomes)));
+    AsideIsAdvice = true;
 }
 
 void TFM_Main::ShowAside(const QString& text) {
@@ -22,6 +23,7 @@ void TFM_Main::ShowAside(const QString& text) {
         AdviceCoveredText = LedTexts[2];
     ShowLedLine(text, 2);
     AdviceShown = true;
+    AsideIsAdvice = false;
 }
 
 void TFM_Main::HideAdvice() {

@@ -68,7 +68,7 @@ void TFM_Main::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (key == Qt::Key_A) {
-        if (AdviceShown)
+        if (AdviceShown && AsideIsAdvice)
             HideAdvice();
         else
             RunHandler([this] { ShowAdvice(); });

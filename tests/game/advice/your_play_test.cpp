@@ -148,6 +148,12 @@ TEST(YourPlay, TheWarningHoldsACostlyDrawBackOnceAndOnlyWhenOn) {
     t.Key('w');
     EXPECT_FALSE(t->HoldWarning);
     EXPECT_EQ(t->LedTexts[2], "WARNING OFF");
+    DealClass(t, 1, 9);
+    t.Key('w');
+    t.Key('a');
+    EXPECT_EQ(t->LedTexts[2], "HOLD 12345 X50") << "A gives the advice in the warning's place";
+    t.Key('a');
+    EXPECT_EQ(t->LedTexts[2], "");
 }
 
 // Three hands at stake 4: a royal flush thrown away without its ten, then two hands held well.
