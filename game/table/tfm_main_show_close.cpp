@@ -71,9 +71,16 @@ void TFM_Main::FormShow() {
     }
     if (!RecordReadable)
         ResetPlayerRecord(ComboTable, stats);
-    YourPlayReadable = !PlayingElsewhere && RunGuarded(this, [&] {
-        YourPlay = LoadPlayRecord(Places.RecordFile(PlayRecordFileName), PlayerName);
-    });
+    YourPlayReadable = !PlayingElsewhere;
+    if (YourPlayReadable) {
+        try {
+            YourPlay = LoadPlayRecord(Places.RecordFile(PlayRecordFileName), PlayerName);
+        } catch (const PlatformError& e) {
+            YourPlayReadable = false;
+            Tell(MessageKind::Error, QCoreApplication::applicationName(),
+                 e.Message + QStringLiteral(".\nThis run's judged holds will not be saved."));
+        }
+    }
     TransferStats(true, stats);
     setWindowTitle(QStringLiteral("Lunvex - ") + PlayerName);
     SetupGame();

@@ -105,4 +105,26 @@ TEST_F(YourPlayRun, JudgedHoldsAndTheWarningAreKeptForTheNextRun) {
     EXPECT_EQ(Read(PlayRecordFileName), plays) << "nothing judged, nothing written";
 }
 
+TEST_F(YourPlayRun, AnUnreadableFileIsReportedPlayedWithAndLeftAsItIs) {
+    // A line longer than the INI file reads.
+    const QByteArray damaged = "[MR. ACE]\nDecisions=5\n; " + QByteArray(5000, 'x') + "\n";
+    {
+        QFile file(Path(PlayRecordFileName));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(damaged);
+    }
+    MessageLog log;
+    auto windows = Start();
+    TFM_Main& table = windows->FM_Main;
+    ASSERT_EQ(log.Messages.size(), 1);
+    EXPECT_EQ(log.Messages[0].Kind, MessageKind::Error);
+    EXPECT_TRUE(log.Messages[0].Text.endsWith(".\nThis run's judged holds will not be saved."))
+        << log.Messages[0].Text.toStdString();
+    ThrowAwayARoyal(table);
+    EXPECT_EQ(table.YourPlay.ThisRun.Mistakes, 1) << "the run is judged all the same";
+    Quit(table);
+    EXPECT_EQ(Read(PlayRecordFileName), damaged);
+    EXPECT_TRUE(Read("Player.ini").startsWith("[MR. ACE]\n")) << "the record is saved";
+}
+
 } // namespace
