@@ -2,6 +2,7 @@
 
 #include "game/dialogs/dialog_pictures.h"
 #include "game/dialogs/upper_case_edit.h"
+#include "game/records/player_name.h"
 #include "platform/app_style.h"
 #include "platform/message_box.h"
 
@@ -84,6 +85,16 @@ void TFM_Player::FormClose() {
 
 void TFM_Player::done(int result) {
     FormClose();
+    const QString unstorable = UnstorableCharacter(ED_Player->text());
+    if (!unstorable.isEmpty()) {
+        ShowMessage(this, MessageKind::Warning, QStringLiteral("Warning"),
+                    QStringLiteral("The character \"%1\" cannot be stored in the player records. "
+                                   "Please type the name without it.")
+                        .arg(unstorable));
+        ED_Player->setFocus();
+        ED_Player->selectAll();
+        return;
+    }
     if (CanPlay && !CanPlay(ED_Player->text())) {
         ShowMessage(this, MessageKind::Information, QStringLiteral("Information"),
                     QStringLiteral("%1 is already playing in another game.\n"

@@ -44,7 +44,8 @@ class TFM_Player : public QDialog {
     void BT_PlayClick();
     void FormClose();
 
-    // Every way the dialog closes (Play, Escape, the window's close command) passes here.
+    // Every way the dialog closes (Play, Escape, the window's close command) passes here; a
+    // name that the game's files cannot store keeps the dialog open, with a warning.
     void done(int result) override;
 
   protected:

@@ -6,6 +6,7 @@
 #include "game/dialogs/tfm_player.h"
 #include "game/dialogs/upper_case_edit.h"
 #include "game/records/play_record.h"
+#include "game/records/player_name.h"
 #include "game/records/player_record.h"
 #include "platform/error_handler.h"
 #include "platform/message_box.h"
@@ -164,7 +165,10 @@ void TFM_Main::CloseForShutdown() {
     }
     // A dialog open over the table closes as its own close command would: the player dialog
     // keeps the name shown, a question is answered Cancel. The table's close then waits for
-    // the handler that opened it.
+    // the handler that opened it. A name the files cannot store is no reason to stay open:
+    // it goes, as an empty name does.
+    if (FM_Player != nullptr && !UnstorableCharacter(FM_Player->ED_Player->text()).isEmpty())
+        FM_Player->ED_Player->clear();
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window->isModal() && window->isVisible())
             window->close();

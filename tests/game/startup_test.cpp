@@ -300,6 +300,33 @@ TEST_F(Startup, ASignalDuringThePlayerDialogTakesTheNameShownAndSaves) {
     EXPECT_TRUE(Read("Player.ini").contains("[EVE]"));
 }
 
+TEST_F(Startup, ASignalDuringThePlayerDialogDropsANameTheFilesCannotStore) {
+    MessageLog log;
+    auto windows = Start([](TFM_Player& dialog) {
+        dialog.ED_Player->setText(QString::fromUtf8("ŁUKASZ"));
+        ASSERT_EQ(raise(SIGTERM), 0);
+    });
+    EXPECT_EQ(windows->FM_Main.PlayerName, "MR. ACE");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !windows->FM_Main.isVisible(); }));
+    EXPECT_TRUE(log.Messages.isEmpty());
+    EXPECT_TRUE(Read("Player.ini").contains("[MR. ACE]"));
+}
+
+TEST_F(Startup, ANameInWindows1252IsSavedInItAndResumedByTheNextStart) {
+    {
+        auto windows = Start(TypeName(QString::fromUtf8("nicolò")));
+        EXPECT_EQ(windows->FM_Main.PlayerName, QString::fromUtf8("NICOLÒ"));
+        Click(windows->FM_Main.BT_NewGame);
+        Quit(windows->FM_Main);
+    }
+    EXPECT_TRUE(Read("Lunvex.ini").contains("Player=NICOL\xd2"));
+    EXPECT_TRUE(Read("Player.ini").contains("STATS3=10"));
+    EXPECT_FALSE(Read("Lunvex.ini").contains("\xc3\x92")) << "not UTF-8";
+    auto windows = Start();
+    EXPECT_EQ(windows->FM_Main.PlayerName, QString::fromUtf8("NICOLÒ"));
+    EXPECT_EQ(windows->FM_Main.Credits, 10);
+}
+
 TEST_F(Startup, TheEndOfTheSessionSavesAnOpenTable) {
     auto windows = Start(TypeName("bob"));
     Click(windows->FM_Main.BT_NewGame);

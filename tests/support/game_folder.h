@@ -5,6 +5,7 @@
 #include "game/dialogs/upper_case_edit.h"
 #include "game/lunvex_windows.h"
 #include "tests/support/message_log.h"
+#include "tests/support/type_text.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,7 +33,7 @@ inline void PressPlay(TFM_Player& dialog) {
 inline DialogTurn TypeName(const QString& name) {
     return [name](TFM_Player& dialog) {
         dialog.ED_Player->clear();
-        QTest::keyClicks(dialog.ED_Player, name);
+        TypeText(dialog.ED_Player, name);
         PressPlay(dialog);
     };
 }

@@ -1,5 +1,7 @@
 #include "game/dialogs/tfm_player.h"
 #include "game/dialogs/upper_case_edit.h"
+#include "tests/support/message_log.h"
+#include "tests/support/type_text.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -68,6 +70,40 @@ TEST(PlayerDialog, TurnsOnlyAnEmptyNameIntoMrAceHoweverItCloses) {
     }
 }
 
+TEST(PlayerDialog, RefusesANameTheFilesCannotStoreAndStaysOpen) {
+    enum How { Play, WindowManager, Escape };
+    for (How how : {Play, WindowManager, Escape}) {
+        SCOPED_TRACE(testing::Message() << "close " << how);
+        OpenDialog open(QStringLiteral("OLD NAME"));
+        open.dialog.ED_Player->selectAll();
+        TypeText(open.dialog.ED_Player, QString::fromUtf8("łukasz"));
+        ASSERT_EQ(open.Name(), QString::fromUtf8("ŁUKASZ"));
+        MessageLog log;
+        const auto close = [&] {
+            if (how == Play)
+                QTest::mouseClick(open.dialog.BT_Play, Qt::LeftButton);
+            else if (how == WindowManager)
+                open.dialog.close();
+            else
+                QTest::keyClick(open.dialog.ED_Player, Qt::Key_Escape);
+        };
+        close();
+        EXPECT_TRUE(open.dialog.isVisible());
+        ASSERT_EQ(log.Messages.size(), 1);
+        EXPECT_EQ(log.Messages[0].Kind, MessageKind::Warning);
+        EXPECT_EQ(log.Messages[0].Text,
+                  QString::fromUtf8("The character \"Ł\" cannot be stored in the player records. "
+                                    "Please type the name without it."));
+        EXPECT_EQ(open.Name(), QString::fromUtf8("ŁUKASZ")) << "the name is kept to mend";
+
+        TypeText(open.dialog.ED_Player, QString::fromUtf8("€ Ÿ ò"));
+        close();
+        EXPECT_FALSE(open.dialog.isVisible()) << "Windows-1252 has these";
+        EXPECT_EQ(open.Name(), QString::fromUtf8("€ Ÿ Ò"));
+        EXPECT_EQ(log.Messages.size(), 1);
+    }
+}
+
 TEST(PlayerDialog, TypingReplacesTheSelectedNameOnShow) {
     OpenDialog open(QStringLiteral("MR. ACE"));
     QTest::keyClicks(open.dialog.ED_Player, QStringLiteral("bob"));
@@ -117,9 +153,9 @@ TEST(PlayerDialog, DropsWhatNoFileCanHoldAsItIsPasted) {
         {"a tab, a NUL and a delete", QStringLiteral("a\tb") + QChar(0) + QStringLiteral("c\x7f"),
          "JOABC"},
         {"C1 controls and separators", QStringLiteral("x\u0085y\u2028z\u2029"), "JOXYZ"},
-        {"what the settings file cannot hold",
+        {"half a surrogate pair; letters the files cannot store stay to be refused",
          QStringLiteral("\u00e9t\u00e9 \u4e2d\U0001F0A1\u20ac") + QChar(0xD83D),
-         "JO\u00c9T\u00c9 \u20ac"},
+         "JO\u00c9T\u00c9 \u4e2d\U0001F0A1\u20ac"},
         {"nothing but controls", QStringLiteral("\n\t\r"), "JO"},
     };
     for (const Case& c : cases) {

@@ -1,5 +1,6 @@
 // The player record file: the stored form, the checksum test, names the format cannot hold,
 // and other players' sections.
+#include "game/records/player_name.h"
 #include "game/records/player_record.h"
 #include "tests/support/message_log.h"
 
@@ -214,6 +215,19 @@ TEST_F(PlayerRecordFile, NamesTheFormatCannotHoldNeverMeetAnotherRecord) {
     EXPECT_EQ(Load("BOB"), std::make_pair(Hits(Table(100)), PlayerStats{100, 100, 100, 100}));
     const std::string file = ReadFile();
     EXPECT_EQ(std::count(file.begin(), file.end(), '['), std::size(hostile) + 1);
+}
+
+TEST(UnstorableCharacter, IsTheFirstCharacterWindows1252Lacks) {
+    const struct {
+        const char* Name;
+        const char* Unstorable;
+    } cases[] = {{"MR. ACE", ""}, {"NICOLÒ €", ""}, {"ŒŸŽ", ""},          {"ŁUKASZ", "Ł"},
+                 {"AŁBĘ", "Ł"},   {"BOB😀Ł", "😀"},   {"\u0080", "\u0080"}, {"ÅSA\u2603", "\u2603"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(UnstorableCharacter(QString::fromUtf8(c.Name)), QString::fromUtf8(c.Unstorable))
+            << c.Name;
+    EXPECT_EQ(UnstorableCharacter(QString(QChar(0xD83D))), QString(QChar(0xD83D)))
+        << "a lone surrogate";
 }
 
 TEST(PlayerSection, OrdinaryNamesAreStoredAsTheyAre) {
