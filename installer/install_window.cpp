@@ -117,6 +117,8 @@ void TFM_Main::CreateControls() {
     LAB_Where->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     LAB_Where->setWordWrap(true);
     LAB_Where->setTextFormat(Qt::PlainText);
+    LAB_Where->setFont(SansFont(13));
+    SetColour(LAB_Where, QPalette::WindowText, Qt::black);
 
     PAN_Cfg = MakePanel(new QFrame(Panel1), {8, 8, 281, 161}, QFrame::Sunken);
 
