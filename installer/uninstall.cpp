@@ -66,19 +66,22 @@ RemovalReport Uninstall(const QString& folder, bool purge, const QString& startD
 
     const QString settings = QString::fromLatin1(SettingsName);
     const QString records = QString::fromLatin1(RecordsName);
+    const QString judged = QString::fromLatin1(JudgedHoldsName);
     QStringList names = CopiedFiles();
     names.removeIf(
         [&](const QString& name) { return !name.compare(settings, Qt::CaseInsensitive); });
-    const QStringList players = {settings, records, records + QStringLiteral(".lock")};
-    if (purge)
+    const QStringList players = {settings, records, judged};
+    if (purge) {
         names += players;
+        names += {records + QStringLiteral(".lock"), judged + QStringLiteral(".lock")};
+    }
     for (const QString& name : std::as_const(names)) {
         const QFileInfo file(FindFileNoCase(dir, name));
         if (file.isFile() && !file.isSymLink())
             RemoveFile(file.filePath(), report);
     }
     if (!purge) {
-        for (const QString& name : players.mid(0, 2)) {
+        for (const QString& name : players) {
             if (FileExistsNoCase(dir, name))
                 report.Kept.append(FindFileNoCase(dir, name));
         }

@@ -27,6 +27,8 @@ class Uninstall : public MenuFixture {
         Restart();
         WriteAll(dest + "/Player.ini", "[ANN]\nSTATS3=40\n");
         WriteAll(dest + "/Player.ini.lock", "");
+        WriteAll(dest + "/Decisions.ini", "[ANN]\nDecisions=3\n");
+        WriteAll(dest + "/Decisions.ini.lock", "");
         WriteAll(dest + "/notes.txt", "mine");
         QDir().mkpath(dest + "/saves");
     }
@@ -48,13 +50,15 @@ TEST_F(Uninstall, RemovesTheMenuAndWhatWasCopiedAndNothingElse) {
     const QStringList source = Snapshot(Source);
     const QString dest = Home + "/LUNVEX";
     InstallPlayed(dest);
-    const QStringList kept = Snapshot(dest).filter(QRegularExpression("^(Player|notes|saves)"));
+    const QStringList kept =
+        Snapshot(dest).filter(QRegularExpression("^(Player|Decisions|notes|saves)"));
 
     EXPECT_EQ(Run({"--uninstall", "~/LUNVEX"}), 0) << Err.toStdString();
     EXPECT_TRUE(MenuGone());
     EXPECT_EQ(EntriesOf(dest),
-              (QStringList{"Lunvex.ini", "Player.ini", "Player.ini.lock", "notes.txt", "saves"}));
-    EXPECT_EQ(Snapshot(dest).filter(QRegularExpression("^(Player|notes|saves)")), kept);
+              (QStringList{"Decisions.ini", "Decisions.ini.lock", "Lunvex.ini", "Player.ini",
+                           "Player.ini.lock", "notes.txt", "saves"}));
+    EXPECT_EQ(Snapshot(dest).filter(QRegularExpression("^(Player|Decisions|notes|saves)")), kept);
     EXPECT_EQ(Snapshot(Source), source);
     QStringList removed{"the menu item \"Lunvex\"", "the menu item \"Lunvex Help\"",
                         "the menu folder \"Lunvex\""};
@@ -66,6 +70,7 @@ TEST_F(Uninstall, RemovesTheMenuAndWhatWasCopiedAndNothingElse) {
         lines.append("Removed " + line);
     lines << "Kept " + dest + "/Lunvex.ini"
           << "Kept " + dest + "/Player.ini"
+          << "Kept " + dest + "/Decisions.ini"
           << "(--purge removes the records and settings too.)";
     EXPECT_EQ(Out, lines.join('\n') + '\n');
     EXPECT_EQ(Err, "");
