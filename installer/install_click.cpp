@@ -1,5 +1,6 @@
 #include "installer/install_window.h"
 
+#include "game/records/file_places.h"
 #include "installer/copy_one_file.h"
 #include "installer/directories.h"
 #include "installer/group_commands.h"
@@ -46,7 +47,11 @@ void TFM_Main::BT_InstallClick() {
         if (const QString icon = QString::fromLatin1(IconName); FileExistsNoCase(SourceDir, icon))
             CopyOneFile(FindFileNoCase(SourceDir, icon), FindFileNoCase(DestDir, icon));
     }
-    WriteHelpLanguage(FindFileNoCase(DestDir, QString::fromLatin1(SettingsName)));
+    // Played where it lies, the game may keep its settings in the user's folders; the
+    // language goes where the game will read it.
+    const QString settingsDir =
+        CBX_Copy->isChecked() ? DestDir : ChooseFilePlaces(DestDir, {}).SettingsDir;
+    WriteHelpLanguage(FindFileNoCase(settingsDir, QString::fromLatin1(SettingsName)));
     if (CBX_Group->isChecked())
         SendGroupCommands(*DDE_Progman, DestDir, LanguageIndex(), IconPath());
     ShowCompleted();

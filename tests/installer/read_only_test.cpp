@@ -39,14 +39,16 @@ TEST_F(ReadOnly, ASourceThatCannotBeWrittenInstallsInBothLanguages) {
         EXPECT_TRUE(StatOf(Root + "/dest/Lunvex.ini").st_mode & S_IWUSR);
     }
 
-    // Playing from the read-only folder itself, the language cannot be recorded: said so.
+    // Played from the read-only folder itself, the game keeps its settings in the user's
+    // folders: the language goes there.
     Restart();
     Window().CBX_Copy->setChecked(false);
     Install(Root + "/dest", true);
-    ASSERT_EQ(Log.Messages.size(), 1);
-    EXPECT_EQ(Log.Messages[0].Text, "Unable to write to " + Source + "/Lunvex.ini.");
-    EXPECT_FALSE(Completed());
+    EXPECT_TRUE(Log.Messages.isEmpty()) << Log.Messages.value(0).Text.toStdString();
+    EXPECT_TRUE(Completed());
     EXPECT_EQ(Snapshot(Source), source);
+    EXPECT_EQ(ReadAll(Root + "/config/lunvex/Lunvex.ini"),
+              ReadAll(Source + "/Lunvex.ini").replace("Language=ENG", "Language=ITA"));
 }
 
 TEST_F(ReadOnly, RemovalSaysWhatItCouldNotRemove) {
