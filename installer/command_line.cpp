@@ -22,9 +22,9 @@ game and its help to your desktop's menu.
                       the "Lunvex" menu folder once it is empty) and the files
                       the installer copied into FOLDER. The players' records
                       (Player.ini, Decisions.ini) and the settings (Lunvex.ini)
-                      stay; FOLDER
-                      itself goes only when nothing is left in it. "~" is your
-                      home folder, and a relative FOLDER is taken from there.
+                      stay; FOLDER itself goes only when nothing is left in it.
+                      "~" is your home folder, and a relative FOLDER is taken
+                      from there.
   --purge             with --uninstall: removes the records and settings too.
   --help              prints this text.
 )";
