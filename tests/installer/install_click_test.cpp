@@ -221,4 +221,34 @@ TEST_F(InstallClick, AFileInOtherLettersIsTheOneReplaced) {
     EXPECT_FALSE(QFileInfo::exists(Root + "/dest/cards1.bmp"));
 }
 
+// The readme's list of files, from the build's own distribution folder.
+QStringList ReadmeFiles(const QString& readme) {
+    QStringList names;
+    const QString text = QString::fromUtf8(ReadAll(readme));
+    const QString files = text.mid(text.indexOf("\nFILES\n"));
+    static const QRegularExpression entry("^  ([^\\s,]+(, [^\\s,]+)*)",
+                                          QRegularExpression::MultilineOption);
+    for (auto match = entry.globalMatch(files); match.hasNext();)
+        names += match.next().captured(1).split(", ");
+    return names;
+}
+
+TEST_F(InstallClick, TheReadmeNamesWhatAnInstalledFolderHolds) {
+    Window().StartDir = LUNVEX_DIST_DIR "/";
+    const QStringList dist = EntriesOf(LUNVEX_DIST_DIR);
+    Install(Root + "/dest");
+    ASSERT_TRUE(Completed());
+    const QStringList listed = ReadmeFiles(Root + "/dest/readme.txt");
+    for (const QString& name : EntriesOf(Root + "/dest"))
+        EXPECT_TRUE(listed.contains(name, Qt::CaseInsensitive)) << name.toStdString();
+    // What the game makes, and the help of the other language.
+    for (const QString& name : listed)
+        EXPECT_TRUE(FileExistsNoCase(Root + "/dest", name) ||
+                    QStringList({"Player.ini", "Decisions.ini", "LUNVEXIT.HTM"}).contains(name))
+            << name.toStdString();
+    for (const char* tool : {"lvsetup", "lvodds"})
+        EXPECT_FALSE(listed.contains(tool)) << tool;
+    EXPECT_EQ(EntriesOf(LUNVEX_DIST_DIR), dist);
+}
+
 } // namespace
