@@ -31,22 +31,54 @@ QByteArray Read(const QString& path) {
 
 } // namespace
 
-TEST(Program, SigtermWhileThePlayerDialogIsOpenStillSavesAsQuitDoes) {
-    QTemporaryDir dir(QString::fromLocal8Bit(qgetenv("LUNVEX_TEST_TMP")) + "/program-XXXXXX");
-    ASSERT_TRUE(dir.isValid());
-    for (const char* name : {"Lunvex", "Lunvex.ini", "CARDS1.BMP", "LETTERS.BMP", "LETTERS1.BMP",
-                             "BRUSH.BMP", "BRUSH1.BMP"})
-        ASSERT_TRUE(QFile::copy(QStringLiteral(LUNVEX_DIST_DIR "/") + name, dir.filePath(name)));
+// The program's folder with the distribution's files, and the game started from it.
+struct RunningGame {
+    RunningGame() {
+        EXPECT_TRUE(dir.isValid());
+        for (const char* name : {"Lunvex", "Lunvex.ini", "CARDS1.BMP", "LETTERS.BMP",
+                                 "LETTERS1.BMP", "BRUSH.BMP", "BRUSH1.BMP"})
+            EXPECT_TRUE(
+                QFile::copy(QStringLiteral(LUNVEX_DIST_DIR "/") + name, dir.filePath(name)));
+    }
 
+    // Starts the game and waits until it watches for the signals.
+    void Start() {
+        game.start(dir.filePath("Lunvex"), {});
+        ASSERT_TRUE(game.waitForStarted());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return CatchesTerm(game.processId()); }, 30000));
+    }
+
+    QTemporaryDir dir{QString::fromLocal8Bit(qgetenv("LUNVEX_TEST_TMP")) + "/program-XXXXXX"};
     QProcess game;
-    game.start(dir.filePath("Lunvex"), {});
-    ASSERT_TRUE(game.waitForStarted());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return CatchesTerm(game.processId()); }, 30000));
-    EXPECT_FALSE(QFile::exists(dir.filePath("Player.ini")));
-    ::kill(pid_t(game.processId()), SIGTERM);
-    ASSERT_TRUE(game.waitForFinished(30000));
-    EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(game.exitCode(), 0);
-    EXPECT_TRUE(Read(dir.filePath("Player.ini")).startsWith("[MR. ACE]\r\nCOMBO0=0,0,0\r\n"));
-    EXPECT_TRUE(Read(dir.filePath("Lunvex.ini")).contains("Left=196\nTop=70"));
+};
+
+TEST(Program, EachStopSignalWhileThePlayerDialogIsOpenSavesAsQuitDoes) {
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        RunningGame run;
+        run.Start();
+        EXPECT_FALSE(QFile::exists(run.dir.filePath("Player.ini")));
+        ::kill(pid_t(run.game.processId()), signal);
+        ASSERT_TRUE(run.game.waitForFinished(30000));
+        EXPECT_EQ(run.game.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(run.game.exitCode(), 0);
+        EXPECT_TRUE(
+            Read(run.dir.filePath("Player.ini")).startsWith("[MR. ACE]\r\nCOMBO0=0,0,0\r\n"));
+        EXPECT_TRUE(Read(run.dir.filePath("Lunvex.ini")).contains("Left=196\nTop=70"));
+        EXPECT_EQ(QDir(run.dir.path()).entryList(QDir::Hidden | QDir::Files).size(), 9)
+            << "the seven files, the record and its lock; no hold, no temporary file";
+    }
+}
+
+TEST(Program, AFailedSaveOnASignalGoesToStandardErrorAndTheGameStillEnds) {
+    RunningGame run;
+    ASSERT_TRUE(QDir(run.dir.path()).mkdir("Player.ini"));
+    run.Start();
+    ::kill(pid_t(run.game.processId()), SIGTERM);
+    ASSERT_TRUE(run.game.waitForFinished(30000));
+    EXPECT_EQ(run.game.exitCode(), 0);
+    const QString errors = QString::fromUtf8(run.game.readAllStandardError());
+    EXPECT_TRUE(errors.contains("Lunvex: Unable to read " + run.dir.filePath("Player.ini") +
+                                ". This run's play will not be saved."))
+        << errors.toStdString();
 }

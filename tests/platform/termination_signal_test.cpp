@@ -10,18 +10,36 @@
 TEST(TerminationSignal, EachSignalBecomesOneCallOnTheEventLoop) {
     int calls = 0;
     TerminationSignal watch([&] { ++calls; });
-    ASSERT_EQ(raise(SIGTERM), 0);
-    EXPECT_EQ(calls, 0) << "nothing runs inside the signal handler";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return calls == 1; }));
-    ASSERT_EQ(raise(SIGTERM), 0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return calls == 2; }));
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGTERM}) {
+        SCOPED_TRACE(signal);
+        const int before = calls;
+        ASSERT_EQ(raise(signal), 0);
+        EXPECT_EQ(calls, before) << "nothing runs inside the signal handler";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return calls == before + 1; }));
+    }
+}
+
+TEST(TerminationSignal, ASignalIgnoredFromTheStartStaysIgnored) {
+    // As under nohup: the terminal's hang-up is not the program's to take.
+    struct sigaction ignore {}, before {};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGHUP, &ignore, &before);
+    {
+        TerminationSignal watch([] {});
+        struct sigaction now {};
+        sigaction(SIGHUP, nullptr, &now);
+        EXPECT_EQ(now.sa_handler, SIG_IGN);
+    }
+    sigaction(SIGHUP, &before, nullptr);
 }
 
 TEST(TerminationSignal, RestoresTheOldHandlerWhenGone) {
     {
         TerminationSignal watch([] {});
     }
-    struct sigaction now {};
-    sigaction(SIGTERM, nullptr, &now);
-    EXPECT_EQ(now.sa_handler, SIG_DFL);
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        struct sigaction now {};
+        sigaction(signal, nullptr, &now);
+        EXPECT_EQ(now.sa_handler, SIG_DFL) << signal;
+    }
 }

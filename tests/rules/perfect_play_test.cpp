@@ -6,6 +6,7 @@
 
 #include <bit>
 #include <numeric>
+#include <stop_token>
 #include <vector>
 
 namespace {
@@ -141,6 +142,19 @@ TEST(PerfectPlay, ReportsProgressUpToTheEnd) {
     ASSERT_GE(shares.size(), 2u);
     EXPECT_TRUE(std::is_sorted(shares.begin(), shares.end()));
     EXPECT_DOUBLE_EQ(shares.back(), 1.0);
+}
+
+TEST(PerfectPlay, StopsWhenAskedBeforeOrDuringTheWork) {
+    std::stop_source before;
+    before.request_stop();
+    EXPECT_EQ(AnalyseGame(GameDrawCounts(52), NineSixJacks, {}, before.get_token()).DealClasses, 0);
+
+    // Asked from the progress report, as another thread would: the rest is not worked out.
+    std::stop_source during;
+    const GameAnalysis stopped = AnalyseGame(
+        GameDrawCounts(52), NineSixJacks, [&](double) { during.request_stop(); },
+        during.get_token());
+    EXPECT_EQ(stopped.DealClasses, 4096);
 }
 
 } // namespace

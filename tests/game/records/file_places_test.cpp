@@ -138,3 +138,13 @@ TEST_F(Places, WithNoFolderToWriteTheFilesAreReadBesideTheProgram) {
     EXPECT_EQ(places.SettingsPath(), program + "LUNVEX.INI");
     EXPECT_EQ(Entries(home), QStringList{});
 }
+
+TEST(PlacesHelp, BothHelpDocumentsTellWhereTheFilesAre) {
+    for (const char* document : {"LUNVEX.HTM", "LUNVEXIT.HTM"}) {
+        SCOPED_TRACE(document);
+        const QByteArray text = Read(QStringLiteral(LUNVEX_DIST_DIR "/") + document);
+        for (const char* place : {"~/.config/lunvex", "~/.local/share/lunvex",
+                                  "$XDG_CONFIG_HOME/lunvex", "$XDG_DATA_HOME/lunvex"})
+            EXPECT_TRUE(text.contains(place)) << place;
+    }
+}
