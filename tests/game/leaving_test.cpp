@@ -16,20 +16,7 @@
 
 namespace {
 
-class Leaving : public GameFolder {
-  protected:
-    // A settings file just short of the largest the INI file holds: reading works, the writes
-    // at close do not fit.
-    QByteArray Unwritable() const {
-        QByteArray big = "[Lunvex]\n[Options]\n";
-        const QByteArray filler = "; " + QByteArray(1000, 'x') + "\n";
-        while (big.size() + filler.size() < qsizetype(IniFile::MaxFileBytes))
-            big += filler;
-        big += "; " + QByteArray(qsizetype(IniFile::MaxFileBytes) - big.size() - 13, 'x') + "\n";
-        WriteSettings(big);
-        return big;
-    }
-};
+class Leaving : public GameFolder {};
 
 // Brings a table with credits to the doubling game: a first deal of a pair of jacks or
 // better, all held, then Deal for the double.
@@ -46,7 +33,7 @@ void StartDoubling(TFM_Main& table) {
 } // namespace
 
 TEST_F(Leaving, AfterAFailedSaveYesQuitsWithoutSavingAndLeavesTheFilesAsTheyWere) {
-    const QByteArray big = Unwritable();
+    const QByteArray big = WriteUnwritableSettings();
     auto windows = Start(TypeName("bob"));
     TFM_Main& table = windows->FM_Main;
     Click(table.BT_NewGame);
@@ -111,7 +98,7 @@ TEST_F(Leaving, ASignalSavesAndEndsFromEveryStateWithNoBoxWaiting) {
 }
 
 TEST_F(Leaving, ASignalEndsEvenWhenTheSaveFailsAndTellsNoBox) {
-    const QByteArray big = Unwritable();
+    const QByteArray big = WriteUnwritableSettings();
     auto windows = Start(TypeName("bob"));
     TFM_Main& table = windows->FM_Main;
     MessageLog log;

@@ -177,14 +177,7 @@ TEST_F(Startup, ClosingInTheMiddleOfAHandStoresTheCreditsWithoutTheStake) {
 }
 
 TEST_F(Startup, AFailedSettingsWriteKeepsTheTableOpenUntilAnotherCloseSaves) {
-    // A settings file just short of the largest the INI file holds: reading works, the
-    // writes at close do not fit.
-    QByteArray big = "[Lunvex]\n[Options]\n";
-    const QByteArray filler = "; " + QByteArray(1000, 'x') + "\n";
-    while (big.size() + filler.size() < qsizetype(IniFile::MaxFileBytes))
-        big += filler;
-    big += "; " + QByteArray(qsizetype(IniFile::MaxFileBytes) - big.size() - 13, 'x') + "\n";
-    WriteSettings(big);
+    const QByteArray big = WriteUnwritableSettings();
     auto windows = Start(TypeName("bob"));
     TFM_Main& table = windows->FM_Main;
     Click(table.BT_NewGame);

@@ -21,7 +21,8 @@ TEST(TerminationSignal, EachSignalBecomesOneCallOnTheEventLoop) {
 
 TEST(TerminationSignal, ASignalIgnoredFromTheStartStaysIgnored) {
     // As under nohup: the terminal's hang-up is not the program's to take.
-    struct sigaction ignore {}, before {};
+    struct sigaction ignore {
+    }, before{};
     ignore.sa_handler = SIG_IGN;
     sigaction(SIGHUP, &ignore, &before);
     {

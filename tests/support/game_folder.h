@@ -4,6 +4,7 @@
 
 #include "game/dialogs/upper_case_edit.h"
 #include "game/lunvex_windows.h"
+#include "platform/ini_file.h"
 #include "tests/support/message_log.h"
 #include "tests/support/type_text.h"
 
@@ -73,6 +74,18 @@ class GameFolder : public testing::Test {
         QFile file(Path("Lunvex.ini"));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(text);
+    }
+
+    // A settings file just short of the largest the INI file holds: reading works, the writes
+    // at close do not fit. Returns what it wrote.
+    QByteArray WriteUnwritableSettings() const {
+        QByteArray big = "[Lunvex]\n[Options]\n";
+        const QByteArray filler = "; " + QByteArray(1000, 'x') + "\n";
+        while (big.size() + filler.size() < qsizetype(IniFile::MaxFileBytes))
+            big += filler;
+        big += "; " + QByteArray(qsizetype(IniFile::MaxFileBytes) - big.size() - 13, 'x') + "\n";
+        WriteSettings(big);
+        return big;
     }
 
     // Creates the windows and shows the table, the player taking their turn in the dialog.
