@@ -7,7 +7,10 @@
 #include "rules/play_figures_text.h"
 
 #include <QApplication>
+#include <QPaintEvent>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace {
 
@@ -88,14 +91,18 @@ QImage MistakeList::RowPicture(std::size_t n) const {
     return row;
 }
 
-void MistakeList::paintEvent(QPaintEvent*) {
+void MistakeList::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.fillRect(rect(), QApplication::palette().color(QPalette::Button));
+    painter.fillRect(event->rect(), QApplication::palette().color(QPalette::Button));
     if (Mistakes.empty()) {
         painter.setFont(SansFont(13));
         painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("No mistakes yet."));
         return;
     }
-    for (std::size_t n = 0; n < Mistakes.size(); ++n)
-        painter.drawImage(0, RowHeight * static_cast<int>(n), RowPicture(n));
+    // Only the rows the scroll area shows.
+    const int first = event->rect().top() / RowHeight;
+    const int last =
+        std::min(event->rect().bottom() / RowHeight, static_cast<int>(Mistakes.size()) - 1);
+    for (int n = first; n <= last; ++n)
+        painter.drawImage(0, RowHeight * n, RowPicture(static_cast<std::size_t>(n)));
 }
