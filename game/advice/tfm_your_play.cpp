@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -128,6 +129,14 @@ void TFM_YourPlay::CreateControls() {
     BT_Close->setGeometry(FormWidth - 16 - 16 - 105, buttonsTop, 105, 25);
     BT_Close->setFont(SansFont(11, true));
     BT_Close->setDefault(true);
+}
+
+void TFM_YourPlay::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TFM_YourPlay::ShowFigures(const QString& playerName, const PlayFigures& figures,

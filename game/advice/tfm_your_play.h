@@ -11,6 +11,7 @@
 
 class MistakeList;
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QScrollArea;
@@ -34,6 +35,10 @@ class TFM_YourPlay : public QWidget {
     MistakeList* LST_Mistakes;
     QPushButton* BT_Clear;
     QPushButton* BT_Close;
+
+  protected:
+    // Escape closes the window, as its Ok button does.
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void CreateControls();

@@ -208,6 +208,13 @@ TEST(YourPlay, TheWindowShowsTheFiguresAndDrawsTheMistakes) {
     HoldAllBut(t, SlotOfRank(t->Cards, 9));
     TablePlay::Click(t->BT_Deal);
     EXPECT_EQ(window->LAB_ThisRun[TFM_YourPlay::Mistakes]->text(), "2");
+
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible());
+    t.Key('p');
+    EXPECT_TRUE(window->isVisible()) << "P opens it again";
+    TablePlay::Click(window->BT_Close);
+    EXPECT_FALSE(window->isVisible());
 }
 
 TEST(YourPlay, ClearingAsksFirstAndThenStartsFromZero) {
