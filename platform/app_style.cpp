@@ -1,8 +1,10 @@
 #include "platform/app_style.h"
 
+#include "platform/zoom.h"
+#include "platform/zoom_style.h"
+
 #include <QApplication>
 #include <QPalette>
-#include <QStyleFactory>
 #include <QWidget>
 
 namespace {
@@ -26,7 +28,7 @@ QFont MonoFont(int pixels, bool bold) {
 }
 
 void ApplyLunvexStyle(QApplication& app) {
-    app.setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+    app.setStyle(new ZoomStyle);
     QPalette palette;
     const QColor face(192, 192, 192);
     palette.setColor(QPalette::Window, face);
@@ -47,7 +49,7 @@ void ApplyLunvexStyle(QApplication& app) {
     palette.setColor(QPalette::Disabled, QPalette::Text, QColor(128, 128, 128));
     palette.setColor(QPalette::Disabled, QPalette::Light, Qt::white);
     app.setPalette(palette);
-    app.setFont(SansFont(13));
+    SetDesignedApplicationFont(SansFont(13));
 }
 
 void SetColour(QWidget* widget, QPalette::ColorRole role, QColor colour) {

@@ -1,6 +1,6 @@
 #pragma once
-// The look both programs were drawn for: the bevelled "Windows" style, silver faces, and
-// Liberation fonts standing in for Arial and Courier New with the same metrics.
+// The look both programs were drawn for: the bevelled "Windows" style at the zoom, silver
+// faces, and Liberation fonts standing in for Arial and Courier New with the same metrics.
 
 #include <QColor>
 #include <QFont>
@@ -11,7 +11,7 @@ class QWidget;
 
 void ApplyLunvexStyle(QApplication& app);
 
-// Arial (Liberation Sans) or Courier New (Liberation Mono) at a pixel height.
+// Arial (Liberation Sans) or Courier New (Liberation Mono) at a designed pixel height.
 QFont SansFont(int pixels, bool bold = false);
 QFont MonoFont(int pixels, bool bold = false);
 

@@ -1,11 +1,14 @@
 #include "platform/canvas_image.h"
 
+#include "platform/pixel_picture.h"
+#include "platform/zoom.h"
+
 #include <QPainter>
 
 CanvasImage::CanvasImage(QWidget* parent, int x, int y, int width, int height)
     : QWidget(parent), Image(width, height, QImage::Format_RGB32) {
     Image.fill(Qt::black);
-    setGeometry(x, y, width, height);
+    Place(this, x, y, width, height);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -15,6 +18,5 @@ void CanvasImage::RepaintNow() {
 
 void CanvasImage::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(rect(), Image);
+    DrawPixelPicture(painter, QPoint(0, 0), Image, Zoom());
 }

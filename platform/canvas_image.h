@@ -1,6 +1,6 @@
 #pragma once
-// An image control with an off-screen canvas of its own size; whatever is drawn on the
-// canvas shows on screen. Scaled by whole device pixels, never smoothed.
+// An image control with an off-screen canvas of its designed size; whatever is drawn on the
+// canvas shows on screen, each canvas pixel a zoom x zoom block, never smoothed.
 
 #include <QImage>
 #include <QWidget>

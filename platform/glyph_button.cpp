@@ -1,5 +1,8 @@
 #include "platform/glyph_button.h"
 
+#include "platform/pixel_picture.h"
+#include "platform/zoom.h"
+
 #include <QIcon>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -38,13 +41,13 @@ void GlyphButton::paintEvent(QPaintEvent*) {
                : QPoint();
     QRect captionArea = rect();
     if (!icon().isNull()) {
-        const QSize size = iconSize();
-        const QPoint at((width() - size.width()) / 2, height() - GlyphBottomMargin - size.height());
-        // The glyph at its own size, so a high-density screen scales it by whole pixels.
+        const QSize size = Zoomed(iconSize());
+        const QPoint at((width() - size.width()) / 2,
+                        height() - Zoomed(GlyphBottomMargin) - size.height());
+        // The glyph at its designed size, each of its pixels a block at the zoom.
         const QPixmap glyph =
-            icon().pixmap(size, 1.0, isEnabled() ? QIcon::Normal : QIcon::Disabled);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        painter.drawPixmap(QRect(at + shift, size), glyph);
+            icon().pixmap(iconSize(), 1.0, isEnabled() ? QIcon::Normal : QIcon::Disabled);
+        DrawPixelPicture(painter, at + shift, glyph.toImage(), Zoom());
         captionArea.setBottom(at.y() - 1);
     }
     painter.drawItemText(captionArea.translated(shift), Qt::AlignCenter | Qt::TextShowMnemonic,

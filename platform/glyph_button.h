@@ -1,6 +1,7 @@
 #pragma once
 // A push button with its glyph below the caption, 2 pixels from the bottom edge: the normal
-// glyph while enabled, the disabled one while disabled. The glyphs are the button's icon.
+// glyph while enabled, the disabled one while disabled. The glyphs are the button's icon, at
+// their designed size; they show with each pixel a block at the zoom.
 
 #include <QPushButton>
 

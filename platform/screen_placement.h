@@ -1,8 +1,12 @@
 #pragma once
 // Whether a window placed at a remembered position can be seen: a monitor that was there when
-// the position was saved may be gone.
+// the position was saved may be gone, and a zoomed window may reach past the screen's edge.
 
 #include <QRect>
 
 // True when frame overlaps the available area of some screen.
 bool FrameOnSomeScreen(const QRect& frame);
+
+// Where frame stands wholly within the available area of the screen it overlaps most (the
+// primary screen when none); a frame larger than that area keeps its top-left corner in it.
+QPoint KeptOnScreen(const QRect& frame);

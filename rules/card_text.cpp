@@ -8,6 +8,11 @@ constexpr std::string_view SuitLetters = "HSDC";
 constexpr std::string_view RankNames[13] = {"A", "2", "3",  "4", "5", "6", "7",
                                             "8", "9", "10", "J", "Q", "K"};
 
+constexpr std::string_view SpokenRanks[13] = {"Ace",  "Two",   "Three", "Four", "Five",
+                                              "Six",  "Seven", "Eight", "Nine", "Ten",
+                                              "Jack", "Queen", "King"};
+constexpr std::string_view SpokenSuits[4] = {"hearts", "spades", "diamonds", "clubs"};
+
 std::string Upper(std::string_view text) {
     std::string s(text);
     for (char& ch : s)
@@ -42,4 +47,13 @@ std::string CardText(CardCode code) {
     std::string text(RankNames[rank]);
     text += SuitLetters[suit];
     return text;
+}
+
+std::string CardName(CardCode code) {
+    if (code == CardBack)
+        return "Face down";
+    if (code == JokerCode || code == JokerCode + 1)
+        return "Joker";
+    const auto [suit, rank] = SplitCard(code);
+    return std::string(SpokenRanks[rank]) + " of " + std::string(SpokenSuits[suit]);
 }

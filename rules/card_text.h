@@ -11,3 +11,7 @@
 std::optional<CardCode> ParseCardText(std::string_view text);
 
 std::string CardText(CardCode code);
+
+// The card's name as it is spoken: "King of spades", "Ten of hearts", "Joker"; "Face down"
+// for a card shown face down.
+std::string CardName(CardCode code);

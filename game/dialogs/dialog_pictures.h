@@ -1,5 +1,5 @@
 #pragma once
-// The small pictures on the dialogs' buttons, drawn in code.
+// The small pictures on the dialogs' buttons, drawn in code at the size they are shown.
 
 #include <QIcon>
 

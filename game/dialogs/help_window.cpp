@@ -1,12 +1,14 @@
 #include "game/dialogs/help_window.h"
 
+#include "game/dialogs/help_browser.h"
+#include "platform/zoom.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
-#include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -46,13 +48,13 @@ const HelpWords& WordsOf(const QString& language) {
 } // namespace
 
 HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
-    resize(540, 520);
+    resize(Zoomed(QSize(540, 520)));
 
     BT_Contents = new QPushButton(this);
     BT_Back = new QPushButton(this);
     BT_Forward = new QPushButton(this);
     SetLanguage(QString());
-    Browser = new QTextBrowser(this);
+    Browser = new HelpBrowser(this);
     Browser->setOpenLinks(true);
     Browser->setOpenExternalLinks(false);
     BT_Back->setEnabled(false);
@@ -65,9 +67,16 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     buttons->addWidget(BT_Forward);
     buttons->addStretch();
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setContentsMargins(Zoomed(6), Zoomed(6), Zoomed(6), Zoomed(6));
     layout->addLayout(buttons);
     layout->addWidget(Browser);
+
+    int shownZoom = Zoom();
+    OnZoomChange(this, [this, layout, shownZoom]() mutable {
+        layout->setContentsMargins(Zoomed(6), Zoomed(6), Zoomed(6), Zoomed(6));
+        resize(size() * Zoom() / shownZoom);
+        shownZoom = Zoom();
+    });
 
     connect(BT_Contents, &QPushButton::clicked, this, [this] { BT_ContentsClick(); });
     connect(BT_Back, &QPushButton::clicked, Browser, &QTextBrowser::backward);

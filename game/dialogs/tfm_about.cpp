@@ -2,6 +2,7 @@
 
 #include "game/dialogs/dialog_pictures.h"
 #include "platform/app_style.h"
+#include "platform/zoom.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -16,8 +17,8 @@ namespace {
 QLabel* MakeLabel(QWidget* parent, const QString& text, QRect place, const QFont& font,
                   const QColor& colour) {
     auto* label = new QLabel(text, parent);
-    label->setGeometry(place);
-    label->setFont(font);
+    Place(label, place);
+    SetDesignedFont(label, font);
     SetColour(label, QPalette::WindowText, colour);
     return label;
 }
@@ -28,30 +29,30 @@ TFM_About::TFM_About(QWidget* owner) : QDialog(owner) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
     setWindowTitle(QStringLiteral("About Lunvex ..."));
-    setFixedSize(329, 353);
+    SetDesignedFixedSize(this, 329, 353);
     FillBackground(this, QColor::fromRgb(NavyColour));
 
     PAN_About = new QFrame(this);
-    PAN_About->setGeometry(8, 8, 313, 337);
+    Place(PAN_About, 8, 8, 313, 337);
     PAN_About->setFrameStyle(QFrame::Panel | QFrame::Raised);
     const QColor silver(192, 192, 192);
     FillBackground(PAN_About, silver);
 
     BT_Close = new QPushButton(OkPicture(), QStringLiteral("&Ok"), PAN_About);
-    BT_Close->setGeometry(88, 304, 137, 25);
-    BT_Close->setFont(SansFont(11, true));
+    Place(BT_Close, 88, 304, 137, 25);
+    SetDesignedFont(BT_Close, SansFont(11, true));
     BT_Close->setDefault(true);
 
     Panel2 = new QFrame(PAN_About);
-    Panel2->setGeometry(8, 8, 297, 89);
+    Place(Panel2, 8, 8, 297, 89);
     Panel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     FillBackground(Panel2, silver);
 
     Label1 = MakeLabel(Panel2, QStringLiteral("Grand Lunvex"), {87, 8, 124, 22}, SansFont(19, true),
                        Qt::red);
     // The title stands centred in its panel; it grows evenly where the font runs wider.
-    const int titleWidth = std::max(124, Label1->sizeHint().width() + 2);
-    Label1->setGeometry(87 - (titleWidth - 124) / 2, 8, titleWidth, 22);
+    const int titleWidth = std::max(124, (Label1->sizeHint().width() + Zoom() - 1) / Zoom() + 2);
+    Place(Label1, 87 - (titleWidth - 124) / 2, 8, titleWidth, 22);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label3 = MakeLabel(Panel2, QStringLiteral("Version:"), {65, 32, 48, 16}, SansFont(13),
                        QColor(128, 0, 0));

@@ -5,6 +5,7 @@
 #include "game/records/player_name.h"
 #include "platform/app_style.h"
 #include "platform/message_box.h"
+#include "platform/zoom.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -21,18 +22,22 @@ constexpr int MaxTypedName = 16;
 
 QFrame* MakePanel(QWidget* parent, int x, int y, int w, int h, QFrame::Shadow shadow) {
     auto* panel = new QFrame(parent);
-    panel->setGeometry(x, y, w, h);
+    Place(panel, x, y, w, h);
     panel->setFrameStyle(QFrame::Panel | shadow);
     FillBackground(panel, QApplication::palette().color(QPalette::Button));
     return panel;
 }
 
-QCheckBox* MakeOption(QWidget* parent, const QString& caption, int y, int w) {
+QCheckBox* MakeOption(QWidget* parent, const QString& caption, int y, int w,
+                      const QString& effect) {
     auto* box = new QCheckBox(caption, parent);
     // Qt sets the text further from the box than the old control did: widen to the group's
     // inner edge where the designed width would cut the caption.
-    const int inner = parent->width() - 8 - 2;
-    box->setGeometry(8, y, std::clamp(box->sizeHint().width(), w, inner), 17);
+    const int inner = DesignedGeometry(parent).width() - 8 - 2;
+    const int wanted = (box->sizeHint().width() + Zoom() - 1) / Zoom();
+    Place(box, 8, y, std::clamp(wanted, w, inner), 17);
+    box->setToolTip(effect);
+    box->setAccessibleDescription(effect);
     return box;
 }
 
@@ -40,8 +45,8 @@ QCheckBox* MakeOption(QWidget* parent, const QString& caption, int y, int w) {
 
 TFM_Player::TFM_Player(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Enter your name"));
-    setFixedSize(380, 113);
-    setFont(SansFont(13));
+    SetDesignedFixedSize(this, 380, 113);
+    SetDesignedFont(this, SansFont(13));
     FillBackground(this, QColor::fromRgb(NavyColour));
     CreateControls();
     OptionBoxes.Boxes = {CBX_Opt1, CBX_Opt2, CBX_Opt3};
@@ -53,24 +58,29 @@ void TFM_Player::CreateControls() {
     Panel2 = MakePanel(Panel1, 8, 16, 217, 41, QFrame::Sunken);
 
     Label1 = new QLabel(QStringLiteral("Name:"), Panel2);
-    Label1->setGeometry(16, 13, 38, 16);
+    Place(Label1, 16, 13, 38, 16);
 
     ED_Player = new UpperCaseEdit(MaxTypedName, Panel2);
-    ED_Player->setGeometry(64, 9, 137, 24);
-    ED_Player->setFont(MonoFont(13, true));
+    Place(ED_Player, 64, 9, 137, 24);
+    SetDesignedFont(ED_Player, MonoFont(13, true));
+    ED_Player->setAccessibleName(QStringLiteral("Player name"));
     ED_Player->setText(QStringLiteral("1234567890123456"));
     Label1->setBuddy(ED_Player);
 
     GroupBox1 = new QGroupBox(QStringLiteral("Game options"), Panel1);
-    GroupBox1->setGeometry(232, 8, 121, 81);
-    CBX_Opt1 = MakeOption(GroupBox1, QStringLiteral("use Jokers"), 24, 89);
+    Place(GroupBox1, 232, 8, 121, 81);
+    CBX_Opt1 = MakeOption(GroupBox1, QStringLiteral("use Jokers"), 24, 89,
+                          QStringLiteral("A joker joins the deck and stands for any card."));
     CBX_Opt1->setChecked(true);
-    CBX_Opt2 = MakeOption(GroupBox1, QStringLiteral("3 deals"), 40, 65);
-    CBX_Opt3 = MakeOption(GroupBox1, QStringLiteral("partial doubling"), 56, 105);
+    CBX_Opt2 = MakeOption(GroupBox1, QStringLiteral("3 deals"), 40, 65,
+                          QStringLiteral("A hand may have a third deal, for a second stake."));
+    CBX_Opt3 = MakeOption(
+        GroupBox1, QStringLiteral("partial doubling"), 56, 105,
+        QStringLiteral("Collect banks half of a win, rounded up; the rest may be doubled."));
 
     BT_Play = new QPushButton(PlayPicture(), QStringLiteral("&Play Lunvex"), Panel1);
-    BT_Play->setGeometry(64, 64, 105, 25);
-    BT_Play->setFont(SansFont(11, true));
+    Place(BT_Play, 64, 64, 105, 25);
+    SetDesignedFont(BT_Play, SansFont(11, true));
     BT_Play->setDefault(true);
 }
 

@@ -2,13 +2,16 @@
 
 #include "game/dialogs/dialog_pictures.h"
 #include "platform/app_style.h"
+#include "platform/zoom.h"
 
 #include <QApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 
 namespace {
@@ -16,24 +19,52 @@ namespace {
 constexpr int GridRows = 11;
 constexpr int RowHeight = 16;
 
+// The old grid's lines beside each cell, one designed pixel wide at the zoom: Qt draws one
+// device-independent pixel of each line, the cell the rest.
+class GridLines : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        const int rest = Zoom() - 1;
+        QStyleOptionViewItem cell = option;
+        cell.rect.adjust(0, 0, -rest, -rest);
+        QStyledItemDelegate::paint(painter, cell, index);
+        if (rest == 0)
+            return;
+        const QWidget* grid = option.widget;
+        const QColor colour = QColor::fromRgba(
+            QRgb(grid->style()->styleHint(QStyle::SH_Table_GridLineColor, &option, grid)));
+        const QRect r = option.rect;
+        painter->fillRect(QRect(r.right() + 1 - rest, r.top(), rest, r.height()), colour);
+        painter->fillRect(QRect(r.left(), r.bottom() + 1 - rest, r.width(), rest), colour);
+    }
+};
+
+// Qt draws a cell's grid line inside the cell, the old grid beside it: one pixel more per
+// cell keeps the designed 16-pixel cells.
+void SizeCells(QTableWidget* grid, int columnWidth) {
+    grid->setColumnWidth(0, Zoomed(columnWidth + 1));
+    for (int row = 0; row < GridRows; ++row)
+        grid->setRowHeight(row, Zoomed(RowHeight + 1));
+}
+
 QTableWidget* MakeGrid(QWidget* parent, int x, int y, int w, int columnWidth, const QFont& font,
                        QColor text, QColor base) {
     auto* grid = new QTableWidget(GridRows, 1, parent);
-    grid->setGeometry(x, y, w, 189);
-    grid->setFont(font);
+    Place(grid, x, y, w, 189);
+    SetDesignedFont(grid, font);
     grid->horizontalHeader()->hide();
     grid->verticalHeader()->hide();
     grid->verticalHeader()->setMinimumSectionSize(1);
     grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    grid->setLineWidth(1);
     grid->setShowGrid(true);
-    // Qt draws a cell's grid line inside the cell, the old grid beside it: one pixel more
-    // per cell keeps the designed 16-pixel cells.
-    grid->setColumnWidth(0, columnWidth + 1);
-    for (int row = 0; row < GridRows; ++row)
-        grid->setRowHeight(row, RowHeight + 1);
+    grid->setItemDelegate(new GridLines(grid));
+    SizeCells(grid, columnWidth);
+    OnZoomChange(grid, [grid, columnWidth] { SizeCells(grid, columnWidth); });
     // Disabled, so it takes no input, but still legible.
     QPalette palette = grid->palette();
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
@@ -55,15 +86,15 @@ QTableWidget* MakeGrid(QWidget* parent, int x, int y, int w, int columnWidth, co
 
 QLabel* MakeCaption(QWidget* parent, const QString& caption, int x, int y, int w) {
     auto* label = new QLabel(caption, parent);
-    label->setGeometry(x, y, w, 16);
+    Place(label, x, y, w, 16);
     label->setAlignment(Qt::AlignRight | Qt::AlignTop);
     return label;
 }
 
 QLabel* MakeValue(QWidget* parent, int y, int w) {
     auto* label = new QLabel(parent);
-    label->setGeometry(128, y, w, 16);
-    label->setFont(MonoFont(13, true));
+    Place(label, 128, y, w, 16);
+    SetDesignedFont(label, MonoFont(13, true));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SetColour(label, QPalette::WindowText, QColor::fromRgb(NavyColour));
     return label;
@@ -72,8 +103,8 @@ QLabel* MakeValue(QWidget* parent, int y, int w) {
 } // namespace
 
 TFM_Stats::TFM_Stats(QWidget* parent) : QDialog(parent) {
-    setFixedSize(295, 402);
-    setFont(SansFont(13));
+    SetDesignedFixedSize(this, 295, 402);
+    SetDesignedFont(this, SansFont(13));
     FillBackground(this, QColor::fromRgb(NavyColour));
     CreateControls();
     StatLabels = {LAB_S0, LAB_S1, LAB_S2, LAB_S3, LAB_S4};
@@ -82,7 +113,7 @@ TFM_Stats::TFM_Stats(QWidget* parent) : QDialog(parent) {
 
 void TFM_Stats::CreateControls() {
     Panel1 = new QFrame(this);
-    Panel1->setGeometry(8, 8, 281, 385);
+    Place(Panel1, 8, 8, 281, 385);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     const QColor buttonFace = QApplication::palette().color(QPalette::Button);
     FillBackground(Panel1, buttonFace);
@@ -93,7 +124,7 @@ void TFM_Stats::CreateControls() {
     GRD_Stats3 = MakeGrid(Panel1, 216, 16, 49, 46, MonoFont(11, true), navy, Qt::white);
 
     GroupBox1 = new QGroupBox(Panel1);
-    GroupBox1->setGeometry(16, 208, 249, 137);
+    Place(GroupBox1, 16, 208, 249, 137);
     Label2 = MakeCaption(GroupBox1, QStringLiteral("High Score:"), 48, 16, 68);
     Label3 = MakeCaption(GroupBox1, QStringLiteral("Total hands:"), 45, 40, 71);
     Label4 = MakeCaption(GroupBox1, QStringLiteral("Credits:"), 71, 64, 45);
@@ -104,10 +135,13 @@ void TFM_Stats::CreateControls() {
     LAB_S2 = MakeValue(GroupBox1, 64, 64);
     LAB_S3 = MakeValue(GroupBox1, 88, 64);
     LAB_S4 = MakeValue(GroupBox1, 112, 64);
+    GRD_Stats1->setAccessibleName(QStringLiteral("Combinations"));
+    GRD_Stats2->setAccessibleName(QStringLiteral("Multipliers"));
+    GRD_Stats3->setAccessibleName(QStringLiteral("Hit counts"));
 
     BT_Close = new QPushButton(OkPicture(), QStringLiteral("&Ok"), Panel1);
-    BT_Close->setGeometry(88, 352, 105, 25);
-    BT_Close->setFont(SansFont(11, true));
+    Place(BT_Close, 88, 352, 105, 25);
+    SetDesignedFont(BT_Close, SansFont(11, true));
     BT_Close->setDefault(true);
 }
 
@@ -125,8 +159,11 @@ void TFM_Stats::ShowStats(const QString& playerName, const ::ComboTable& combos,
         GRD_Stats2->item(row, 0)->setText(QStringLiteral("X %1").arg(entry.Multiplier));
         GRD_Stats3->item(row, 0)->setText(QString::number(entry.HitCount));
     }
-    for (int i = 0; i < 5; ++i)
+    const std::array<QLabel*, 5> captions{Label2, Label3, Label4, Label7, Label9};
+    for (int i = 0; i < 5; ++i) {
         StatLabels[i]->setText(QString::number(values[i]));
+        StatLabels[i]->setAccessibleName(captions[i]->text() + u' ' + StatLabels[i]->text());
+    }
 }
 
 void TFM_Stats::BT_CloseClick() {

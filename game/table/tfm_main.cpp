@@ -4,6 +4,7 @@
 #include "platform/app_style.h"
 #include "platform/glyph_button.h"
 #include "platform/input_block.h"
+#include "platform/zoom.h"
 #include "rules/hand_money.h"
 #include "rules/money_limits.h"
 #include "rules/table_buttons.h"
@@ -21,9 +22,10 @@ constexpr int CreditsFontPixels = 13;
 template <typename Button = QPushButton>
 QPushButton* MakeButton(QWidget* parent, const QString& caption, int x, int y, int w, int h) {
     auto* button = new Button(caption, parent);
-    button->setGeometry(x, y, w, h);
-    button->setFont(SansFont(11, true));
-    button->setFocusPolicy(Qt::TabFocus);
+    Place(button, x, y, w, h);
+    SetDesignedFont(button, SansFont(11, true));
+    // A click takes the focus, as it did on the old platform.
+    button->setFocusPolicy(Qt::StrongFocus);
     return button;
 }
 
@@ -31,9 +33,14 @@ QPushButton* MakeButton(QWidget* parent, const QString& caption, int x, int y, i
 
 TFM_Main::TFM_Main(QWidget* parent) : QWidget(parent) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+                   Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                   Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Lunvex"));
-    setFixedSize(256, 288);
+    // Resizable in whole zooms, so that the desktop can maximise it.
+    setMinimumSize(DesignedClientSize);
+    setSizeIncrement(DesignedClientSize);
+    setBaseSize(0, 0);
+    resize(Zoomed(DesignedClientSize));
     move(196, 70);
     FillBackground(this, QColor::fromRgb(NavyColour));
     CreateControls();
@@ -43,16 +50,18 @@ TFM_Main::TFM_Main(QWidget* parent) : QWidget(parent) {
     ConnectHandlers();
     ConnectStatsButton();
     ConnectHelpAndAbout();
+    NameForScreenReaders();
+    OnZoomChange(this, [this] { ZoomChanged(); });
+    LayOutTable();
 }
 
 void TFM_Main::CreateControls() {
     PAN_Main = new QFrame(this);
-    PAN_Main->setGeometry(8, 8, 241, 273);
     PAN_Main->setFrameStyle(QFrame::Panel | QFrame::Raised);
     FillBackground(PAN_Main, QApplication::palette().color(QPalette::Button));
 
     PAN_Cards = new QFrame(PAN_Main);
-    PAN_Cards->setGeometry(8, 8, 225, 65);
+    Place(PAN_Cards, 8, 8, 225, 65);
     PAN_Cards->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     IM_Cards = new CanvasImage(PAN_Cards, 7, 8, 212, 50);
 
@@ -75,20 +84,22 @@ void TFM_Main::CreateControls() {
     BT_Help = MakeButton(PAN_Main, QStringLiteral("&Help"), 8, 246, 57, 20);
 
     Label5 = new QLabel(QStringLiteral("Credits:"), PAN_Main);
-    Label5->setFont(SansFont(13, true));
-    Label5->move(106, 249);
-    Label5->adjustSize();
+    SetDesignedFont(Label5, SansFont(13, true));
+    // Sized to its caption, as the old label sized itself.
+    const QSize caption = Label5->sizeHint();
+    Place(Label5, 106, 249, (caption.width() + Zoom() - 1) / Zoom(),
+          (caption.height() + Zoom() - 1) / Zoom());
 
     Bevel1 = new QFrame(PAN_Main);
-    Bevel1->setGeometry(156, 248, 77, 19);
+    Place(Bevel1, 156, 248, 77, 19);
     Bevel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
 
     // Eight digits stand where the design put them (from x 162); the label takes the whole
     // inside of the bevel so that nine digits fit at the same size.
     LAB_Credits = new QLabel(QStringLiteral("00000000"), PAN_Main);
-    LAB_Credits->setGeometry(158, 249, 73, 16);
+    Place(LAB_Credits, 158, 249, 73, 16);
     LAB_Credits->setAlignment(Qt::AlignCenter);
-    LAB_Credits->setFont(MonoFont(CreditsFontPixels, true));
+    SetDesignedFont(LAB_Credits, MonoFont(CreditsFontPixels, true));
     SetColour(LAB_Credits, QPalette::WindowText, QColor::fromRgb(NavyColour));
 }
 
@@ -118,11 +129,12 @@ void TFM_Main::ShowCredits() {
     const QString text = DigitPattern(Credits, 8);
     // The largest balances take a smaller font rather than lose digits at the bevel's edge.
     int pixels = CreditsFontPixels;
-    while (pixels > 6 &&
-           QFontMetrics(MonoFont(pixels, true)).horizontalAdvance(text) > LAB_Credits->width())
+    while (pixels > 6 && QFontMetrics(MonoFont(pixels, true)).horizontalAdvance(text) >
+                             DesignedGeometry(LAB_Credits).width())
         --pixels;
-    LAB_Credits->setFont(MonoFont(pixels, true));
+    SetDesignedFont(LAB_Credits, MonoFont(pixels, true));
     LAB_Credits->setText(text);
+    LAB_Credits->setAccessibleName(QStringLiteral("Credits: %1").arg(Credits));
 }
 
 void TFM_Main::ResetHand() {

@@ -25,6 +25,7 @@
 class HelpWindow;
 class InputBlock;
 class QCloseEvent;
+class QResizeEvent;
 class QFrame;
 class QKeyEvent;
 class QLabel;
@@ -87,6 +88,18 @@ class TFM_Main : public QWidget {
 
     ::ComboTable ComboTable{};
 
+    // The designed window: its client area, and its frame with the old caption and borders.
+    static constexpr QSize DesignedClientSize{256, 288};
+    static constexpr QSize DesignedFrameSize{262, 312};
+    // The "Zoom" setting: 0 automatic, else the zoom the player chose.
+    int ZoomChoice = 0;
+    // The zoom of the table in its normal state, within what the screen can show.
+    int NormalZoom() const;
+    int LargestZoomOnScreen() const;
+    void ChangeZoom(int choice);
+    // Ctrl with Plus, Minus or 0.
+    void ZoomByKey(int key);
+
     // Settings, read at creation and partly written back at close.
     QString ProgramDir;
     // Where the settings and records live, chosen at creation.
@@ -129,6 +142,11 @@ class TFM_Main : public QWidget {
     QImage StripBrush() const;
     QImage CardsBitmap;
     QString CardsPath;
+    // What each slot of the strip shows; -1 while it shows no card.
+    std::array<CardCode, 5> StripCodes{-1, -1, -1, -1, -1};
+    // Tells screen readers the cards with their hold marks, and the LED displays' texts.
+    void DescribeCards();
+    void DescribeLeds();
 
     // Bet, deal, hold and draw.
     void BT_BetClick(QObject* Sender);
@@ -245,9 +263,14 @@ class TFM_Main : public QWidget {
     void keyPressEvent(QKeyEvent* event) override;
     // A close waits while a handler runs; otherwise it is the window's shut-down.
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     void CreateControls();
     void ConnectHandlers();
     void ConnectStatsButton();
+    void ZoomChanged();
+    void LayOutTable();
+    // Accessible names and descriptions of the controls that show pictures and numbers.
+    void NameForScreenReaders();
 };

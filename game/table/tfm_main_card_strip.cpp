@@ -25,6 +25,8 @@ QImage TFM_Main::StripBrush() const {
 void TFM_Main::PaintCard(CardCode code, int slot) {
     BrushCopy(IM_Cards->Canvas(), QPoint(CardCellWidth * slot, 0), CardsBitmap, CardCell(code),
               CardKey, StripBrush(), QPoint(0, 0));
+    StripCodes[slot] = code;
+    DescribeCards();
 }
 
 void TFM_Main::DrawCards(std::array<bool, 5> keep, Hand cards) {
@@ -57,9 +59,11 @@ void TFM_Main::ClearHolds() {
         SetButtonGlyph(*HoldButtons[slot], HoldLampUnlit());
         HoldFlags[slot] = false;
     }
+    DescribeCards();
 }
 
 void TFM_Main::ToggleHold(int slot) {
     SetButtonGlyph(*HoldButtons[slot], HoldFlags[slot] ? HoldLampUnlit() : HoldLampLit());
     HoldFlags[slot] = !HoldFlags[slot];
+    DescribeCards();
 }

@@ -55,6 +55,22 @@ void TFM_Main::RunHandler(const std::function<void()>& handler) {
 }
 
 void TFM_Main::keyPressEvent(QKeyEvent* event) {
+    if ((event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::ControlModifier) {
+        switch (event->key()) {
+        case Qt::Key_Plus:
+        case Qt::Key_Equal:
+        case Qt::Key_Minus:
+        case Qt::Key_0:
+            ZoomByKey(event->key());
+            return;
+        case Qt::Key_Q:
+            if (BT_Quit->isEnabled())
+                BT_Quit->click();
+            return;
+        default:
+            break;
+        }
+    }
     const auto others =
         event->modifiers() & ~(Qt::AltModifier | Qt::ShiftModifier | Qt::KeypadModifier);
     if (others != Qt::NoModifier || event->isAutoRepeat()) {
@@ -98,6 +114,13 @@ void TFM_Main::keyPressEvent(QKeyEvent* event) {
 }
 
 void TFM_Main::closeEvent(QCloseEvent* event) {
+    // The desktop's close button is the Quit button, confirmation included.
+    if (event->spontaneous()) {
+        event->ignore();
+        if (BT_Quit->isEnabled())
+            BT_Quit->click();
+        return;
+    }
     // Closing under a running handler would pull the table from under it; the close is
     // carried out by RunHandler once the handler has returned.
     if (HandlersRunning > 0) {

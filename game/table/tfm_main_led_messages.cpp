@@ -14,6 +14,7 @@ void TFM_Main::ShowLedLine(const QString& text, int line) {
         IM_Display1->update();
         LedTexts[2] = text;
     }
+    DescribeLeds();
 }
 
 void TFM_Main::ShowLedPair(const QString& top, const QString& bottom) {
@@ -23,4 +24,5 @@ void TFM_Main::ShowLedPair(const QString& top, const QString& bottom) {
     IM_Display->update();
     LedTexts[0] = top;
     LedTexts[1] = bottom;
+    DescribeLeds();
 }

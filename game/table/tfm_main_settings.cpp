@@ -7,11 +7,14 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
 const QString MainSection = QStringLiteral("Lunvex");
 const QString OptionsSection = QStringLiteral("Options");
 const QString HoldWarningKey = QStringLiteral("HoldWarning");
+const QString ZoomKey = QStringLiteral("Zoom");
 
 QString OptionKey(int n) {
     return QStringLiteral("Opt%1").arg(n);
@@ -37,6 +40,7 @@ bool TFM_Main::LoadSettings(const QString& path) {
     XDelayTime = ini.ReadInteger(MainSection, QStringLiteral("XDelayTime"), 50);
     StartLeft = static_cast<std::int16_t>(ini.ReadInteger(MainSection, QStringLiteral("Left"), -1));
     StartTop = static_cast<std::int16_t>(ini.ReadInteger(MainSection, QStringLiteral("Top"), -1));
+    ZoomChoice = std::max(0, ini.ReadInteger(MainSection, ZoomKey, 0));
     PlayerName = WithoutControls(ini.ReadString(OptionsSection, QStringLiteral("Player"),
                                                 QStringLiteral("MR. ACE")))
                      .left(32);
@@ -59,6 +63,9 @@ bool TFM_Main::SaveSettings(const QString& path) {
     // Written only once the player has changed it, so a file that never had it keeps its form.
     if (HoldWarning != HoldWarningStored)
         ini.WriteBool(MainSection, HoldWarningKey, HoldWarning);
+    // A file that never had a zoom chosen stays as it was.
+    if (ZoomChoice != 0 || ini.ReadInteger(MainSection, ZoomKey, 0) != 0)
+        ini.WriteInteger(MainSection, ZoomKey, ZoomChoice);
     ini.Commit();
     HoldWarningStored = HoldWarning;
     return true;

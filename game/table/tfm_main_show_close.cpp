@@ -45,6 +45,9 @@ void TFM_Main::FormShow() {
     // A position saved on a monitor that is gone would put the table out of sight.
     if (FrameOnSomeScreen(QRect(place, frameGeometry().size())))
         move(place);
+    // The zoom of the screen the table opens on; the zoomed table then kept within it.
+    ChangeZoom(ZoomChoice);
+    move(KeptOnScreen(frameGeometry()));
 
     for (int n = 1; n <= 3; ++n)
         FM_Player->OptionBoxes[n]->setChecked(Options[n]);

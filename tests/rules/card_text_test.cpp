@@ -20,4 +20,13 @@ TEST(CardText, RejectsWhatIsNoCard) {
         EXPECT_FALSE(ParseCardText(text).has_value()) << text;
 }
 
+TEST(CardText, NamesCardsAsTheyAreSpoken) {
+    EXPECT_EQ(CardName(*ParseCardText("KS")), "King of spades");
+    EXPECT_EQ(CardName(*ParseCardText("10H")), "Ten of hearts");
+    EXPECT_EQ(CardName(*ParseCardText("AD")), "Ace of diamonds");
+    EXPECT_EQ(CardName(*ParseCardText("2C")), "Two of clubs");
+    EXPECT_EQ(CardName(JokerCode), "Joker");
+    EXPECT_EQ(CardName(CardBack), "Face down");
+}
+
 } // namespace

@@ -1,0 +1,82 @@
+// The table at the zoom: the automatic zoom, the zoom keys, maximise and restore.
+
+#include "game/table/tfm_main.h"
+
+#include "platform/zoom.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QResizeEvent>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace {
+
+QRect AvailableArea(const QWidget& window, QPoint at) {
+    const QScreen* screen = QGuiApplication::screenAt(at);
+    if (screen == nullptr)
+        screen = window.screen();
+    return screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 640, 480);
+}
+
+bool Enlarged(const QWidget& window) {
+    return (window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0;
+}
+
+} // namespace
+
+int TFM_Main::LargestZoomOnScreen() const {
+    return LargestZoomFitting(DesignedFrameSize,
+                              AvailableArea(*this, frameGeometry().center()).size());
+}
+
+int TFM_Main::NormalZoom() const {
+    if (ZoomChoice > 0)
+        return std::min(ZoomChoice, LargestZoomOnScreen());
+    return AutomaticZoom(DesignedFrameSize, AvailableArea(*this, frameGeometry().center()));
+}
+
+void TFM_Main::ChangeZoom(int choice) {
+    ZoomChoice = std::max(0, choice);
+    if (Enlarged(*this))
+        showNormal();
+    SetZoom(NormalZoom());
+    resize(Zoomed(DesignedClientSize));
+    LayOutTable();
+}
+
+void TFM_Main::ZoomByKey(int key) {
+    if (key == Qt::Key_0)
+        ChangeZoom(0);
+    else if (key == Qt::Key_Minus)
+        ChangeZoom(std::max(1, Zoom() - 1));
+    else
+        ChangeZoom(std::min(Zoom() + 1, LargestZoomOnScreen()));
+}
+
+void TFM_Main::ZoomChanged() {
+    if (!Enlarged(*this))
+        resize(Zoomed(DesignedClientSize));
+    LayOutTable();
+}
+
+// The designed table stands in the middle of a window larger than it, as when maximised.
+void TFM_Main::LayOutTable() {
+    const QSize table = Zoomed(DesignedClientSize);
+    const QPoint corner(std::max(0, (width() - table.width()) / 2),
+                        std::max(0, (height() - table.height()) / 2));
+    PAN_Main->setGeometry(QRect(corner + QPoint(Zoomed(8), Zoomed(8)), Zoomed(QSize(241, 273))));
+    PAN_Main->setLineWidth(Zoom());
+}
+
+void TFM_Main::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const int fitting = LargestZoomFitting(DesignedClientSize, size());
+    // The desktop resized the window in whole zooms: that is the player's choice. A maximised
+    // window takes the zoom that fits it and gives it back on restore.
+    if (!Enlarged(*this) && isVisible() && fitting != NormalZoom())
+        ZoomChoice = fitting;
+    SetZoom(fitting);
+    LayOutTable();
+}

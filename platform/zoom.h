@@ -1,0 +1,46 @@
+#pragma once
+// The whole-number zoom of every window. Designed coordinates, sizes, fonts and frame lines
+// are registered here once and applied multiplied by the zoom, so each window is its designed
+// layout drawn at the zoomed size, and a change of zoom re-lays every window at once.
+
+#include <QFont>
+#include <QRect>
+#include <QSize>
+
+#include <functional>
+
+class QObject;
+class QWidget;
+
+int Zoom();
+// Applies zoom (at least 1) to every window at once.
+void SetZoom(int zoom);
+
+inline int Zoomed(int designed) {
+    return designed * Zoom();
+}
+inline QSize Zoomed(QSize designed) {
+    return designed * Zoom();
+}
+
+// The largest zoom at which designed fits into room, at least 1.
+int LargestZoomFitting(QSize designed, QSize room);
+// The zoom a window opens at: the largest whose designed frame fits within two thirds of the
+// available height (and the whole width) of the screen, in the desktop's own units.
+int AutomaticZoom(QSize designedFrame, QRect available);
+
+// Designed geometry of a control, kept and applied at the zoom; a placed frame's lines are
+// one designed pixel wide.
+void Place(QWidget* widget, int x, int y, int width, int height);
+inline void Place(QWidget* widget, QRect designed) {
+    Place(widget, designed.x(), designed.y(), designed.width(), designed.height());
+}
+QRect DesignedGeometry(const QWidget* widget);
+// The designed size of a fixed-size window.
+void SetDesignedFixedSize(QWidget* window, int width, int height);
+// A font at its designed pixel size; shown at the zoomed size.
+void SetDesignedFont(QWidget* widget, const QFont& font);
+void SetDesignedApplicationFont(const QFont& font);
+
+// Runs changed after every change of zoom, while receiver lives.
+void OnZoomChange(QObject* receiver, std::function<void()> changed);
