@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 class PlatformError : public std::runtime_error {
-public:
+  public:
     explicit PlatformError(const QString& message)
         : std::runtime_error(message.toStdString()), Message(message) {}
 

@@ -1,5 +1,7 @@
 #include "game/records/player_record.h"
 #include "platform/ini_file.h"
+#include "platform/zoom.h"
+#include "tests/support/message_log.h"
 #include "tests/support/game_folder.h"
 
 #include <QCheckBox>
@@ -326,4 +328,29 @@ TEST_F(Startup, TheEndOfTheSessionSavesAnOpenTable) {
     QTimer::singleShot(0, [] { QCoreApplication::quit(); });
     QCoreApplication::exec();
     EXPECT_TRUE(Read("Player.ini").contains("STATS3=10"));
+}
+
+TEST_F(Startup, TheZoomChosenIsKeptAcrossARestartAndZeroIsAutomatic) {
+    const QByteArray before = Read("Lunvex.ini");
+    {
+        auto windows = Start();
+        EXPECT_EQ(Zoom(), 1) << "automatic on the test screen";
+        QTest::keyClick(&windows->FM_Main, Qt::Key_Plus, Qt::ControlModifier);
+        EXPECT_EQ(Zoom(), 2);
+        windows->FM_Main.close();
+    }
+    EXPECT_TRUE(Read("Lunvex.ini").contains("Zoom=2")) << Read("Lunvex.ini").toStdString();
+    SetZoom(1);
+    {
+        auto windows = Start();
+        EXPECT_EQ(Zoom(), 2);
+        EXPECT_EQ(windows->FM_Main.size(), QSize(512, 576));
+        EXPECT_EQ(windows->FM_Player.size(), QSize(760, 226)) << "the dialog too";
+        QTest::keyClick(&windows->FM_Main, Qt::Key_0, Qt::ControlModifier);
+        EXPECT_EQ(Zoom(), 1);
+        windows->FM_Main.close();
+    }
+    EXPECT_TRUE(Read("Lunvex.ini").contains("Zoom=0"));
+    EXPECT_FALSE(before.contains("Zoom")) << "a file without a chosen zoom gains no key";
+    SetZoom(1);
 }

@@ -1,6 +1,8 @@
 #include "game/dialogs/help_window.h"
 #include "game/dialogs/tfm_about.h"
+#include "game/dialogs/tfm_stats.h"
 #include "game/table/tfm_main.h"
+#include "platform/zoom.h"
 #include "tests/support/message_log.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -384,3 +386,44 @@ TEST(HelpDocuments, EveryInternalLinkLeadsToAnAnchorAndBothHaveTheSameTopics) {
 }
 
 } // namespace
+
+TEST(AboutAndStatistics, EscapeClosesThem) {
+    TFM_Main table;
+    TFM_Stats stats;
+    table.FM_Stats = &stats;
+    table.show();
+    for (QPushButton* button : {table.BT_Info, table.BT_Stats}) {
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            shown = box != nullptr;
+            if (box != nullptr)
+                QTest::keyClick(box, Qt::Key_Escape);
+        });
+        // A box that Escape left open would be closed here, and the test would fail.
+        QTimer::singleShot(2000, [] {
+            if (QWidget* box = QApplication::activeModalWidget())
+                box->close();
+        });
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_TRUE(shown) << button->text().toStdString();
+    }
+}
+
+TEST(HelpWindow, ItsTextFollowsTheZoom) {
+    TFM_Main table;
+    table.Language = QStringLiteral("ENG");
+    table.BT_HelpClick();
+    QTextBrowser* browser = table.FM_Help->Browser;
+    const auto bodyPixels = [browser] {
+        return browser->document()->begin().charFormat().font().pixelSize();
+    };
+    const int atOne = bodyPixels();
+    ASSERT_GT(atOne, 0);
+    const QSize windowAtOne = table.FM_Help->size();
+    SetZoom(2);
+    EXPECT_EQ(bodyPixels(), 2 * atOne);
+    EXPECT_EQ(table.FM_Help->size(), 2 * windowAtOne);
+    SetZoom(1);
+    EXPECT_EQ(bodyPixels(), atOne);
+}

@@ -4,7 +4,9 @@
 #include "tests/support/table_play.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QSignalSpy>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -127,4 +129,41 @@ TEST(Keys, FocusNeverPassesToAButtonThePlayerDidNotChoose) {
         EXPECT_EQ(t->Credits, credits);
         EXPECT_TRUE(t->isVisible());
     }
+}
+
+TEST(Keys, CtrlQAndTheDesktopsCloseButtonQuitThroughTheConfirmation) {
+    const std::function<void(TablePlay&)> ways[] = {
+        [](TablePlay& t) { t.Key('q', Qt::ControlModifier); },
+        // What the desktop sends to the window when its close button is pressed.
+        [](TablePlay& t) {
+            QCloseEvent close;
+            QCoreApplication::sendEvent(t->windowHandle(), &close);
+        },
+    };
+    for (const auto& quit : ways) {
+        SCOPED_TRACE(&quit == &ways[0] ? "Ctrl+Q" : "close button");
+        TablePlay t(30);
+        EXPECT_TRUE(t->windowFlags() & Qt::WindowCloseButtonHint);
+        {
+            MessageLog log(MessageResult::Cancel);
+            quit(t);
+            ASSERT_EQ(log.Messages.size(), 1);
+            EXPECT_EQ(log.Messages[0].Caption, "Confirm");
+            EXPECT_EQ(log.Messages[0].Text, "Quit Lunvex?");
+            EXPECT_TRUE(t->isVisible()) << "Cancel keeps the table";
+        }
+        MessageLog log(MessageResult::Ok);
+        quit(t);
+        EXPECT_EQ(log.Messages.size(), 1);
+        EXPECT_FALSE(t->isVisible());
+    }
+}
+
+TEST(Keys, AClickedButtonTakesTheFocus) {
+    TablePlay t(30);
+    TablePlay::Click(t->BT_Bet);
+    EXPECT_EQ(t->focusWidget(), t->BT_Bet);
+    TablePlay::Click(t->BT_Deal);
+    t.Hold(3);
+    EXPECT_EQ(t->focusWidget(), t->BT_H4);
 }
