@@ -413,7 +413,7 @@ TEST(AboutAndStatistics, EscapeClosesThem) {
 TEST(HelpWindow, ItsTextFollowsTheZoom) {
     TFM_Main table;
     table.Language = QStringLiteral("ENG");
-    table.BT_HelpClick();
+    table.BT_HelpClick(table.BT_Help);
     QTextBrowser* browser = table.FM_Help->Browser;
     const auto bodyPixels = [browser] {
         return browser->document()->begin().charFormat().font().pixelSize();

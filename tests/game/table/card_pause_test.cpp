@@ -45,6 +45,8 @@ TEST(CardPause, TheTableLooksAsBeforeAndTakesNoInput) {
     ASSERT_GT(LitPixels(t->BT_H1), 0);
     t->XDelayFlag = true;
     t->XDelayTime = 150;
+    // The click on Deal gives it the focus, as any click does.
+    t->BT_Deal->setFocus();
     const std::vector<QImage> before = Look(t);
     const Hand kept = t->Cards;
     ModalCloser closer;
