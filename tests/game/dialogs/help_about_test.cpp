@@ -410,20 +410,27 @@ TEST(AboutAndStatistics, EscapeClosesThem) {
     }
 }
 
-TEST(HelpWindow, ItsTextFollowsTheZoom) {
-    TFM_Main table;
+TEST_F(HelpButton, ItsTextFollowsTheZoom) {
     table.Language = QStringLiteral("ENG");
-    table.BT_HelpClick(table.BT_Help);
-    QTextBrowser* browser = table.FM_Help->Browser;
-    const auto bodyPixels = [browser] {
-        return browser->document()->begin().charFormat().font().pixelSize();
+    // The first paragraph's text, sized in pixels by the document.
+    const auto paragraphPixels = [this] {
+        return Browser()
+            ->document()
+            ->begin()
+            .next()
+            .begin()
+            .fragment()
+            .charFormat()
+            .font()
+            .pixelSize();
     };
-    const int atOne = bodyPixels();
-    ASSERT_GT(atOne, 0);
+    ClickHelp();
+    const int atOne = paragraphPixels();
+    ASSERT_EQ(atOne, 14);
     const QSize windowAtOne = table.FM_Help->size();
     SetZoom(2);
-    EXPECT_EQ(bodyPixels(), 2 * atOne);
     EXPECT_EQ(table.FM_Help->size(), 2 * windowAtOne);
+    EXPECT_EQ(paragraphPixels(), 28) << "the open page";
     SetZoom(1);
-    EXPECT_EQ(bodyPixels(), atOne);
+    EXPECT_EQ(paragraphPixels(), 14);
 }
