@@ -1,8 +1,8 @@
 #include "game/records/player_record.h"
 #include "platform/ini_file.h"
 #include "platform/zoom.h"
-#include "tests/support/message_log.h"
 #include "tests/support/game_folder.h"
+#include "tests/support/message_log.h"
 
 #include <QCheckBox>
 #include <QLabel>
