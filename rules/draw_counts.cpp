@@ -1,122 +1,128 @@
 #include "rules/draw_counts.h"
 
 #include "rules/binomial.h"
-#include "rules/evaluator.h"
+#include "rules/hand_key.h"
 
 #include <algorithm>
 
 namespace {
 
-// Colex rank of ascending positions: the index of the set among all sets of its size.
-std::int64_t SetIndex(const int* p, int count) {
-    std::int64_t index = 0;
-    for (int i = 0; i < count; ++i)
-        index += Choose(p[i], i + 1);
-    return index;
+// The hands that contain a set depend only on its ranks, on whether it holds the joker and on
+// whether its other cards share a suit: its kind. Sets of one kind share one counted row.
+class RowsByKind {
+  public:
+    RowsByKind() : Slots(1 << 13) {}
+
+    static std::uint64_t KindOf(const HandKey& key, int size) {
+        constexpr std::uint64_t rankFields = (1ull << 39) - 1;
+        bool suited = false;
+        for (int s = 0; s < 4; ++s)
+            suited = suited || static_cast<int>((key.Counts >> (40 + 4 * s)) & 15) == size;
+        return (key.Counts & rankFields) | std::uint64_t{key.Ranks >> 13} << 40 |
+               std::uint64_t{suited} << 41 | 1ull << 42;
+    }
+
+    // The row of the kind, counted by count() the first time it is asked for.
+    template <typename Count> const RowCounts& Row(std::uint64_t kind, Count&& count) {
+        std::size_t at = (kind * 0x9E3779B97F4A7C15ull) >> 51;
+        while (Slots[at].Kind != kind) {
+            if (Slots[at].Kind == 0) {
+                Slots[at] = {kind, count()};
+                break;
+            }
+            at = (at + 1) & (Slots.size() - 1);
+        }
+        return Slots[at].Row;
+    }
+
+  private:
+    struct Slot {
+        std::uint64_t Kind = 0;
+        RowCounts Row{};
+    };
+    std::vector<Slot> Slots;
+};
+
+// Calls visit(positions, colex index) for every set of size positions below n, in colex order.
+template <typename Visit> void ForEachSet(int n, int size, Visit&& visit) {
+    std::array<int, 6> p{};
+    for (int i = 0; i < size; ++i)
+        p[i] = i;
+    p[size] = n;
+    for (std::int64_t index = 0; size <= n; ++index) {
+        visit(p.data(), index);
+        int j = 0;
+        while (j < size && p[j] + 1 == p[j + 1])
+            ++j;
+        if (j == size)
+            break;
+        ++p[j];
+        for (int i = 0; i < j; ++i)
+            p[i] = i;
+    }
 }
 
-// Fills table[set of size k] from table[sets of size k + 1]: each hand that contains a set
-// of k cards contains it together with each of its 5 - k other cards.
-template <typename Larger>
-void SumDown(int n, int k, const std::vector<Larger>& larger, std::vector<std::int32_t>& table) {
-    table.assign(static_cast<std::size_t>(Choose(n, k)) * ComboCount, 0);
-    std::array<int, 5> set{};
-    std::array<int, 5> grown{};
-    // Walk every k-set in lexicographic order.
-    for (int i = 0; i < k; ++i)
-        set[i] = i;
-    while (true) {
-        auto* out = &table[static_cast<std::size_t>(SetIndex(set.data(), k)) * ComboCount];
-        for (int x = 0; x < n; ++x) {
-            if (std::find(set.begin(), set.begin() + k, x) != set.begin() + k)
-                continue;
-            const auto at = std::lower_bound(set.begin(), set.begin() + k, x) - set.begin();
-            std::copy(set.begin(), set.begin() + at, grown.begin());
-            grown[at] = x;
-            std::copy(set.begin() + at, set.begin() + k, grown.begin() + at + 1);
-            const auto* in =
-                &larger[static_cast<std::size_t>(SetIndex(grown.data(), k + 1)) * ComboCount];
-            for (int c = 0; c < ComboCount; ++c)
-                out[c] += in[c];
-        }
-        for (int c = 0; c < ComboCount; ++c)
-            out[c] /= 5 - k;
-        int i = k - 1;
-        while (i >= 0 && set[i] == n - k + i)
-            --i;
-        if (i < 0)
-            break;
-        ++set[i];
-        for (int j = i + 1; j < k; ++j)
-            set[j] = set[j - 1] + 1;
-    }
+// Fills table[set of size cards] with the hands of each class containing it; count(positions)
+// gives the row of one set.
+template <typename T, typename Count>
+void Fill(const OddsDeck& deck, int size, std::vector<T>& table, Count&& count) {
+    const int n = static_cast<int>(deck.Cards.size());
+    table.assign(static_cast<std::size_t>(Choose(n, size)) * RowWidth, 0);
+    RowsByKind rows;
+    ForEachSet(n, size, [&](const int* p, std::int64_t index) {
+        HandKey key;
+        for (int i = 0; i < size; ++i)
+            key.Add(deck.Cards[p[i]]);
+        const RowCounts& row = rows.Row(RowsByKind::KindOf(key, size), [&] { return count(p); });
+        std::copy(row.begin(), row.end(), &table[static_cast<std::size_t>(index) * RowWidth]);
+    });
 }
 
 } // namespace
 
-DrawCounts::DrawCounts(OddsDeck deck) : CountedDeck(std::move(deck)) {
-    const int n = DeckCount();
-    const auto& cards = CountedDeck.Cards;
-    Four.assign(static_cast<std::size_t>(Choose(n, 4)) * ComboCount, 0);
-    for (int e = 4; e < n; ++e)
-        for (int d = 3; d < e; ++d)
-            for (int c = 2; c < d; ++c)
-                for (int b = 1; b < c; ++b)
-                    for (int a = 0; a < b; ++a) {
-                        const Hand hand{cards[a], cards[b], cards[c], cards[d], cards[e]};
-                        const int cls = EvaluateHand(hand);
-                        const std::int64_t ca = Choose(a, 1), cb1 = Choose(b, 1),
-                                           cb2 = Choose(b, 2), cc2 = Choose(c, 2),
-                                           cc3 = Choose(c, 3), cd3 = Choose(d, 3),
-                                           cd4 = Choose(d, 4), ce4 = Choose(e, 4);
-                        // The five sets of four, each leaving one card out.
-                        const std::int64_t sets[5] = {cb1 + cc2 + cd3 + ce4, ca + cc2 + cd3 + ce4,
-                                                      ca + cb2 + cd3 + ce4, ca + cb2 + cc3 + ce4,
-                                                      ca + cb2 + cc3 + cd4};
-                        for (const auto s : sets)
-                            ++Four[static_cast<std::size_t>(s) * ComboCount + cls];
-                    }
-    SumDown(n, 3, Four, Three);
-    SumDown(n, 2, Three, Two);
-    SumDown(n, 1, Two, One);
-    for (int p = 0; p < n; ++p)
-        for (int c = 0; c < ComboCount; ++c)
-            None[c] += One[static_cast<std::size_t>(p) * ComboCount + c];
-    for (auto& v : None)
-        v /= 5;
+std::int64_t ColexIndex(const int* positions, int count) {
+    std::int64_t index = 0;
+    for (int i = 0; i < count; ++i)
+        index += Choose(positions[i], i + 1);
+    return index;
 }
 
-void DrawCounts::AddHandsContaining(const int* positions, int count, int sign,
-                                    ClassCounts& into) const {
-    const auto add = [&](const auto* row) {
-        for (int c = 0; c < ComboCount; ++c)
-            into[c] += sign * static_cast<std::int32_t>(row[c]);
-    };
-    const auto row = [&](int size) {
-        return static_cast<std::size_t>(SetIndex(positions, size)) * ComboCount;
-    };
-    switch (count) {
-    case 0:
-        add(None.data());
-        break;
-    case 1:
-        add(&One[row(1)]);
-        break;
-    case 2:
-        add(&Two[row(2)]);
-        break;
-    case 3:
-        add(&Three[row(3)]);
-        break;
-    case 4:
-        add(&Four[row(4)]);
-        break;
-    default: {
-        const auto& cards = CountedDeck.Cards;
-        const Hand hand{cards[positions[0]], cards[positions[1]], cards[positions[2]],
-                        cards[positions[3]], cards[positions[4]]};
-        into[EvaluateHand(hand)] += sign;
-    }
+DrawCounts::DrawCounts(OddsDeck deck) : CountedDeck(std::move(deck)) {
+    const auto& cards = CountedDeck.Cards;
+    const int n = DeckCount();
+    Fill(CountedDeck, 4, Four, [&](const int* p) {
+        HandKey key;
+        for (int i = 0; i < 4; ++i)
+            key.Add(cards[p[i]]);
+        RowCounts row{};
+        for (int x = 0; x < n; ++x) {
+            if (std::find(p, p + 4, x) != p + 4)
+                continue;
+            HandKey hand = key;
+            hand.Add(cards[x]);
+            ++row[hand.Class()];
+        }
+        return row;
+    });
+    // Each hand that contains a set of k cards contains it together with each of its 5 - k
+    // other cards.
+    for (int size = 3; size >= 0; --size) {
+        Fill(CountedDeck, size, Smaller[size], [&](const int* p) {
+            RowCounts row{};
+            std::array<int, 5> grown{};
+            for (int x = 0; x < n; ++x) {
+                if (std::find(p, p + size, x) != p + size)
+                    continue;
+                const auto at = std::lower_bound(p, p + size, x) - p;
+                std::copy(p, p + at, grown.begin());
+                grown[at] = x;
+                std::copy(p + at, p + size, grown.begin() + at + 1);
+                AddHandsContaining(size + 1, ColexIndex(grown.data(), size + 1), row);
+            }
+            for (auto& v : row)
+                v /= 5 - size;
+            return row;
+        });
     }
 }
 

@@ -1,17 +1,29 @@
 #pragma once
 // For every set of up to four cards of a deck, how many five-card hands of each class contain
-// it. Built once per deck (the game's decks take a fraction of a second); every draw count of
-// the hold evaluator and of the whole-game analysis is a signed sum of these, so no draw is
-// ever dealt out one by one.
+// it. Built once per deck (the game's decks take milliseconds); every draw count of the hold
+// evaluator and of the whole-game analysis is a signed sum of these, so no draw is ever dealt
+// out one by one.
+//
+// A set of deck positions p0 < p1 < ... is found by its colex index, the sum of
+// Choose(p_i, i + 1): grown by a position above all of its own, a set of k positions adds
+// Choose(p, k + 1).
 
 #include "rules/odds_deck.h"
 #include "rules/pay_table.h"
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 using ClassCounts = std::array<std::int32_t, ComboCount>;
+
+// A row of counts padded to whole vector registers; the classes past ComboCount stay 0.
+inline constexpr int RowWidth = 16;
+using RowCounts = std::array<std::int32_t, RowWidth>;
+
+// Colex index of count ascending positions.
+std::int64_t ColexIndex(const int* positions, int count);
 
 class DrawCounts {
   public:
@@ -20,17 +32,29 @@ class DrawCounts {
     const OddsDeck& Deck() const { return CountedDeck; }
     int DeckCount() const { return static_cast<int>(CountedDeck.Cards.size()); }
 
-    // Adds sign times the hands of each class that contain the given cards: deck positions
-    // in ascending order, at most five of them.
-    void AddHandsContaining(const int* positions, int count, int sign, ClassCounts& into) const;
+    // Adds the hands of each class that contain the set of `size` positions (0 to 4) with
+    // this colex index.
+    void AddHandsContaining(int size, std::int64_t colexIndex, RowCounts& into) const {
+        const auto at = static_cast<std::size_t>(colexIndex) * RowWidth;
+        if (size == 4)
+            AddRow(&Four[at], into);
+        else
+            AddRow(&Smaller[size][at], into);
+    }
 
   private:
+    template <typename T> static void AddRow(const T* row, RowCounts& into) {
+        // A copy first: stores into the counts could alias bytes of the row, which would keep
+        // the compiler from adding a whole row per instruction.
+        std::array<T, RowWidth> copy;
+        std::memcpy(copy.data(), row, sizeof copy);
+        for (int c = 0; c < RowWidth; ++c)
+            into[c] += copy[c];
+    }
+
     OddsDeck CountedDeck;
-    std::vector<std::uint8_t> Four;  // [colex index of four positions][class]
-    std::vector<std::int32_t> Three; // [colex index of three][class], likewise below
-    std::vector<std::int32_t> Two;
-    std::vector<std::int32_t> One;
-    ClassCounts None{};
+    std::vector<std::uint8_t> Four;                   // [colex index of four positions][class]
+    std::array<std::vector<std::int32_t>, 4> Smaller; // [size 0 to 3][colex index][class]
 };
 
 // The shared counts of the game's deck of 52 or 53 cards, built on first use (thread-safe).

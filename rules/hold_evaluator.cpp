@@ -1,41 +1,44 @@
 #include "rules/hold_evaluator.h"
 
 #include "rules/binomial.h"
+#include "rules/hand_key.h"
+#include "rules/superset_sums.h"
 
 #include <algorithm>
 #include <bit>
-#include <vector>
+#include <type_traits>
 
 namespace {
 
-struct DeadSet {
-    std::array<int, 5> Positions{};
-    int Size = 0;
+// A card on the table or out of the deck; the walk takes them in ascending deck positions.
+struct WalkCard {
+    int Position;
+    CardCode Code;
+    unsigned Slot; // the bit of its table slot, 0 for a card out of the deck
 };
 
-// Every set of at most five of the dead cards, the cards out of the deck that are not on the
-// table: the inclusion-exclusion below takes them out of the draw.
-std::vector<DeadSet> DeadSubsets(const std::vector<int>& dead) {
-    std::vector<DeadSet> sets{DeadSet{}};
-    for (const int p : dead) {
-        const auto before = sets.size();
-        for (std::size_t i = 0; i < before; ++i) {
-            if (sets[i].Size == 5)
-                continue;
-            DeadSet grown = sets[i];
-            grown.Positions[grown.Size++] = p;
-            sets.push_back(grown);
-        }
-    }
-    return sets;
-}
+struct WalkSet {
+    std::int64_t Index = 0; // colex index
+    unsigned Slots = 0;
+    int Out = 0; // cards out of the deck in the set
+    HandKey Key;
+};
 
-// Deck positions are looked up as ascending sets.
-void InsertAscending(std::array<int, 5>& set, int& size, int position) {
-    int at = size++;
-    for (; at > 0 && set[at - 1] > position; --at)
-        set[at] = set[at - 1];
-    set[at] = position;
+// Visits set, of Size cards, and every set grown from it by at most 5 - Size of cards[from ..]:
+// each card adds to the colex index and the hand key by one addition. The size is a template
+// argument so that each level of the walk is a loop of its own.
+template <int Size, typename Visit>
+void WalkSets(const WalkCard* cards, int count, int from, const WalkSet& set, Visit& visit) {
+    visit(set, std::integral_constant<int, Size>{});
+    if constexpr (Size < 5)
+        for (int i = from; i < count; ++i) {
+            WalkSet grown = set;
+            grown.Index += Choose(cards[i].Position, Size + 1);
+            grown.Slots |= cards[i].Slot;
+            grown.Out += cards[i].Slot == 0;
+            grown.Key.Add(cards[i].Code);
+            WalkSets<Size + 1>(cards, count, i + 1, grown, visit);
+        }
 }
 
 } // namespace
@@ -50,45 +53,43 @@ Multipliers MultipliersOf(const ComboTable& table) {
 HoldOutcomes EvaluateHolds(const DrawCounts& counts, const Hand& cards,
                            const UsedCardFlags& usedCards, const Multipliers& multipliers) {
     const auto& deck = counts.Deck();
-    std::array<int, 5> slotPosition{};
+    std::array<WalkCard, 57> walk{};
+    int walked = 0;
     for (int i = 0; i < 5; ++i)
-        slotPosition[i] = deck.Position[cards[i]];
-    std::vector<int> dead;
+        walk[walked++] = {deck.Position[cards[i]], cards[i], 1u << i};
     for (const CardCode c : deck.Cards)
         if (usedCards[c] && std::find(cards.begin(), cards.end(), c) == cards.end())
-            dead.push_back(deck.Position[c]);
-    const auto deadSets = DeadSubsets(dead);
+            walk[walked++] = {deck.Position[c], c, 0};
+    const int out = walked - 5;
+    std::sort(walk.begin(), walk.begin() + walked,
+              [](const WalkCard& a, const WalkCard& b) { return a.Position < b.Position; });
 
-    // within[u]: hands of each class holding the cards of mask u and none of the dead cards.
+    // First within[u]: hands of each class holding the cards of mask u and none of the cards
+    // out of the deck, by inclusion and exclusion over the sets of those: added in one bank,
+    // taken away in the other.
+    std::array<std::array<RowCounts, 32>, 2> within{};
+    const auto visit = [&](const WalkSet& set, auto size) {
+        RowCounts& into = within[set.Out % 2][set.Slots];
+        if constexpr (size == 5)
+            ++into[set.Key.Class()];
+        else
+            counts.AddHandsContaining(size, set.Index, into);
+    };
+    WalkSets<0>(walk.data(), walked, 0, WalkSet{}, visit);
+    for (int u = 0; u < 32; ++u)
+        for (int c = 0; c < RowWidth; ++c)
+            within[0][u][c] -= within[1][u][c];
+    // Hands that hold u and avoid the discarded slots too.
+    SubtractSupersets([&](unsigned u, unsigned v) {
+        for (int c = 0; c < RowWidth; ++c)
+            within[0][u][c] -= within[0][v][c];
+    });
+
+    const int left = counts.DeckCount() - 5 - out;
     HoldOutcomes outcomes{};
     for (int u = 0; u < 32; ++u) {
-        std::array<int, 5> held{};
-        int heldCount = 0;
-        for (int i = 0; i < 5; ++i)
-            if (u & (1 << i))
-                InsertAscending(held, heldCount, slotPosition[i]);
-        for (const DeadSet& t : deadSets) {
-            if (heldCount + t.Size > 5)
-                continue;
-            std::array<int, 5> set = held;
-            int size = heldCount;
-            for (int j = 0; j < t.Size; ++j)
-                InsertAscending(set, size, t.Positions[j]);
-            counts.AddHandsContaining(set.data(), size, t.Size % 2 ? -1 : 1,
-                                      outcomes[u].FinalCounts);
-        }
-    }
-    // Hands that hold u and avoid the discarded slots too: subtract, slot by slot, the hands
-    // that contain that slot's card as well (a Möbius transform over supersets).
-    for (int bit = 1; bit < 32; bit <<= 1)
-        for (int u = 0; u < 32; ++u)
-            if (!(u & bit))
-                for (int c = 0; c < ComboCount; ++c)
-                    outcomes[u].FinalCounts[c] -= outcomes[u | bit].FinalCounts[c];
-
-    const int left = counts.DeckCount() - 5 - static_cast<int>(dead.size());
-    for (int u = 0; u < 32; ++u) {
         auto& o = outcomes[u];
+        std::copy_n(within[0][u].begin(), ComboCount, o.FinalCounts.begin());
         o.HoldMask = static_cast<std::uint8_t>(u);
         o.DrawCount = Choose(left, 5 - std::popcount(static_cast<unsigned>(u)));
         for (int c = 0; c < ComboCount; ++c)

@@ -20,8 +20,10 @@ struct GameAnalysis {
     std::array<double, ComboCount> FinalChance{};
 };
 
-// progress, when given, is called now and then with the share done, 0 to 1. Once stop is
-// requested the analysis ends soon, with a result that means nothing.
+// progress, when given, is called now and then on the calling thread with the share done, 0
+// to 1. Once stop is requested the analysis ends soon, with a result that means nothing.
+// jobs: how many threads share the deals, the calling one among them; the figures are the same
+// whatever their number.
 GameAnalysis AnalyseGame(const DrawCounts& counts, const Multipliers& multipliers,
                          const std::function<void(double)>& progress = {},
-                         std::stop_token stop = {});
+                         std::stop_token stop = {}, int jobs = 1);

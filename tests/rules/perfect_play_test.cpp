@@ -7,6 +7,7 @@
 #include <bit>
 #include <numeric>
 #include <stop_token>
+#include <string>
 #include <vector>
 
 namespace {
@@ -133,6 +134,45 @@ TEST(PerfectPlay, FullPayJacksOrBetterReturnsItsPublishedFigure) {
         223'837'565'784,    219'554'786'160,   229'475'482'596,   47'093'167'764,
         2'178'883'296,      493'512'264};
     EXPECT_EQ(a.FinalNumerators, published);
+}
+
+TEST(PerfectPlay, TheGameDecksKeepTheirExactNumeratorsWhateverTheNumberOfJobs) {
+    struct Case {
+        std::int16_t DeckSize;
+        Multipliers Pays;
+        std::int64_t Denominator;
+        std::array<std::int64_t, ComboCount> Numerators;
+    };
+    const Multipliers builtIn = MultipliersOf(BuiltInPayTable());
+    const Case cases[] = {
+        {52,
+         builtIn,
+         19'933'230'517'200,
+         {11'223'584'709'300, 3'914'512'516'512, 2'490'568'181'892, 1'440'702'213'012,
+          297'493'590'384, 292'035'835'644, 225'482'410'476, 46'433'704'284, 2'110'915'224,
+          306'440'472}},
+        {53,
+         builtIn,
+         24'568'865'521'200,
+         {11'661'996'886'296, 5'393'117'534'604, 2'728'265'189'004, 3'278'458'562'832,
+          486'423'810'540, 407'830'171'884, 385'647'211'728, 213'025'484'556, 12'008'608'188,
+          2'092'061'568}},
+        {53,
+         NineSixJacks,
+         24'568'865'521'200,
+         {11'654'962'614'216, 5'480'276'386'560, 2'735'063'004'600, 3'311'887'286'688,
+          405'327'385'020, 364'151'482'236, 386'624'561'508, 214'139'776'548, 12'767'458'104,
+          3'665'565'720}},
+    };
+    for (const Case& c : cases) {
+        for (const int jobs : {1, 3, 8}) {
+            SCOPED_TRACE(std::to_string(c.DeckSize) + " cards, jobs " + std::to_string(jobs));
+            const GameAnalysis a = AnalyseGame(GameDrawCounts(c.DeckSize), c.Pays, {}, {}, jobs);
+            EXPECT_EQ(a.Denominator, c.Denominator);
+            EXPECT_EQ(a.FinalNumerators, c.Numerators);
+            EXPECT_EQ(a.DealClasses, c.DeckSize == 52 ? 134'459 : 134'459 + 16'432);
+        }
+    }
 }
 
 TEST(PerfectPlay, ReportsProgressUpToTheEnd) {

@@ -3,9 +3,11 @@
 #include "tools/lvodds/odds_options.h"
 #include "tools/lvodds/odds_report.h"
 
+#include <algorithm>
 #include <chrono>
 #include <iostream>
 #include <stdexcept>
+#include <thread>
 
 namespace {
 
@@ -35,8 +37,10 @@ int Run(const OddsOptions& options) {
     if (options.Cards.empty()) {
         Progress progress;
         const DrawCounts& counts = GameDrawCounts(deckSize);
-        const GameAnalysis analysis =
-            AnalyseGame(counts, options.Pays, [&](double done) { progress(done); });
+        const int processors = static_cast<int>(std::thread::hardware_concurrency());
+        const int jobs = options.Jobs > 0 ? options.Jobs : std::clamp(processors, 1, MaxJobs);
+        const GameAnalysis analysis = AnalyseGame(
+            counts, options.Pays, [&](double done) { progress(done); }, {}, jobs);
         progress.Finish();
         PrintGameAnalysis(std::cout, analysis, options.Pays, options.Joker);
         return 0;

@@ -9,7 +9,7 @@
 #include <utility>
 
 const char* const OddsUsage =
-    R"(Usage: lvodds [--joker] [--pays M0 ... M9]
+    R"(Usage: lvodds [--joker] [--pays M0 ... M9] [--jobs N]
        lvodds [--joker] [--pays M0 ... M9] [--out "CARD ..."] CARD CARD CARD CARD CARD
 
 Without cards: the exact return of the game when every hand of two deals is played
@@ -27,6 +27,8 @@ Options:
                      from 0 to 32767 (default: the game's own 0 1 2 3 5 7 10 30 40 50)
   --out "CARD ..."   cards already out of the deck in this hand, such as the discards
                      of the second deal before a third one
+  --jobs N           share the analysis of the whole game among N threads, 1 to 256
+                     (default: one for each processor)
   --help             show this text
   --version          show the version
 )";
@@ -57,6 +59,17 @@ std::int16_t Multiplier(const std::string& text) {
         throw std::invalid_argument("\"" + text +
                                     "\" is not a multiplier: give whole numbers from 0 to 32767.");
     return static_cast<std::int16_t>(value);
+}
+
+int Jobs(const std::string& text) {
+    int value = 0;
+    const auto* end = text.data() + text.size();
+    const auto [at, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || at != end || value < 1 || value > MaxJobs)
+        throw std::invalid_argument("\"" + text +
+                                    "\" is not a number of jobs: give a whole number from 1 to " +
+                                    std::to_string(MaxJobs) + ".");
+    return value;
 }
 
 } // namespace
@@ -97,6 +110,15 @@ OddsOptions ParseOddsOptions(const std::vector<std::string>& args) {
                     options.Pays[c] = Multiplier(pending.front());
                     pending.erase(pending.begin());
                 }
+                break;
+            } else if (w == "--jobs") {
+                pending.assign(words.begin() + static_cast<long>(i) + 1, words.end());
+                if (pending.empty())
+                    pending = nextWords();
+                if (pending.empty())
+                    throw std::invalid_argument("--jobs needs the number of threads.");
+                options.Jobs = Jobs(pending.front());
+                pending.erase(pending.begin());
                 break;
             } else if (w == "--out") {
                 if (i + 1 < words.size() || next == args.size())

@@ -13,7 +13,10 @@ struct OddsOptions {
     Multipliers Pays{};
     std::vector<CardCode> Cards; // none: analyse the whole game; five: rank their holds
     std::vector<CardCode> Out;   // cards already out of the deck besides the five
+    int Jobs = 0;                // threads for the whole-game analysis; 0: one per processor
 };
+
+inline constexpr int MaxJobs = 256;
 
 // Throws std::invalid_argument with a message for the user on bad input.
 OddsOptions ParseOddsOptions(const std::vector<std::string>& args);
