@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=${BUILD_DIR:-build}
-user=lunvex-player
+user=lunvex-tester
 
 bash scripts/deps.sh lintian xvfb xauth xdotool
 BUILD_DIR="$dir" bash scripts/build.sh
@@ -22,7 +22,7 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 chmod 755 "$scratch"
 dpkg-deb -x "$deb" "$scratch/root"
-id "$user" >/dev/null 2>&1 || useradd --no-create-home --shell /usr/sbin/nologin "$user"
+bash tests/support/as_unprivileged.sh --create "$scratch"
 mkdir "$scratch/home"
 chown "$user" "$scratch/home"
 
