@@ -4,6 +4,8 @@
 #include "game/display/hold_lamps.h"
 #include "platform/app_style.h"
 #include "platform/brush_copy.h"
+#include "platform/pixel_picture.h"
+#include "platform/zoom.h"
 #include "rules/play_figures_text.h"
 
 #include <QApplication>
@@ -39,70 +41,81 @@ QString Payout(double stakes) {
 } // namespace
 
 MistakeList::MistakeList(QWidget* parent) : QWidget(parent) {
-    setFixedSize(ListWidth, RowHeight);
+    FitSize();
+    OnZoomChange(this, [this] {
+        FitSize();
+        update();
+    });
 }
 
 void MistakeList::SetMistakes(const std::deque<JudgedHold>& mistakes, const QImage& cardsBitmap) {
     Mistakes = mistakes;
     CardsBitmap = cardsBitmap;
-    setFixedSize(ListWidth, RowHeight * std::max<int>(1, static_cast<int>(Mistakes.size())));
+    FitSize();
     update();
 }
 
-QImage MistakeList::RowPicture(std::size_t n) const {
+void MistakeList::FitSize() {
+    const int rows = std::max<int>(1, static_cast<int>(Mistakes.size()));
+    setFixedSize(Zoomed(ListWidth), Zoomed(RowHeight * rows));
+}
+
+void MistakeList::PaintRow(QPainter& painter, std::size_t n, int y, int zoom) const {
     const QColor face = QApplication::palette().color(QPalette::Button);
-    QImage row(ListWidth, RowHeight, QImage::Format_RGB32);
-    row.fill(face);
     const JudgedHold& m = Mistakes[n];
     QImage brush(1, 1, QImage::Format_RGB32);
     brush.fill(face);
     const QImage lit = HoldLampLit().copy(0, 0, 32, 10);
     const QImage unlit = HoldLampUnlit().copy(0, 0, 32, 10);
-    QPainter painter(&row);
     for (int slot = 0; slot < 5; ++slot) {
         const int x = CardsLeft + CardCellWidth * slot;
-        BrushCopy(row, QPoint(x, CardsTop), CardsBitmap, CardCell(m.Cards[slot]), CardKey, brush,
+        QImage card(CardWidth, CardHeight, QImage::Format_RGB32);
+        BrushCopy(card, QPoint(0, 0), CardsBitmap, CardCell(m.Cards[slot]), CardKey, brush,
                   QPoint(0, 0));
+        DrawPixelPicture(painter, QPoint(x, y + CardsTop) * zoom, card, zoom);
         const bool held = m.HeldMask & (1 << slot);
-        painter.drawImage(x + (CardWidth - 32) / 2, LampTop, held ? lit : unlit);
+        DrawPixelPicture(painter, QPoint(x + (CardWidth - 32) / 2, y + LampTop) * zoom,
+                         held ? lit : unlit, zoom);
     }
-    painter.setFont(SansFont(11, true));
+    QFont font = SansFont(11, true);
+    font.setPixelSize(11 * zoom);
+    painter.setFont(font);
     painter.setPen(Qt::black);
     const int line = 15;
-    int y = CardsTop + 11;
-    painter.drawText(TextLeft, y,
-                     QStringLiteral("You held: ") + SlotsText(m.HeldMask) + QStringLiteral("  ") +
-                         Payout(m.PlayedPayout));
-    y += line;
-    painter.drawText(TextLeft, y,
-                     QStringLiteral("Best hold: ") + SlotsText(m.BestMask) + QStringLiteral("  ") +
-                         Payout(m.BestPayout));
-    y += line;
+    int base = y + CardsTop + 11;
+    auto write = [&](const QString& text) {
+        painter.drawText(QPoint(TextLeft, base) * zoom, text);
+        base += line;
+    };
+    write(QStringLiteral("You held: ") + SlotsText(m.HeldMask) + QStringLiteral("  ") +
+          Payout(m.PlayedPayout));
+    write(QStringLiteral("Best hold: ") + SlotsText(m.BestMask) + QStringLiteral("  ") +
+          Payout(m.BestPayout));
     painter.setPen(QColor::fromRgb(NavyColour));
-    painter.drawText(TextLeft, y,
-                     QStringLiteral("Cost: %1 stakes").arg(QString::number(m.Cost, 'f', 3)));
-    y += line;
-    painter.drawText(TextLeft, y,
-                     QStringLiteral("%1 credits at a stake of %2")
-                         .arg(QString::number(m.CostCredits(), 'f', 2))
-                         .arg(m.Stake));
-    painter.setPen(QApplication::palette().color(QPalette::Dark));
-    painter.drawLine(0, RowHeight - 1, ListWidth, RowHeight - 1);
-    return row;
+    write(QStringLiteral("Cost: %1 stakes").arg(QString::number(m.Cost, 'f', 3)));
+    write(QStringLiteral("%1 credits at a stake of %2")
+              .arg(QString::number(m.CostCredits(), 'f', 2))
+              .arg(m.Stake));
+    painter.fillRect(QRect(QPoint(0, y + RowHeight - 1) * zoom, QSize(ListWidth, 1) * zoom),
+                     QApplication::palette().color(QPalette::Dark));
 }
 
 void MistakeList::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.fillRect(event->rect(), QApplication::palette().color(QPalette::Button));
+    const int zoom = Zoom();
     if (Mistakes.empty()) {
-        painter.setFont(SansFont(13));
+        QFont font = SansFont(13);
+        font.setPixelSize(13 * zoom);
+        painter.setFont(font);
         painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("No mistakes yet."));
         return;
     }
     // Only the rows the scroll area shows.
-    const int first = event->rect().top() / RowHeight;
+    const int rowHeight = RowHeight * zoom;
+    const int first = event->rect().top() / rowHeight;
     const int last =
-        std::min(event->rect().bottom() / RowHeight, static_cast<int>(Mistakes.size()) - 1);
+        std::min(event->rect().bottom() / rowHeight, static_cast<int>(Mistakes.size()) - 1);
     for (int n = first; n <= last; ++n)
-        painter.drawImage(0, RowHeight * n, RowPicture(static_cast<std::size_t>(n)));
+        PaintRow(painter, static_cast<std::size_t>(n), RowHeight * n, zoom);
 }

@@ -19,13 +19,16 @@ class MistakeList : public QWidget {
 
     void SetMistakes(const std::deque<JudgedHold>& mistakes, const QImage& cardsBitmap);
 
-    // The picture of row n, as it is painted.
-    QImage RowPicture(std::size_t n) const;
-
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    // Its designed size at the zoom: one row for each mistake, or one for the word that there
+    // is none.
+    void FitSize();
+    // Row n with its top at y, in designed pixels multiplied by zoom.
+    void PaintRow(QPainter& painter, std::size_t n, int y, int zoom) const;
+
     std::deque<JudgedHold> Mistakes;
     QImage CardsBitmap;
 };

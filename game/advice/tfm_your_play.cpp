@@ -3,6 +3,7 @@
 #include "game/advice/mistake_list.h"
 #include "game/dialogs/dialog_pictures.h"
 #include "platform/app_style.h"
+#include "platform/zoom.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -14,21 +15,22 @@
 namespace {
 
 constexpr int FormWidth = 440;
-constexpr int FormHeight = 560;
+// Twice this still fits a screen 1080 pixels high.
+constexpr int FormHeight = 500;
 constexpr int RowStep = 18;
 constexpr int FiguresTop = 28;
 
 QLabel* MakeLabel(QWidget* parent, const QString& text, int x, int y, int w, int h,
                   Qt::Alignment align) {
     auto* label = new QLabel(text, parent);
-    label->setGeometry(x, y, w, h);
+    Place(label, x, y, w, h);
     label->setAlignment(align);
     return label;
 }
 
 QLabel* MakeValue(QWidget* parent, int x, int y) {
     QLabel* label = MakeLabel(parent, QString(), x, y, 96, 16, Qt::AlignRight | Qt::AlignTop);
-    label->setFont(MonoFont(13, true));
+    SetDesignedFont(label, MonoFont(13, true));
     SetColour(label, QPalette::WindowText, QColor::fromRgb(NavyColour));
     return label;
 }
@@ -68,8 +70,8 @@ QString ReturnSummary(const PlayTotals& totals) {
 
 TFM_YourPlay::TFM_YourPlay(QWidget* owner) : QWidget(owner, Qt::Window) {
     setWindowTitle(QStringLiteral("Your play"));
-    setFixedSize(FormWidth, FormHeight);
-    setFont(SansFont(13));
+    SetDesignedFixedSize(this, FormWidth, FormHeight);
+    SetDesignedFont(this, SansFont(13));
     FillBackground(this, QColor::fromRgb(NavyColour));
     CreateControls();
     connect(BT_Close, &QPushButton::clicked, this, &QWidget::close);
@@ -77,13 +79,15 @@ TFM_YourPlay::TFM_YourPlay(QWidget* owner) : QWidget(owner, Qt::Window) {
 
 void TFM_YourPlay::CreateControls() {
     Panel1 = new QFrame(this);
-    Panel1->setGeometry(8, 8, FormWidth - 16, FormHeight - 16);
+    Place(Panel1, 8, 8, FormWidth - 16, FormHeight - 16);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     FillBackground(Panel1, QApplication::palette().color(QPalette::Button));
 
     const QFont bold = SansFont(13, true);
-    MakeLabel(Panel1, QStringLiteral("This run"), 196, 8, 96, 16, Qt::AlignRight)->setFont(bold);
-    MakeLabel(Panel1, QStringLiteral("All runs"), 304, 8, 96, 16, Qt::AlignRight)->setFont(bold);
+    SetDesignedFont(MakeLabel(Panel1, QStringLiteral("This run"), 196, 8, 96, 16, Qt::AlignRight),
+                    bold);
+    SetDesignedFont(MakeLabel(Panel1, QStringLiteral("All runs"), 304, 8, 96, 16, Qt::AlignRight),
+                    bold);
     const std::array<QString, Rows> captions{
         QStringLiteral("Holds judged:"),      QStringLiteral("Mistakes:"),
         QStringLiteral("Cost in stakes:"),    QStringLiteral("Cost in credits:"),
@@ -97,24 +101,24 @@ void TFM_YourPlay::CreateControls() {
 
     const int summaryTop = FiguresTop + RowStep * Rows + 8;
     LAB_Summary =
-        MakeLabel(Panel1, QString(), 16, summaryTop, 392, 34, Qt::AlignLeft | Qt::AlignTop);
-    LAB_Summary->setFont(SansFont(12, true));
+        MakeLabel(Panel1, QString(), 16, summaryTop, 392, 30, Qt::AlignLeft | Qt::AlignTop);
+    SetDesignedFont(LAB_Summary, SansFont(12, true));
     LAB_Summary->setWordWrap(true);
     LAB_Judged = MakeLabel(
         Panel1,
         QStringLiteral("Judged is the hold before the last deal of each hand, where the advice "
                        "is exact. The first hold of a three-deal game is not counted while a "
                        "third deal can follow it."),
-        16, summaryTop + 36, 392, 48, Qt::AlignLeft | Qt::AlignTop);
-    LAB_Judged->setFont(SansFont(11));
+        16, summaryTop + 32, 392, 32, Qt::AlignLeft | Qt::AlignTop);
+    SetDesignedFont(LAB_Judged, SansFont(11));
     LAB_Judged->setWordWrap(true);
 
-    const int listTop = summaryTop + 88;
-    MakeLabel(Panel1, QStringLiteral("Latest mistakes, the latest first:"), 16, listTop, 392, 16,
-              Qt::AlignLeft | Qt::AlignTop)
-        ->setFont(bold);
+    const int listTop = summaryTop + 72;
+    SetDesignedFont(MakeLabel(Panel1, QStringLiteral("Latest mistakes, the latest first:"), 16,
+                              listTop, 392, 16, Qt::AlignLeft | Qt::AlignTop),
+                    bold);
     SCR_Mistakes = new QScrollArea(Panel1);
-    SCR_Mistakes->setGeometry(8, listTop + 20, 408, FormHeight - 16 - (listTop + 20) - 44);
+    Place(SCR_Mistakes, 8, listTop + 20, 408, FormHeight - 16 - (listTop + 20) - 44);
     SCR_Mistakes->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     SCR_Mistakes->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     SCR_Mistakes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -123,11 +127,11 @@ void TFM_YourPlay::CreateControls() {
 
     const int buttonsTop = FormHeight - 16 - 36;
     BT_Clear = new QPushButton(QStringLiteral("C&lear figures"), Panel1);
-    BT_Clear->setGeometry(16, buttonsTop, 121, 25);
-    BT_Clear->setFont(SansFont(11, true));
+    Place(BT_Clear, 16, buttonsTop, 121, 25);
+    SetDesignedFont(BT_Clear, SansFont(11, true));
     BT_Close = new QPushButton(OkPicture(), QStringLiteral("&Ok"), Panel1);
-    BT_Close->setGeometry(FormWidth - 16 - 16 - 105, buttonsTop, 105, 25);
-    BT_Close->setFont(SansFont(11, true));
+    Place(BT_Close, FormWidth - 16 - 16 - 105, buttonsTop, 105, 25);
+    SetDesignedFont(BT_Close, SansFont(11, true));
     BT_Close->setDefault(true);
 }
 

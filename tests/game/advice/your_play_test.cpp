@@ -3,6 +3,7 @@
 #include "game/advice/mistake_list.h"
 #include "game/advice/tfm_your_play.h"
 #include "game/display/hold_lamps.h"
+#include "platform/zoom.h"
 #include "tests/support/message_log.h"
 #include "tests/support/table_play.h"
 
@@ -246,6 +247,36 @@ TEST(YourPlay, ClearingAsksFirstAndThenStartsFromZero) {
     EXPECT_TRUE(t->YourPlayChanged);
     EXPECT_EQ(window->LAB_AllRuns[TFM_YourPlay::Decisions]->text(), "0");
     EXPECT_EQ(window->LAB_Summary->text(), "No hold has been judged yet.");
+}
+
+TEST(YourPlay, TheWindowFollowsTheZoomWithCardsInWholeBlocks) {
+    TablePlay t(500);
+    t.LoadDisplay();
+    PlaySomeHands(t);
+    t.Key('p');
+    TFM_YourPlay* window = t->FM_YourPlay;
+    ASSERT_NE(window, nullptr);
+    const JudgedHold& m = t->YourPlay.Recent.front();
+    struct ZoomBack {
+        ~ZoomBack() { SetZoom(1); }
+    } back;
+    for (const int zoom : {1, 2, 3}) {
+        SCOPED_TRACE(zoom);
+        SetZoom(zoom);
+        EXPECT_EQ(window->size(), QSize(440, 500) * zoom);
+        EXPECT_EQ(window->BT_Close->geometry(),
+                  QRect(QPoint(303, 448) * zoom, QSize(105, 25) * zoom));
+        EXPECT_EQ(window->LST_Mistakes->width(), MistakeList::ListWidth * zoom);
+        const QImage row = window->LST_Mistakes->grab(QRect(0, 0, 210 * zoom, 72 * zoom))
+                               .toImage()
+                               .convertToFormat(QImage::Format_RGB32);
+        const QImage card = t.Picture(m.Cards[2]).convertToFormat(QImage::Format_RGB32);
+        const int left = (4 + 42 * 2) * zoom;
+        for (int y = 0; y < 50 * zoom; ++y)
+            for (int x = 0; x < 39 * zoom; ++x)
+                ASSERT_EQ(row.pixel(left + x, 4 * zoom + y), card.pixel(x / zoom, y / zoom))
+                    << x << "," << y;
+    }
 }
 
 } // namespace
