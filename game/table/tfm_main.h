@@ -40,6 +40,10 @@ class TFM_Main : public QWidget {
   public:
     explicit TFM_Main(QWidget* parent = nullptr);
 
+    // What the program's start, the dialogs, the benchmarks and the tests reach: the controls
+    // they press and read back, the game state, and the window's named operations. The
+    // handlers and what only they touch are private below.
+
     // Controls, all on PAN_Main.
     QFrame* PAN_Main;
     QFrame* PAN_Cards;
@@ -88,22 +92,12 @@ class TFM_Main : public QWidget {
 
     ::ComboTable ComboTable{};
 
-    // The designed window: its client area, and its frame with the old caption and borders.
-    static constexpr QSize DesignedClientSize{256, 288};
-    static constexpr QSize DesignedFrameSize{262, 312};
     // The "Zoom" setting: 0 automatic, else the zoom the player chose.
     int ZoomChoice = 0;
-    // The zoom of the table in its normal state, within what the screen can show.
-    int NormalZoom() const;
-    int LargestZoomOnScreen() const;
     void ChangeZoom(int choice);
-    // Ctrl with Plus, Minus or 0.
-    void ZoomByKey(int key);
 
     // Settings, read at creation and partly written back at close.
     QString ProgramDir;
-    // Where the settings and records live, chosen at creation.
-    FilePlaces Places;
     QString SettingsPath;
     QString Language;
     std::int16_t StartLeft = 0;
@@ -120,7 +114,6 @@ class TFM_Main : public QWidget {
     // Shared operations of the handlers.
     void UpdateButtons();
     void ShowCredits();
-    void ResetHand();
     void CountHand();
     void SetupGame();
 
@@ -142,42 +135,16 @@ class TFM_Main : public QWidget {
     QImage StripBrush() const;
     QImage CardsBitmap;
     QString CardsPath;
-    // What each slot of the strip shows; -1 while it shows no card.
-    std::array<CardCode, 5> StripCodes{-1, -1, -1, -1, -1};
-    // Tells screen readers the cards with their hold marks, and the LED displays' texts.
-    void DescribeCards();
-    void DescribeLeds();
-
-    // Bet, deal, hold and draw.
-    void BT_BetClick(QObject* Sender);
-    void BT_DealClick(QObject* Sender);
-    void BT_H1Click(QObject* Sender);
-    void FormKeyPress(QChar Key);
-    void OfferDouble();
-    void EndHand();
 
     // Clicks and keys reach the handlers through RunHandler, which shows what they throw
     // and holds back a close request until the outermost handler has returned.
-    void ConnectHandler(QPushButton* button, void (TFM_Main::*handler)(QObject*));
     void RunHandler(const std::function<void()>& handler);
     int HandlersRunning = 0;
     bool ClosePending = false;
 
-    // Doubling game.
-    void BT_YesClick(QObject* Sender);
-    void PickCard(int index);
-    // The offer on the status line, or "MAX WIN REACHED" when the win may not be doubled.
-    void ShowDoubleOffer(const QString& offer);
-
-    // Collect, new game, game over and quit.
-    void BT_CollectClick(QObject* Sender);
-    void BT_NewGameClick(QObject* Sender);
-    void BT_QuitClick(QObject* Sender);
-
     // Settings file. False, after a warning, when the file is missing; nothing changes then.
     bool LoadSettings(const QString& path);
     bool SaveSettings(const QString& path);
-    bool SettingsFileFound(const QString& path);
 
     // Start-up and shut-down.
     void FormCreate(const QString& programDir);
@@ -185,43 +152,18 @@ class TFM_Main : public QWidget {
     // false at the first file that is missing or unreadable.
     bool LoadTableDisplay();
     TFM_Player* FM_Player = nullptr;
-    void FormShow();
-    void FormClose();
-    void TransferStats(bool Load, PlayerStats& Stats);
-    // False when the player record file could not be read at the start, or the player plays
-    // in another game: the run then plays from zero and leaves that file as it is.
-    bool RecordReadable = false;
-    // This game's hold on the player's record, from the player dialog to the close.
-    PlayerHold Hold;
-    // Whether the player dialog may close with name: false, holding nothing, when the player
-    // plays in another game (unless the system is shutting down: the run then saves nothing).
-    bool TakePlayerHold(const QString& name);
-    bool PlayingElsewhere = false;
     // The first showing: FormShow, with its player dialog, before the table is seen.
     void FirstShow();
     // A logout, SIGTERM, SIGINT, SIGHUP or the end of the session closes the table as a
     // confirmed Quit does, without waiting for anyone: failures go to standard error.
     void WatchShutdown();
     void CloseForShutdown();
-    bool ShuttingDown = false;
     // Called once, when the shutdown starts (the program bounds its length).
     std::function<void()> ShutdownStarted;
-    // FormClose; true when the table may close: saved, or the player chose to quit without
-    // saving after the failure was shown, or the system is shutting down.
-    bool CloseSaved();
-    // A message for the player, or for standard error once nobody is there to answer.
-    void Tell(MessageKind kind, const QString& caption, const QString& text);
 
     // Hold advice: the A key shows the best hold and its payout on the status line, and
     // takes it away again; any other handler takes it away before it runs.
-    void ShowAdvice();
-    void HideAdvice();
-    // Shows text on the status line in the advice's place, taken away as the advice is.
-    void ShowAside(const QString& text);
-    // What is shown there is the advice itself, which the A key takes away again.
-    bool AsideIsAdvice = false;
     bool AdviceShown = false;
-    QString AdviceCoveredText;
     // The return under perfect play of the deck in use, worked out once in the background
     // after the table is first shown; the about box states it.
     PerfectPlayReturn* PerfectReturn = nullptr;
@@ -232,30 +174,16 @@ class TFM_Main : public QWidget {
     // kept per player beside the records. The P key shows the figures; the W key turns on a
     // warning that holds back, once, a draw whose hold costs more than a small margin.
     PlayFigures YourPlay;
-    // As RecordReadable, for the file of judged holds; it is only written after a change.
-    bool YourPlayReadable = false;
     bool YourPlayChanged = false;
     bool HoldWarning = false;
-    bool HoldWarningStored = false; // as the settings file holds it
-    bool HoldWarned = false;        // this hold's draw has been held back already
     TFM_YourPlay* FM_YourPlay = nullptr;
-    // Judges the draw Deal is about to make; false when the warning holds it back.
-    bool JudgeDraw();
-    void ToggleHoldWarning();
-    void ShowYourPlay();
-    void RefreshYourPlay();
-    void BT_ClearPlayClick();
 
     // Statistics, help and about.
     TFM_Stats* FM_Stats = nullptr;
-    void BT_StatsClick(QObject* Sender);
-    void BT_HelpClick(QObject* Sender);
-    void BT_InfoClick(QObject* Sender);
     // The help file of every help request, chosen by Language; empty until Help first finds one.
     QString HelpFile;
     HelpWindow* FM_Help = nullptr;
     TFM_About* FM_About = nullptr;
-    void ConnectHelpAndAbout();
 
   protected:
     // The underlined letters press their buttons, with or without Alt, and F1 presses Help;
@@ -268,9 +196,96 @@ class TFM_Main : public QWidget {
   private:
     void CreateControls();
     void ConnectHandlers();
+    void ConnectHandler(QPushButton* button, void (TFM_Main::*handler)(QObject*));
     void ConnectStatsButton();
+    void ConnectHelpAndAbout();
+    void ResetHand();
+
+    // The designed window: its client area, and its frame with the old caption and borders.
+    static constexpr QSize DesignedClientSize{256, 288};
+    static constexpr QSize DesignedFrameSize{262, 312};
+    // The zoom of the table in its normal state, within what the screen can show.
+    int NormalZoom() const;
+    int LargestZoomOnScreen() const;
+    // Ctrl with Plus, Minus or 0.
+    void ZoomByKey(int key);
     void ZoomChanged();
     void LayOutTable();
+
+    // Where the settings and records live, chosen at creation.
+    FilePlaces Places;
+    bool SettingsFileFound(const QString& path);
+
+    // What each slot of the strip shows; -1 while it shows no card.
+    std::array<CardCode, 5> StripCodes{-1, -1, -1, -1, -1};
     // Accessible names and descriptions of the controls that show pictures and numbers.
     void NameForScreenReaders();
+    // Tells screen readers the cards with their hold marks, and the LED displays' texts.
+    void DescribeCards();
+    void DescribeLeds();
+
+    // Bet, deal, hold and draw.
+    void BT_BetClick(QObject* Sender);
+    void BT_DealClick(QObject* Sender);
+    void BT_H1Click(QObject* Sender);
+    void FormKeyPress(QChar Key);
+    void OfferDouble();
+    void EndHand();
+
+    // Doubling game.
+    void BT_YesClick(QObject* Sender);
+    void PickCard(int index);
+    // The offer on the status line, or "MAX WIN REACHED" when the win may not be doubled.
+    void ShowDoubleOffer(const QString& offer);
+
+    // Collect, new game, game over and quit.
+    void BT_CollectClick(QObject* Sender);
+    void BT_NewGameClick(QObject* Sender);
+    void BT_QuitClick(QObject* Sender);
+
+    // Start-up and shut-down.
+    void FormShow();
+    void FormClose();
+    void TransferStats(bool Load, PlayerStats& Stats);
+    // False when the player record file could not be read at the start, or the player plays
+    // in another game: the run then plays from zero and leaves that file as it is.
+    bool RecordReadable = false;
+    // This game's hold on the player's record, from the player dialog to the close.
+    PlayerHold Hold;
+    // Whether the player dialog may close with name: false, holding nothing, when the player
+    // plays in another game (unless the system is shutting down: the run then saves nothing).
+    bool TakePlayerHold(const QString& name);
+    bool PlayingElsewhere = false;
+    bool ShuttingDown = false;
+    // FormClose; true when the table may close: saved, or the player chose to quit without
+    // saving after the failure was shown, or the system is shutting down.
+    bool CloseSaved();
+    // A message for the player, or for standard error once nobody is there to answer.
+    void Tell(MessageKind kind, const QString& caption, const QString& text);
+
+    // Hold advice.
+    void ShowAdvice();
+    void HideAdvice();
+    // Shows text on the status line in the advice's place, taken away as the advice is.
+    void ShowAside(const QString& text);
+    // What is shown there is the advice itself, which the A key takes away again.
+    bool AsideIsAdvice = false;
+    QString AdviceCoveredText;
+
+    // Your play. As RecordReadable, for the file of judged holds; it is only written after a
+    // change.
+    bool YourPlayReadable = false;
+    bool HoldWarningStored = false; // as the settings file holds it
+    bool HoldWarned = false;        // this hold's draw has been held back already
+    // Judges the draw Deal is about to make; false when the warning holds it back.
+    bool JudgeDraw();
+    void ToggleHoldWarning();
+    void ShowYourPlay();
+    void RefreshYourPlay();
+    void BT_ClearPlayClick();
+
+    // Statistics, help and about.
+    void BT_StatsClick(QObject* Sender);
+    void BT_HelpClick(QObject* Sender);
+    void BT_InfoClick(QObject* Sender);
 };
