@@ -192,3 +192,23 @@ TEST_F(Leaving, APlayerFileThatIsAFolderIsToldAtTheStartAndNeverTrapsTheClose) {
     EXPECT_EQ(log.Messages.size(), 1);
     EXPECT_TRUE(QFileInfo(Path("Player.ini")).isDir());
 }
+
+TEST_F(Leaving, TheNextStartRemovesWhatKilledGamesLeftAndNothingElse) {
+    const QStringList leftovers{".Lunvex.ini.0123abcd", ".Player.ini.deadbeef",
+                                ".Decisions.ini.00c0ffee",
+                                QFileInfo(PlayerHoldPath(ProgramDir(), "ANN")).fileName()};
+    const QStringList kept{".Player.ini.bak", ".Lunvex.ini.old", "Player.ini.lock"};
+    for (const QString& name : leftovers + kept) {
+        QFile file(Path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    // A hold of a game still running stays.
+    PlayerHold running;
+    ASSERT_EQ(running.Take(ProgramDir(), "EVE"), PlayerHold::Outcome::Held);
+    const auto before = Files();
+    LunvexWindows windows(ProgramDir());
+    auto after = before;
+    for (const QString& name : leftovers)
+        after.erase(name);
+    EXPECT_EQ(Files(), after);
+}
