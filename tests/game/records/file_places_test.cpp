@@ -1,12 +1,19 @@
 // Where the settings and records live: beside the program when the game can create and rename
 // files there, else in the user's folders, filled once from the files beside the program.
 // The read-only cases need file modes to hold: CI runs this test as an unprivileged user.
+#include "game/lunvex_windows.h"
 #include "game/records/file_places.h"
+#include "game/records/player_record.h"
+#include "platform/ini_file.h"
 #include "tests/support/file_modes.h"
+#include "tests/support/message_log.h"
 
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -137,6 +144,34 @@ TEST_F(Places, WithNoFolderToWriteTheFilesAreReadBesideTheProgram) {
     EXPECT_TRUE(places.BesideProgram);
     EXPECT_EQ(places.SettingsPath(), program + "LUNVEX.INI");
     EXPECT_EQ(Entries(home), QStringList{});
+}
+
+TEST_F(Places, AGameInAReadOnlyFolderPlaysAndSavesInTheUserFolders) {
+    SKIP_UNLESS_FILE_MODES_HOLD();
+    for (const char* name :
+         {"Lunvex.ini", "CARDS1.BMP", "LETTERS.BMP", "LETTERS1.BMP", "BRUSH.BMP", "BRUSH1.BMP"})
+        ASSERT_TRUE(QFile::copy(QStringLiteral(LUNVEX_DIST_DIR "/") + name, program + name));
+    ASSERT_TRUE(QFile::remove(program + "LUNVEX.INI"));
+    const QString player = IniFile(program + "Lunvex.ini").ReadString("Options", "Player", "");
+    SavePlayerRecord(program + "Player.ini", player, BuiltInPayTable(), PlayerStats{5, 0, 10, 5});
+    ASSERT_TRUE(QFile::remove(program + "Player.ini.lock"));
+    MakeReadOnly(program);
+    const QStringList before = Entries(program);
+    {
+        LunvexWindows windows(program);
+        QTimer::singleShot(0,
+                           [&] { QTest::mouseClick(windows.FM_Player.BT_Play, Qt::LeftButton); });
+        ASSERT_TRUE(windows.Start());
+        EXPECT_EQ(windows.FM_Main.Credits, 5) << "the record beside the program came along";
+        MessageLog log(MessageResult::Ok);
+        QTest::mouseClick(windows.FM_Main.BT_Quit, Qt::LeftButton);
+        EXPECT_EQ(log.Messages.size(), 1) << "only the question of Quit";
+        EXPECT_FALSE(windows.FM_Main.isVisible());
+    }
+    EXPECT_EQ(Entries(program), before);
+    EXPECT_TRUE(Read(home + "/.config/lunvex/Lunvex.ini").contains("Left=196"));
+    EXPECT_EQ(Entries(home + "/.local/share/lunvex"),
+              (QStringList{"Player.ini", "Player.ini.lock"}));
 }
 
 TEST(PlacesHelp, BothHelpDocumentsTellWhereTheFilesAre) {
