@@ -6,7 +6,7 @@ confirmed while the return analysis still runs. Run under an X server without a 
     xvfb-run -a bench/leave_times.py DIST_DIR [--runs 5]
 
 Prints the median of each, in seconds, measured from the signal or the confirming key to the
-end of the process.
+end of the process, and a yardstick of the same run: the time from start to the player dialog.
 """
 
 import argparse
@@ -24,9 +24,15 @@ FILES = ["Lunvex", "Lunvex.ini", "CARDS1.BMP", "LETTERS.BMP", "LETTERS1.BMP", "B
 
 
 def window(title):
-    out = subprocess.run(["xdotool", "search", "--sync", "--name", title],
-                         capture_output=True, text=True, timeout=30).stdout.split()
-    return out[-1]
+    # Polled here: xdotool's own --sync looks only every half second.
+    deadline = time.monotonic() + 30
+    while time.monotonic() < deadline:
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", title],
+                               capture_output=True, text=True).stdout.split()
+        if found:
+            return found[-1]
+        time.sleep(0.005)
+    raise SystemExit(f"no window {title}")
 
 
 def keys(title, *names):
@@ -76,14 +82,15 @@ def quit_during_analysis(dist):
     return took
 
 
-def term_in_player_dialog(dist):
-    """The yardstick: the plainest end, a SIGTERM while the first dialog waits."""
+def start_to_dialog(dist):
+    """The yardstick: from the start of the program to its player dialog on the screen."""
     folder = folder_with(dist, "[Options]\nPlayer=BOB\n")
+    began = time.monotonic()
     game = subprocess.Popen([os.path.join(folder, "Lunvex")])
     window("Enter your name")
-    sent = time.monotonic()
+    took = time.monotonic() - began
     game.send_signal(signal.SIGTERM)
-    took = ended(game) - sent
+    game.wait(120)
     shutil.rmtree(folder)
     return took
 
@@ -111,7 +118,7 @@ def main():
     parser.add_argument("dist")
     parser.add_argument("--runs", type=int, default=5)
     args = parser.parse_args()
-    for what, trial in (("yardstick, SIGTERM in the player dialog", term_in_player_dialog),
+    for what, trial in (("yardstick, start to the player dialog", start_to_dialog),
                         ("SIGTERM during a 3 s card pause", term_in_card_pause),
                         ("Quit confirmed while the analysis runs", quit_during_analysis)):
         times = [trial(args.dist) for _ in range(args.runs)]
