@@ -6,44 +6,45 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 
-#include <memory>
+#include <type_traits>
 
 namespace {
-
-template <typename Option> std::unique_ptr<QStyleOption> CopyAs(const QStyleOption* option) {
-    if (const auto* typed = qstyleoption_cast<const Option*>(option))
-        return std::make_unique<Option>(*typed);
-    return nullptr;
-}
-
-std::unique_ptr<QStyleOption> CopyOption(const QStyleOption* option) {
-    for (auto copy : {CopyAs<QStyleOptionButton>, CopyAs<QStyleOptionFrame>,
-                      CopyAs<QStyleOptionFocusRect>, CopyAs<QStyleOptionViewItem>})
-        if (auto result = copy(option))
-            return result;
-    return std::make_unique<QStyleOption>(*option);
-}
 
 // Draws with the painter scaled by the zoom onto the option's rectangle at designed size, so
 // that every one-pixel line and pattern dot becomes a zoom x zoom block. Rectangles that are
 // not whole multiples (laid out by Qt) are stretched to fill exactly.
-template <typename Draw> void DrawScaled(const QStyleOption* option, QPainter* painter, Draw draw) {
+template <typename Option, typename Draw>
+void DrawScaledCopy(Option copy, QPainter* painter, Draw draw) {
     const int zoom = Zoom();
-    std::unique_ptr<QStyleOption> copy = CopyOption(option);
-    const QRect r = option->rect;
+    const QRect r = copy.rect;
     const int w = std::max(1, qRound(r.width() / double(zoom)));
     const int h = std::max(1, qRound(r.height() / double(zoom)));
-    copy->rect = QRect(0, 0, w, h);
-    if (auto* frame = qstyleoption_cast<QStyleOptionFrame*>(copy.get())) {
-        frame->lineWidth = std::max(frame->lineWidth > 0 ? 1 : 0, frame->lineWidth / zoom);
-        frame->midLineWidth /= zoom;
+    copy.rect = QRect(0, 0, w, h);
+    if constexpr (std::is_same_v<Option, QStyleOptionFrame>) {
+        copy.lineWidth = std::max(copy.lineWidth > 0 ? 1 : 0, copy.lineWidth / zoom);
+        copy.midLineWidth /= zoom;
     }
     painter->save();
     painter->setRenderHint(QPainter::NonCosmeticBrushPatterns);
     painter->translate(r.topLeft());
     painter->scale(r.width() / double(w), r.height() / double(h));
-    draw(copy.get());
+    draw(&copy);
     painter->restore();
+}
+
+// The copy keeps the option's own type: style options have no virtual destructor, so they are
+// never held through a pointer to the base.
+template <typename Draw> void DrawScaled(const QStyleOption* option, QPainter* painter, Draw draw) {
+    if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option))
+        DrawScaledCopy(*button, painter, draw);
+    else if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option))
+        DrawScaledCopy(*frame, painter, draw);
+    else if (const auto* focus = qstyleoption_cast<const QStyleOptionFocusRect*>(option))
+        DrawScaledCopy(*focus, painter, draw);
+    else if (const auto* item = qstyleoption_cast<const QStyleOptionViewItem*>(option))
+        DrawScaledCopy(*item, painter, draw);
+    else
+        DrawScaledCopy(*option, painter, draw);
 }
 
 } // namespace
