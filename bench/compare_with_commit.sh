@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The evaluator and odds benchmarks of this tree against an older commit, built side by side in
 # a scratch folder beside the build folder from that commit's rules and this tree's benchmark
-# sources, and run in turns in the same run. Prints each benchmark's median time in both and how
-# many times faster this tree is.
+# sources, and run in turns in the same run; then the whole lvodds analysis of both decks as
+# whole processes (wall time and peak memory from /usr/bin/time, lvodds' own default threads).
+# Prints each figure's median in both and the older figure over this tree's.
 # Usage: bench/compare_with_commit.sh [commit] [build-dir] [rounds]
 set -euo pipefail
 
@@ -12,7 +13,7 @@ build=$(realpath -m "${2:-build}")
 rounds=${3:-3}
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --target evaluator_bench odds_bench >/dev/null
+cmake --build "$build" --target evaluator_bench odds_bench lvodds >/dev/null
 
 scratch=$(realpath -m "$build/../$(basename "$build")-vs-$base")
 rm -rf "$scratch"
@@ -27,7 +28,7 @@ cp bench/evaluator_bench.cpp bench/odds_bench.cpp "$scratch/src/bench/"
 # The benchmark sources name headers from the project root, as older trees may not.
 cmake -S "$scratch/src" -B "$scratch/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_CXX_FLAGS="-I$scratch/src -I$scratch/src/rules" >/dev/null
-cmake --build "$scratch/build" --target evaluator_bench odds_bench >/dev/null
+cmake --build "$scratch/build" --target evaluator_bench odds_bench lvodds >/dev/null
 
 results="$scratch/results.csv"
 run() { # tree benchmark
@@ -36,14 +37,30 @@ run() { # tree benchmark
             gsub(/"/, "", $1); ms = $3; if ($5 == "us") ms /= 1000; if ($5 == "ns") ms /= 1e6
             print tree "," $1 "," ms }' >>"$results"
 }
+whole() { # tree dist-dir name args...
+    local tree=$1 dist=$2 name=$3
+    shift 3
+    /usr/bin/time -o "$scratch/time" -f "%e %M" "$dist/lvodds" "$@" >/dev/null 2>&1
+    read -r seconds kb <"$scratch/time"
+    echo "$tree,lvodds $name wall time,$(awk -v s="$seconds" 'BEGIN { print s * 1000 }')" >>"$results"
+    echo "$tree,lvodds $name peak kB,$kb" >>"$results"
+}
 for _ in $(seq 1 "$rounds"); do
     for bench in evaluator_bench odds_bench; do
         run old "$scratch/build/bench/$bench"
         run new "$build/bench/$bench"
     done
+    for _ in 1 2 3; do
+        for deck in 52 53; do
+            args=()
+            [ "$deck" = 53 ] && args=(--joker)
+            whole old "$scratch/build/dist" "$deck" "${args[@]}"
+            whole new "$build/dist" "$deck" "${args[@]}"
+        done
+    done
 done
 
-echo "Medians of $((rounds * 3)) runs each, $base against this tree:"
+echo "Medians of $((rounds * 3)) runs each, $base against this tree (older / this tree):"
 awk -F, '
     { key = $2 SUBSEP $1; n[key]++; t[key, n[key]] = $3; names[$2] = 1 }
     function median(key,   i, j, m, a, tmp) {
@@ -55,7 +72,7 @@ awk -F, '
     END {
         for (name in names) {
             o = median(name SUBSEP "old"); w = median(name SUBSEP "new")
-            unit = o < 1 ? "us" : "ms"; f = o < 1 ? 1000 : 1
-            printf "  %-32s %10.3f %s %10.3f %s  %6.2fx faster\n", name, o * f, unit, w * f, unit, o / w
+            unit = name ~ /kB$/ ? "kB" : o < 1 ? "us" : "ms"; f = o < 1 && unit != "kB" ? 1000 : 1
+            printf "  %-32s %10.3f %s %10.3f %s  %6.2fx\n", name, o * f, unit, w * f, unit, o / w
         }
     }' "$results" | sort

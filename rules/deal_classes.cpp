@@ -7,46 +7,39 @@
 namespace {
 
 struct ClassWalk {
-    const OddsDeck& Deck;
     const std::function<void(const Hand&, int)>& Visit;
-    std::array<std::vector<std::uint16_t>, 6> MasksBySize; // rank sets of the deck by size
-    std::array<int, 4> Sizes{};                            // cards per suit, largest first
-    std::array<int, 4> Chosen{};                           // index into MasksBySize[Sizes[s]]
+    int Part = 0;
+    int Parts = 1;
+    std::array<std::vector<std::uint16_t>, 6> MasksBySize{}; // rank sets of the deck by size
+    std::array<int, 4> Sizes{};                              // cards per suit, largest first
+    std::array<int, 4> Chosen{};                             // index into MasksBySize[Sizes[s]]
+    std::int64_t FirstChoices = 0; // sets taken by the first suit so far: they go round the parts
+    Hand Deal{};
+    int Dealt = 0;
 
     // Suits of equal size take their sets in ascending index order, so each unordered
-    // collection of four sets comes once.
-    void Choose(int suit) {
+    // collection of four sets comes once. run: how many suits up to this one hold the same
+    // set; such suits can be swapped without making a new deal.
+    void Choose(int suit, int weight, int run) {
         if (suit == 4) {
-            Emit();
+            if (Dealt == 4)
+                Deal[4] = JokerCode;
+            Visit(Deal, weight);
             return;
         }
         const auto& masks = MasksBySize[Sizes[suit]];
-        const bool sameAsBefore = suit > 0 && Sizes[suit] == Sizes[suit - 1];
-        for (int i = sameAsBefore ? Chosen[suit - 1] : 0; i < static_cast<int>(masks.size()); ++i) {
+        const bool sameSize = suit > 0 && Sizes[suit] == Sizes[suit - 1];
+        for (int i = sameSize ? Chosen[suit - 1] : 0; i < static_cast<int>(masks.size()); ++i) {
+            if (suit == 0 && FirstChoices++ % Parts != Part)
+                continue;
             Chosen[suit] = i;
-            Choose(suit + 1);
+            const int before = Dealt;
+            for (unsigned m = masks[i]; m != 0; m &= m - 1)
+                Deal[Dealt++] = static_cast<CardCode>(suit * 13 + std::countr_zero(m));
+            const bool sameSet = sameSize && i == Chosen[suit - 1];
+            Choose(suit + 1, sameSet ? weight / (run + 1) : weight, sameSet ? run + 1 : 1);
+            Dealt = before;
         }
-    }
-
-    void Emit() {
-        Hand deal{};
-        int n = 0;
-        int run = 1;
-        int weight = 24;
-        for (int s = 0; s < 4; ++s) {
-            const std::uint16_t mask = MasksBySize[Sizes[s]][Chosen[s]];
-            for (int r = 0; r < 13; ++r)
-                if (mask & (1u << r))
-                    deal[n++] = static_cast<CardCode>(s * 13 + r);
-            // Suits holding the same set can be swapped without making a new deal.
-            if (s > 0 && Sizes[s] == Sizes[s - 1] && Chosen[s] == Chosen[s - 1])
-                weight /= ++run;
-            else
-                run = 1;
-        }
-        if (n == 4)
-            deal[n] = JokerCode;
-        Visit(deal, weight);
     }
 };
 
@@ -66,15 +59,16 @@ void ForEachSizes(int total, int largest, int suit, std::array<int, 4>& sizes,
 } // namespace
 
 void ForEachDealClass(const OddsDeck& deck,
-                      const std::function<void(const Hand& deal, int weight)>& visit) {
-    ClassWalk walk{deck, visit, {}, {}, {}};
+                      const std::function<void(const Hand& deal, int weight)>& visit, int part,
+                      int parts) {
+    ClassWalk walk{visit, part, parts};
     for (unsigned mask = 0; mask <= AllRanks; ++mask)
         if ((mask & deck.RankMask) == mask && std::popcount(mask) <= 5)
             walk.MasksBySize[std::popcount(mask)].push_back(static_cast<std::uint16_t>(mask));
     std::array<int, 4> sizes{};
     const auto walkSizes = [&] {
         walk.Sizes = sizes;
-        walk.Choose(0);
+        walk.Choose(0, 24, 1);
     };
     ForEachSizes(5, 5, 0, sizes, walkSizes);
     if (deck.Joker)

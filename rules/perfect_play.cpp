@@ -12,7 +12,7 @@
 
 namespace {
 
-// Consecutive classes of deals go round the jobs in blocks of this many.
+// Each job tells the others how far it got after this many classes.
 constexpr std::int64_t Block = 1024;
 // The calling thread reports progress after each of this many classes of its own.
 constexpr std::int64_t ReportEvery = 4096;
@@ -48,19 +48,21 @@ GameAnalysis AnalyseGame(const DrawCounts& counts, const Multipliers& multiplier
     const auto work = [&](int job) {
         // Kept on the thread's own stack until the end, away from the other threads' lines.
         Share share;
-        std::int64_t next = 0;
-        ForEachDealClass(counts.Deck(), [&](const Hand& deal, int weight) {
-            if ((next++ / Block) % jobs != job || stop.stop_requested())
-                return;
-            const HoldOutcome best = holds.Best(deal);
-            const std::int64_t scale = weight * (common / best.DrawCount);
-            for (int c = 0; c < ComboCount; ++c)
-                share.Numerators[c] += best.FinalCounts[c] * scale;
-            if (++share.Classes % Block == 0)
-                done += Block;
-            if (job == 0 && progress && share.Classes % ReportEvery == 0)
-                progress(static_cast<double>(std::min(done.load(), classes)) / classes);
-        });
+        ForEachDealClass(
+            counts.Deck(),
+            [&](const Hand& deal, int weight) {
+                if (stop.stop_requested())
+                    return;
+                const HoldOutcome best = holds.Best(deal);
+                const std::int64_t scale = weight * (common / best.DrawCount);
+                for (int c = 0; c < ComboCount; ++c)
+                    share.Numerators[c] += best.FinalCounts[c] * scale;
+                if (++share.Classes % Block == 0)
+                    done += Block;
+                if (job == 0 && progress && share.Classes % ReportEvery == 0)
+                    progress(static_cast<double>(std::min(done.load(), classes)) / classes);
+            },
+            job, jobs);
         shares[static_cast<std::size_t>(job)] = share;
     };
     std::vector<std::thread> threads;
