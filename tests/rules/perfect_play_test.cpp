@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <numeric>
 #include <stop_token>
@@ -95,6 +96,23 @@ TEST(DealClasses, CoverEveryDealOnce) {
         if (c.Classes > 0) {
             EXPECT_EQ(classes, c.Classes);
         }
+    }
+}
+
+TEST(DealClasses, PartsTakeEachClassOnce) {
+    for (const OddsDeck& deck : {GameDeck(52), GameDeck(53)}) {
+        const auto dealsOf = [&](int part, int parts, std::vector<Hand>& into) {
+            ForEachDealClass(
+                deck, [&](const Hand& deal, int) { into.push_back(deal); }, part, parts);
+        };
+        std::vector<Hand> whole;
+        dealsOf(0, 1, whole);
+        std::vector<Hand> shared;
+        for (int part = 0; part < 3; ++part)
+            dealsOf(part, 3, shared);
+        std::sort(whole.begin(), whole.end());
+        std::sort(shared.begin(), shared.end());
+        EXPECT_EQ(shared, whole);
     }
 }
 
