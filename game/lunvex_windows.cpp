@@ -3,7 +3,6 @@
 LunvexWindows::LunvexWindows(const QString& programDir) {
     FM_Main.FormCreate(programDir);
     FM_Main.FM_Player = &FM_Player;
-    FM_Main.FM_Stats = &FM_Stats;
 }
 
 bool LunvexWindows::Start() {

@@ -1,10 +1,9 @@
 #pragma once
-// The game program's windows, created in the order the program creates them: the table first
-// (its creation reads the settings and loads the bitmaps from programDir), then the dialogs
-// it fills and shows.
+// The game program's windows at its start, created in the order the program creates them: the
+// table first (its creation reads the settings and loads the bitmaps from programDir), then
+// the player dialog it fills and shows. The table makes its other dialogs when first asked.
 
 #include "game/dialogs/tfm_player.h"
-#include "game/dialogs/tfm_stats.h"
 #include "game/table/tfm_main.h"
 
 #include <QString>
@@ -18,5 +17,4 @@ struct LunvexWindows {
 
     TFM_Main FM_Main;
     TFM_Player FM_Player;
-    TFM_Stats FM_Stats;
 };

@@ -178,7 +178,7 @@ class TFM_Main : public QWidget {
     bool HoldWarning = false;
     TFM_YourPlay* FM_YourPlay = nullptr;
 
-    // Statistics, help and about.
+    // Statistics, help and about; each window is made when it is first asked for.
     TFM_Stats* FM_Stats = nullptr;
     // The help file of every help request, chosen by Language; empty until Help first finds one.
     QString HelpFile;

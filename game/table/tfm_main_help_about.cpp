@@ -9,7 +9,6 @@
 #include <QPushButton>
 
 void TFM_Main::ConnectHelpAndAbout() {
-    FM_About = new TFM_About(this);
     ConnectHandler(BT_Help, &TFM_Main::BT_HelpClick);
     ConnectHandler(BT_Info, &TFM_Main::BT_InfoClick);
 }
@@ -30,6 +29,8 @@ void TFM_Main::BT_HelpClick(QObject*) {
 
 void TFM_Main::BT_InfoClick(QObject*) {
     StartPerfectPlayReturn();
+    if (FM_About == nullptr)
+        FM_About = new TFM_About(this);
     FM_About->LAB_Return->setText(PerfectPlayText());
     FM_About->exec();
 }

@@ -12,6 +12,8 @@ void TFM_Main::ConnectStatsButton() {
 void TFM_Main::BT_StatsClick(QObject*) {
     // Earnings wrap as the old 32-bit arithmetic did, without signed overflow.
     const auto earnings = std::int32_t(std::uint32_t(Credits) - std::uint32_t(CreditsSpent));
+    if (FM_Stats == nullptr)
+        FM_Stats = new TFM_Stats(this);
     FM_Stats->ShowStats(PlayerName, ComboTable,
                         {HighScore, TotalHands, Credits, CreditsSpent, earnings});
     FM_Stats->exec();

@@ -315,7 +315,7 @@ TEST(InfoButton, ShowsTheSameAboutBoxEachTimeAndLeavesTheTableAsItStood) {
     table.ShowLedLine("", 2);
     table.UpdateButtons();
     table.show();
-    TFM_About* box = table.FM_About;
+    TFM_About* box = nullptr;
     const auto leds = table.LedTexts;
     const QString enabled = EnabledButtons(table);
 
@@ -328,6 +328,9 @@ TEST(InfoButton, ShowsTheSameAboutBoxEachTimeAndLeavesTheTableAsItStood) {
         EXPECT_EQ(seen.titlePanel, qRgb(192, 192, 192));
         EXPECT_GT(seen.redPixels, 100);
 
+        if (click == 0)
+            box = table.FM_About;
+        ASSERT_NE(box, nullptr);
         EXPECT_EQ(table.FM_About, box);
         EXPECT_FALSE(box->isVisible());
         EXPECT_EQ(table.State, tsHolding);
@@ -343,12 +346,13 @@ TEST(InfoButton, ShowsTheSameAboutBoxEachTimeAndLeavesTheTableAsItStood) {
 
 TEST(AboutBox, HasNoCloseButtonAndItsOkButtonInPlace) {
     TFM_Main table;
-    const Qt::WindowFlags flags = table.FM_About->windowFlags();
+    const TFM_About about(&table);
+    const Qt::WindowFlags flags = about.windowFlags();
     EXPECT_FALSE(flags.testFlag(Qt::WindowCloseButtonHint));
     EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_TRUE(flags.testFlag(Qt::WindowMaximizeButtonHint));
-    EXPECT_EQ(table.FM_About->BT_Close->geometry(), QRect(88, 304, 137, 25));
-    EXPECT_FALSE(table.FM_About->BT_Close->icon().isNull());
+    EXPECT_EQ(about.BT_Close->geometry(), QRect(88, 304, 137, 25));
+    EXPECT_FALSE(about.BT_Close->icon().isNull());
 }
 
 // Every link inside a help document leads to an anchor of that document, and both languages

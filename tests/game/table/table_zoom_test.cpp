@@ -32,6 +32,7 @@ TEST_F(TableZoom, EveryPlaceAndSizeIsTheDesignedOneTimesTheZoom) {
     TablePlay t(100);
     TFM_Stats stats;
     TFM_Player player;
+    TFM_About about(t.operator->());
     struct Case {
         QWidget* Control;
         QRect Designed;
@@ -51,7 +52,7 @@ TEST_F(TableZoom, EveryPlaceAndSizeIsTheDesignedOneTimesTheZoom) {
         EXPECT_EQ(t->size(), QSize(256, 288) * zoom);
         EXPECT_EQ(stats.size(), QSize(295, 402) * zoom);
         EXPECT_EQ(player.size(), QSize(380, 113) * zoom);
-        EXPECT_EQ(t->FM_About->size(), QSize(329, 353) * zoom);
+        EXPECT_EQ(about.size(), QSize(329, 353) * zoom);
         for (const Case& c : cases) {
             const QRect& d = c.Designed;
             EXPECT_EQ(c.Control->geometry(),
