@@ -3,8 +3,8 @@
 # when any is missing.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ qt6-base-dev libgtest-dev libbenchmark-dev fonts-liberation2
-          clang-14 libclang-rt-14-dev desktop-file-utils python3-xdg
+packages=(cmake ninja-build g++ qt6-base-dev libfontconfig-dev libgtest-dev libbenchmark-dev
+          fonts-liberation2 clang-14 libclang-rt-14-dev desktop-file-utils python3-xdg
           appstream man-db "$@")
 
 missing=()
