@@ -4,8 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -18,6 +18,25 @@ constexpr int SuffixDigits = 8;
 
 bool SameFile(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+bool IsHexDigit(QChar c) {
+    const char16_t u = c.unicode();
+    return (u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'f') || (u >= u'A' && u <= u'F');
+}
+
+// Whether entry is ".NAME.XXXXXXXX", a temporary file of one of the names (letter case aside).
+bool IsLeftover(const QString& entry, const QStringList& targetNames) {
+    const qsizetype nameLength = entry.size() - 2 - SuffixDigits;
+    if (nameLength <= 0 || entry[0] != u'.' || entry[nameLength + 1] != u'.')
+        return false;
+    const QStringView suffix = QStringView(entry).last(SuffixDigits);
+    if (!std::all_of(suffix.begin(), suffix.end(), IsHexDigit))
+        return false;
+    const QStringView name = QStringView(entry).sliced(1, nameLength);
+    return std::any_of(targetNames.begin(), targetNames.end(), [name](const QString& target) {
+        return name.compare(target, Qt::CaseInsensitive) == 0;
+    });
 }
 
 } // namespace
@@ -95,16 +114,10 @@ bool RemoveIfUnlocked(const QByteArray& path) {
 }
 
 int RemoveLeftovers(const QString& dir, const QStringList& targetNames) {
-    QStringList names;
-    for (const QString& name : targetNames)
-        names << QRegularExpression::escape(name);
-    const QRegularExpression leftover(
-        QStringLiteral("^\\.(%1)\\.[0-9a-f]{%2}$").arg(names.join(u'|')).arg(SuffixDigits),
-        QRegularExpression::CaseInsensitiveOption);
     int removed = 0;
     const QDir folder(dir);
     for (const QString& entry : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        if (!leftover.match(entry).hasMatch())
+        if (!IsLeftover(entry, targetNames))
             continue;
         if (RemoveIfUnlocked(QFile::encodeName(folder.filePath(entry))))
             ++removed;

@@ -59,9 +59,10 @@ void PlayerHold::Release() {
 int RemoveStaleHolds(const QString& dir) {
     int removed = 0;
     const QDir folder(dir);
-    for (const QString& entry :
-         folder.entryList({HoldPrefix + u'*'}, QDir::Files | QDir::Hidden | QDir::System)) {
-        if (RemoveIfUnlocked(QFile::encodeName(folder.filePath(entry))))
+    // Matched by hand: a name filter would load the regular expression engine at every start.
+    for (const QString& entry : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (entry.startsWith(HoldPrefix, Qt::CaseInsensitive) &&
+            RemoveIfUnlocked(QFile::encodeName(folder.filePath(entry))))
             ++removed;
     }
     return removed;
