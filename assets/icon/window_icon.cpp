@@ -2,7 +2,7 @@
 
 #include "assets/icon/icon_layout.h"
 
-#include <QImage>
+#include <QImageReader>
 #include <QPixmap>
 
 namespace {
@@ -18,9 +18,10 @@ QIcon LunvexIcon() {
     for (int size : IconSizes) {
         if (size > LargestWindowIcon)
             continue;
-        // With the format named, Qt reads the picture without probing every image plugin.
-        icon.addPixmap(QPixmap::fromImage(
-            QImage(QStringLiteral(":/hicolor/%1x%1/apps/lunvex.png").arg(size), "PNG")));
+        // Read as the picture it is, without first asking every image plugin whether it can.
+        QImageReader reader(QStringLiteral(":/hicolor/%1x%1/apps/lunvex.png").arg(size), "PNG");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
     }
     return icon;
 }
