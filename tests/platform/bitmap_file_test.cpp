@@ -1,0 +1,126 @@
+// Bitmap files read as Qt's own reader reads them: the plain 24-bit form in one pass, every
+// other form, and what is no picture, as before.
+#include "platform/bitmap_file.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void Put(QByteArray& out, std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i)
+        out += char((value >> (8 * i)) & 0xFF);
+}
+
+// An uncompressed 24-bit bitmap of distinct pixels; a negative height stores the top row first.
+QByteArray PlainBitmap(int width, int height, int infoSize = 40) {
+    const int rows = std::abs(height);
+    const int rowBytes = (width * 3 + 3) & ~3;
+    QByteArray out = "BM";
+    Put(out, 14 + infoSize + rowBytes * rows, 4);
+    Put(out, 0, 4);
+    Put(out, 14 + infoSize, 4);
+    Put(out, infoSize, 4);
+    Put(out, std::uint32_t(width), 4);
+    Put(out, std::uint32_t(height), 4);
+    Put(out, 1, 2);
+    Put(out, 24, 2);
+    Put(out, 0, 4);
+    Put(out, rowBytes * rows, 4);
+    Put(out, 2835, 4);
+    Put(out, 2835, 4);
+    Put(out, 0, 8);
+    out += QByteArray(infoSize - 40, '\0');
+    for (int row = 0; row < rows; ++row) {
+        for (int x = 0; x < width; ++x)
+            Put(out, (row * 40 + x * 7) % 256 | (x * 50 % 256) << 8 | (row * 90 % 256) << 16, 3);
+        out += QByteArray(rowBytes - width * 3, char(0xAB)); // padding never shows
+    }
+    return out;
+}
+
+class BitmapFile : public ::testing::Test {
+  protected:
+    QString Write(const QByteArray& bytes) {
+        const QString path = dir.filePath("PICTURE.BMP");
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        return path;
+    }
+
+    QTemporaryDir dir{QString::fromLocal8Bit(qgetenv("LUNVEX_TEST_TMP")) + "/bitmap-XXXXXX"};
+};
+
+TEST_F(BitmapFile, EveryFormReadsAsQtReadsIt) {
+    QImage indexed(5, 3, QImage::Format_Indexed8);
+    indexed.setColorTable({qRgb(128, 0, 128), qRgb(10, 200, 30)});
+    indexed.fill(1);
+    indexed.setPixel(2, 1, 0);
+    QByteArray eightBit;
+    {
+        QFile::remove(dir.filePath("eight.bmp"));
+        ASSERT_TRUE(indexed.save(dir.filePath("eight.bmp"), "BMP"));
+        QFile file(dir.filePath("eight.bmp"));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        eightBit = file.readAll();
+    }
+    QByteArray png;
+    {
+        QFile::remove(dir.filePath("p.png"));
+        ASSERT_TRUE(indexed.save(dir.filePath("p.png"), "PNG"));
+        QFile file(dir.filePath("p.png"));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        png = file.readAll();
+    }
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"bottom row first, one pixel", PlainBitmap(1, 1)},
+        {"bottom row first, padded rows", PlainBitmap(5, 3)},
+        {"bottom row first, unpadded rows", PlainBitmap(4, 2)},
+        {"top row first", PlainBitmap(3, -4)},
+        {"a longer header", PlainBitmap(2, 2, 124)},
+        {"eight bits a pixel", eightBit},
+        {"a PNG named .BMP", png},
+    };
+    for (const auto& c : cases) {
+        const QString path = Write(c.bytes);
+        QImage read;
+        ASSERT_TRUE(LoadBitmapFile(read, path)) << c.what;
+        const QImage reference = QImage(path).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(reference.isNull()) << c.what;
+        EXPECT_EQ(read.format(), QImage::Format_RGB32) << c.what;
+        EXPECT_EQ(read, reference) << c.what;
+    }
+}
+
+TEST_F(BitmapFile, WhatIsNoPictureLeavesThePictureAsItWas) {
+    const QByteArray plain = PlainBitmap(5, 3);
+    QByteArray wrongDepth = plain;
+    wrongDepth[28] = 7;
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"empty", {}},
+        {"cut short in its header", plain.left(30)},
+        {"text", "BM is not a picture"},
+        {"seven bits a pixel", wrongDepth},
+    };
+    for (const auto& c : cases) {
+        QImage picture(2, 2, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        const QImage before = picture;
+        EXPECT_FALSE(LoadBitmapFile(picture, Write(c.bytes))) << c.what;
+        EXPECT_EQ(picture, before) << c.what;
+    }
+    QImage picture;
+    EXPECT_FALSE(LoadBitmapFile(picture, dir.filePath("MISSING.BMP")));
+    EXPECT_FALSE(LoadBitmapFile(picture, dir.path()));
+}
+
+} // namespace
