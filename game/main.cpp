@@ -8,11 +8,20 @@
 
 #include <QApplication>
 
-#include <iostream>
+#include <cstdio>
+#include <sstream>
 
 int main(int argc, char* argv[]) {
-    if (const auto exitCode = AnswerCommandLine(argc, argv, std::cout, std::cerr))
-        return *exitCode;
+    // The standard streams are made only for an argument to answer: a plain start skips
+    // setting them up.
+    if (argc > 1) {
+        std::ostringstream out, err;
+        const auto exitCode = AnswerCommandLine(argc, argv, out, err);
+        std::fputs(out.str().c_str(), stdout);
+        std::fputs(err.str().c_str(), stderr);
+        if (exitCode)
+            return *exitCode;
+    }
     FontWarmup fonts;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lunvex"));
