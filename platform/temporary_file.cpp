@@ -52,7 +52,9 @@ TemporaryFile::TemporaryFile(const QString& target, mode_t mode) {
     const QFileInfo info(target);
     const QString stem = QStringLiteral(".%1.").arg(info.fileName());
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QString name = stem + QStringLiteral("%1").arg(QRandomGenerator::global()->generate(),
+        // The system's generator: seeding the global one would cost every start a fraction of
+        // a millisecond for one number.
+        const QString name = stem + QStringLiteral("%1").arg(QRandomGenerator::system()->generate(),
                                                              SuffixDigits, 16, QChar(u'0'));
         TempPath = QFile::encodeName(QDir(info.absolutePath()).filePath(name));
         const int fd = ::open(TempPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
