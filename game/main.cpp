@@ -7,6 +7,7 @@
 #include "platform/termination_signal.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include <cstdio>
 #include <sstream>
@@ -26,9 +27,10 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lunvex"));
     QApplication::setApplicationVersion(QStringLiteral(LUNVEX_VERSION));
-    QApplication::setWindowIcon(LunvexIcon());
     fonts.Finish();
     ApplyLunvexStyle(app);
+    // The icon is read at the first turn of the first window's loop: that window shows sooner.
+    QTimer::singleShot(0, [] { QApplication::setWindowIcon(LunvexIcon()); });
     LunvexWindows windows(FindDataFolder(QCoreApplication::applicationDirPath() + u'/'));
     // Saving takes milliseconds; whatever holds it up, a game told to stop is gone in a second.
     windows.FM_Main.ShutdownStarted = [] { ExitAfter(std::chrono::milliseconds(900)); };
