@@ -7,6 +7,11 @@
 // True when frame overlaps the available area of some screen.
 bool FrameOnSomeScreen(const QRect& frame);
 
+class QWidget;
+
+// Moves a window, about to be shown, to the middle of its screen's available area.
+void CentreOnScreen(QWidget* window);
+
 // Where frame stands wholly within the available area of the screen it overlaps most (the
 // primary screen when none); a frame larger than that area keeps its top-left corner in it.
 QPoint KeptOnScreen(const QRect& frame);

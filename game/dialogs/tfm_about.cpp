@@ -2,13 +2,13 @@
 
 #include "game/dialogs/dialog_pictures.h"
 #include "platform/app_style.h"
+#include "platform/screen_placement.h"
 #include "platform/zoom.h"
 
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 #include <algorithm>
 
@@ -72,10 +72,6 @@ void TFM_About::BT_CloseClick() {
 }
 
 void TFM_About::showEvent(QShowEvent* event) {
-    if (const QScreen* screen = this->screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    CentreOnScreen(this);
     QDialog::showEvent(event);
 }

@@ -2,6 +2,7 @@
 
 #include "game/dialogs/dialog_pictures.h"
 #include "platform/app_style.h"
+#include "platform/screen_placement.h"
 #include "platform/zoom.h"
 
 #include <QApplication>
@@ -168,4 +169,9 @@ void TFM_Stats::ShowStats(const QString& playerName, const ::ComboTable& combos,
 
 void TFM_Stats::BT_CloseClick() {
     accept();
+}
+
+void TFM_Stats::showEvent(QShowEvent* event) {
+    CentreOnScreen(this);
+    QDialog::showEvent(event);
 }

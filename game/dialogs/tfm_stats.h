@@ -43,6 +43,10 @@ class TFM_Stats : public QDialog {
                    const std::array<std::int32_t, 5>& values);
     void BT_CloseClick();
 
+  protected:
+    // Shown in the middle of the screen, whatever the table's place.
+    void showEvent(QShowEvent* event) override;
+
   private:
     void CreateControls();
 };
