@@ -69,11 +69,16 @@ IniFile::IniFile(const QString& path) : Path(path), Target(path) {
     QFile file(Target);
     if (!file.open(QIODevice::ReadOnly))
         throw PlatformError(QStringLiteral("Unable to read %1").arg(path));
-    if (file.size() > static_cast<qint64>(MaxFileBytes))
+    const qint64 size = file.size();
+    if (size > static_cast<qint64>(MaxFileBytes))
         throw PlatformError(QStringLiteral("Unable to read %1: it is larger than %2 bytes")
                                 .arg(path)
                                 .arg(MaxFileBytes));
-    const QByteArray bytes = file.read(static_cast<qint64>(MaxFileBytes) + 1);
+    // Read to the size found, and one byte past it for a file still growing: a buffer of the
+    // largest size allowed, freed at once, would leave the allocator holding on to memory.
+    QByteArray bytes = file.read(size + 1);
+    if (bytes.size() > size && file.error() == QFileDevice::NoError)
+        bytes += file.read(static_cast<qint64>(MaxFileBytes) + 1 - bytes.size());
     if (file.error() != QFileDevice::NoError)
         throw PlatformError(QStringLiteral("Unable to read %1").arg(path));
     if (static_cast<std::size_t>(bytes.size()) > MaxFileBytes)
