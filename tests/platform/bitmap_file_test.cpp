@@ -51,6 +51,15 @@ class BitmapFile : public ::testing::Test {
         return path;
     }
 
+    // The bytes Qt writes for picture in format.
+    QByteArray Saved(const QImage& picture, const char* format) {
+        const QString path = dir.filePath(QStringLiteral("saved.") + format);
+        EXPECT_TRUE(picture.save(path, format));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    }
+
     QTemporaryDir dir{QString::fromLocal8Bit(qgetenv("LUNVEX_TEST_TMP")) + "/bitmap-XXXXXX"};
 };
 
@@ -59,22 +68,8 @@ TEST_F(BitmapFile, EveryFormReadsAsQtReadsIt) {
     indexed.setColorTable({qRgb(128, 0, 128), qRgb(10, 200, 30)});
     indexed.fill(1);
     indexed.setPixel(2, 1, 0);
-    QByteArray eightBit;
-    {
-        QFile::remove(dir.filePath("eight.bmp"));
-        ASSERT_TRUE(indexed.save(dir.filePath("eight.bmp"), "BMP"));
-        QFile file(dir.filePath("eight.bmp"));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        eightBit = file.readAll();
-    }
-    QByteArray png;
-    {
-        QFile::remove(dir.filePath("p.png"));
-        ASSERT_TRUE(indexed.save(dir.filePath("p.png"), "PNG"));
-        QFile file(dir.filePath("p.png"));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        png = file.readAll();
-    }
+    const QByteArray eightBit = Saved(indexed, "BMP");
+    const QByteArray png = Saved(indexed, "PNG");
     const struct {
         const char* what;
         QByteArray bytes;
