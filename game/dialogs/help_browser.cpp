@@ -3,6 +3,8 @@
 #include "platform/zoom.h"
 
 #include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 
 HelpBrowser::HelpBrowser(QWidget* parent) : QTextBrowser(parent) {
@@ -29,4 +31,28 @@ QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
     }
     zoomed += html.mid(done);
     return zoomed;
+}
+
+void HelpBrowser::doSetSource(const QUrl& name, QTextDocument::ResourceType type) {
+    QTextBrowser::doSetSource(name, type);
+    // A heading's size is otherwise its level's step above the widget's font, which neither
+    // the page's style nor the zoom reaches: the page's pixel size is the one it is drawn at.
+    QTextCursor cursor(document());
+    bool changed = false;
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            QTextCharFormat format = it.fragment().charFormat();
+            if (!format.hasProperty(QTextFormat::FontPixelSize) ||
+                !format.hasProperty(QTextFormat::FontSizeAdjustment))
+                continue;
+            format.clearProperty(QTextFormat::FontSizeAdjustment);
+            cursor.setPosition(it.fragment().position());
+            cursor.setPosition(it.fragment().position() + it.fragment().length(),
+                               QTextCursor::KeepAnchor);
+            cursor.setCharFormat(format);
+            changed = true;
+        }
+    }
+    if (changed && !source().fragment().isEmpty())
+        scrollToAnchor(source().fragment());
 }

@@ -10,8 +10,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QGlyphRun>
 #include <QLabel>
 #include <QPushButton>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSet>
@@ -414,27 +416,40 @@ TEST(AboutAndStatistics, EscapeClosesThem) {
     }
 }
 
-TEST_F(HelpButton, ItsTextFollowsTheZoom) {
+TEST_F(HelpButton, EveryTextOfThePageFollowsTheZoom) {
     table.Language = QStringLiteral("ENG");
-    // The first paragraph's text, sized in pixels by the document.
-    const auto paragraphPixels = [this] {
-        return Browser()
-            ->document()
-            ->begin()
-            .next()
-            .begin()
-            .fragment()
-            .charFormat()
-            .font()
-            .pixelSize();
+    // The pixel size each piece of text is drawn at, block by block: headings, paragraphs,
+    // tables and the small print alike.
+    const auto drawnPixels = [this] {
+        QList<qreal> sizes;
+        const QTextDocument* doc = Browser()->document();
+        for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+            doc->documentLayout()->blockBoundingRect(block); // laid out, as when scrolled to
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QList<QGlyphRun> runs = it.fragment().glyphRuns();
+                if (!runs.isEmpty())
+                    sizes.append(runs.front().rawFont().pixelSize());
+            }
+        }
+        return sizes;
+    };
+    const auto doubled = [](QList<qreal> sizes) {
+        for (qreal& size : sizes)
+            size *= 2;
+        return sizes;
     };
     ClickHelp();
-    const int atOne = paragraphPixels();
-    ASSERT_EQ(atOne, 14);
+    const QList<qreal> atOne = drawnPixels();
+    ASSERT_FALSE(atOne.isEmpty());
+    EXPECT_EQ(atOne.front(), 24) << "the page's heading";
+    EXPECT_TRUE(atOne.contains(14)) << "the body text";
     const QSize windowAtOne = table.FM_Help->size();
     SetZoom(2);
     EXPECT_EQ(table.FM_Help->size(), 2 * windowAtOne);
-    EXPECT_EQ(paragraphPixels(), 28) << "the open page";
+    const QList<qreal> atTwo = drawnPixels();
+    ASSERT_FALSE(atTwo.isEmpty());
+    EXPECT_EQ(atTwo.front(), 48) << "the page's heading";
+    EXPECT_EQ(atTwo, doubled(atOne)) << "the open page";
     SetZoom(1);
-    EXPECT_EQ(paragraphPixels(), 14);
+    EXPECT_EQ(drawnPixels(), atOne);
 }
