@@ -8,18 +8,26 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
+#include <iterator>
 
 namespace {
 
-// Whether the process has a handler of its own for SIGTERM yet (bit 14 of SigCgt).
-bool CatchesTerm(qint64 pid) {
+constexpr int StopSignals[] = {SIGTERM, SIGINT, SIGHUP};
+
+// Whether the process has handlers of its own for every stop signal yet (SigCgt's bits); the
+// game sets them one after another, so one caught is not yet all caught.
+bool CatchesStopSignals(qint64 pid) {
     QFile status(QStringLiteral("/proc/%1/status").arg(pid));
     if (!status.open(QIODevice::ReadOnly))
         return false;
     for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("SigCgt:"))
-            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (SIGTERM - 1)) & 1;
+        if (!line.startsWith("SigCgt:"))
+            continue;
+        const qulonglong caught = line.mid(7).trimmed().toULongLong(nullptr, 16);
+        return std::all_of(std::begin(StopSignals), std::end(StopSignals),
+                           [caught](int signal) { return (caught >> (signal - 1)) & 1; });
     }
     return false;
 }
@@ -41,11 +49,16 @@ struct RunningGame {
                 QFile::copy(QStringLiteral(LUNVEX_DIST_DIR "/") + name, dir.filePath(name)));
     }
 
-    // Starts the game and waits until it watches for the signals.
+    // Starts the game and waits until it watches for the stop signals.
     void Start() {
+        // A game started from a background job would find SIGINT ignored, and keep it so.
+        game.setChildProcessModifier([] {
+            for (const int signal : StopSignals)
+                ::signal(signal, SIG_DFL);
+        });
         game.start(dir.filePath("Lunvex"), {});
         ASSERT_TRUE(game.waitForStarted());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return CatchesTerm(game.processId()); }, 30000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return CatchesStopSignals(game.processId()); }, 30000));
     }
 
     QTemporaryDir dir{QString::fromLocal8Bit(qgetenv("LUNVEX_TEST_TMP")) + "/program-XXXXXX"};
@@ -53,7 +66,7 @@ struct RunningGame {
 };
 
 TEST(Program, EachStopSignalWhileThePlayerDialogIsOpenSavesAsQuitDoes) {
-    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    for (const int signal : StopSignals) {
         SCOPED_TRACE(signal);
         RunningGame run;
         run.Start();
