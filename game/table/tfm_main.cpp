@@ -53,6 +53,9 @@ TFM_Main::TFM_Main(QWidget* parent) : QWidget(parent) {
     NameForScreenReaders();
     OnZoomChange(this, [this] { ZoomChanged(); });
     LayOutTable();
+    // Shown, Qt would give the focus to the first enabled button (Info, or Bet), which the
+    // first Space or Enter would press; the table keeps it until the player picks a button.
+    setFocus(Qt::OtherFocusReason);
 }
 
 void TFM_Main::CreateControls() {

@@ -86,6 +86,26 @@ TEST(Keys, QuitAsksFirst) {
     EXPECT_TRUE(t->isVisible());
 }
 
+// A table shown and made active picks no button of its own accord: Space and Enter press
+// none until the player chooses one.
+TEST(Keys, TheTableOpensWithTheFocusOnNoButton) {
+    for (const std::int32_t credits : {0, 30}) {
+        SCOPED_TRACE(credits);
+        TablePlay t(credits);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(t.w.get()));
+        EXPECT_EQ(QApplication::focusWidget(), t.w.get());
+        const TableState state = t->State;
+        ModalCloser closer;
+        MessageLog log;
+        for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
+            QTest::keyClick(QApplication::focusWidget(), key);
+        EXPECT_EQ(closer.Closed, 0) << "no box opened";
+        EXPECT_TRUE(log.Messages.isEmpty());
+        EXPECT_EQ(t->State, state);
+        EXPECT_EQ(t->Stake, 0);
+    }
+}
+
 // After New, the last bet and Collect, the button that had the focus is disabled: the focus
 // stays with the table, so the next Space presses no button the player never aimed at.
 TEST(Keys, FocusNeverPassesToAButtonThePlayerDidNotChoose) {
