@@ -92,9 +92,10 @@ QLabel* MakeCaption(QWidget* parent, const QString& caption, int x, int y, int w
     return label;
 }
 
-QLabel* MakeValue(QWidget* parent, int y, int w) {
+// A value reaches to the group's inner edge, so that every 32-bit figure shows whole.
+QLabel* MakeValue(QWidget* parent, int y) {
     auto* label = new QLabel(parent);
-    Place(label, 128, y, w, 16);
+    Place(label, 128, y, 113, 16);
     SetDesignedFont(label, MonoFont(13, true));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SetColour(label, QPalette::WindowText, QColor::fromRgb(NavyColour));
@@ -131,11 +132,11 @@ void TFM_Stats::CreateControls() {
     Label4 = MakeCaption(GroupBox1, QStringLiteral("Credits:"), 71, 64, 45);
     Label7 = MakeCaption(GroupBox1, QStringLiteral("Credits spent:"), 35, 88, 81);
     Label9 = MakeCaption(GroupBox1, QStringLiteral("Earnings:"), 61, 112, 55);
-    LAB_S0 = MakeValue(GroupBox1, 16, 65);
-    LAB_S1 = MakeValue(GroupBox1, 40, 65);
-    LAB_S2 = MakeValue(GroupBox1, 64, 64);
-    LAB_S3 = MakeValue(GroupBox1, 88, 64);
-    LAB_S4 = MakeValue(GroupBox1, 112, 64);
+    LAB_S0 = MakeValue(GroupBox1, 16);
+    LAB_S1 = MakeValue(GroupBox1, 40);
+    LAB_S2 = MakeValue(GroupBox1, 64);
+    LAB_S3 = MakeValue(GroupBox1, 88);
+    LAB_S4 = MakeValue(GroupBox1, 112);
     GRD_Stats1->setAccessibleName(QStringLiteral("Combinations"));
     GRD_Stats2->setAccessibleName(QStringLiteral("Multipliers"));
     GRD_Stats3->setAccessibleName(QStringLiteral("Hit counts"));

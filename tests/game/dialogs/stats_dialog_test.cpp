@@ -1,5 +1,6 @@
 #include "game/dialogs/tfm_stats.h"
 #include "game/table/tfm_main.h"
+#include "platform/zoom.h"
 #include "rules/pay_table.h"
 
 #include <QLabel>
@@ -61,6 +62,25 @@ TEST(StatsDialog, ShowsTheTableWithTheBestCombinationFirst) {
     EXPECT_EQ(Column(stats.GRD_Stats3), QStringList({"HIST", "109", "108", "107", "106", "105",
                                                      "104", "103", "102", "101", "100"}));
     EXPECT_EQ(Labels(stats), QStringList({"40", "12", "3", "20", "-17"}));
+}
+
+TEST(StatsDialog, TheLongestFiguresShowWholeAtEveryZoom) {
+    constexpr std::int32_t most = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t least = std::numeric_limits<std::int32_t>::min();
+    for (const int zoom : {1, 2, 3}) {
+        SCOPED_TRACE(zoom);
+        SetZoom(zoom);
+        TFM_Stats stats;
+        stats.ShowStats(QStringLiteral("X"), BuiltInPayTable(), {most, most, most, most, least});
+        stats.show();
+        for (QLabel* label : stats.StatLabels) {
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()),
+                      label->contentsRect().width())
+                << label->text().toStdString();
+            EXPECT_LE(label->geometry().right(), label->parentWidget()->contentsRect().right());
+        }
+    }
+    SetZoom(1);
 }
 
 TEST(StatsDialog, GridsTakeNoInputButStayLegible) {
