@@ -2,6 +2,7 @@
 
 #include "platform/zoom.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -10,12 +11,17 @@
 
 namespace {
 
-// Draws with the painter scaled by the zoom onto the option's rectangle at designed size, so
-// that every one-pixel line and pattern dot becomes a zoom x zoom block. Rectangles that are
-// not whole multiples (laid out by Qt) are stretched to fill exactly.
+// Draws the option at its designed size into a picture and shows that picture with every
+// pixel a zoom x zoom block, so that one-pixel lines and pattern dots become whole blocks
+// (a scaled painter would centre each line on a block's edge and clip the outer half).
+// Rectangles that are not whole multiples (laid out by Qt) are stretched to fill exactly.
 template <typename Option, typename Draw>
 void DrawScaledCopy(Option copy, QPainter* painter, Draw draw) {
     const int zoom = Zoom();
+    if (zoom == 1) {
+        draw(&copy, painter);
+        return;
+    }
     const QRect r = copy.rect;
     const int w = std::max(1, qRound(r.width() / double(zoom)));
     const int h = std::max(1, qRound(r.height() / double(zoom)));
@@ -24,11 +30,18 @@ void DrawScaledCopy(Option copy, QPainter* painter, Draw draw) {
         copy.lineWidth = std::max(copy.lineWidth > 0 ? 1 : 0, copy.lineWidth / zoom);
         copy.midLineWidth /= zoom;
     }
+    QImage picture(w, h, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    {
+        QPainter designed(&picture);
+        designed.setPen(painter->pen());
+        designed.setBrush(painter->brush());
+        designed.setFont(painter->font());
+        draw(&copy, &designed);
+    }
     painter->save();
-    painter->setRenderHint(QPainter::NonCosmeticBrushPatterns);
-    painter->translate(r.topLeft());
-    painter->scale(r.width() / double(w), r.height() / double(h));
-    draw(&copy);
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter->drawImage(r, picture);
     painter->restore();
 }
 
@@ -76,8 +89,8 @@ void ZoomStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opti
         return;
     }
     ++Nested;
-    DrawScaled(option, painter, [&](const QStyleOption* scaled) {
-        QProxyStyle::drawPrimitive(element, scaled, painter, widget);
+    DrawScaled(option, painter, [&](const QStyleOption* scaled, QPainter* designed) {
+        QProxyStyle::drawPrimitive(element, scaled, designed, widget);
     });
     --Nested;
 }
@@ -89,8 +102,8 @@ void ZoomStyle::drawControl(ControlElement element, const QStyleOption* option, 
         return;
     }
     ++Nested;
-    DrawScaled(option, painter, [&](const QStyleOption* scaled) {
-        QProxyStyle::drawControl(element, scaled, painter, widget);
+    DrawScaled(option, painter, [&](const QStyleOption* scaled, QPainter* designed) {
+        QProxyStyle::drawControl(element, scaled, designed, widget);
     });
     --Nested;
 }

@@ -3,6 +3,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -81,3 +82,26 @@ TEST(PixelPicture, AScaleOfOneAndAHalfGivesEveryDotTheSameShape) {
 }
 
 } // namespace
+
+TEST(ZoomStyle, AButtonsBevelLinesAreZoomBlocksOfTheDesignedOnes) {
+    // The colours across the button's middle row, from its right edge inwards.
+    const auto rightEdge = [](int zoom) {
+        SetZoom(zoom);
+        QPushButton button(QStringLiteral("Deal"));
+        Place(&button, 0, 0, 56, 32);
+        const QImage image = button.grab().toImage();
+        QList<QRgb> colours;
+        for (int x = image.width() - 1; x >= image.width() - 8 * zoom; --x)
+            colours.append(image.pixel(x, image.height() / 2));
+        return colours;
+    };
+    const QList<QRgb> atOne = rightEdge(1);
+    for (const int zoom : {2, 3, 4}) {
+        QList<QRgb> expected;
+        for (const QRgb colour : atOne)
+            for (int i = 0; i < zoom; ++i)
+                expected.append(colour);
+        EXPECT_EQ(rightEdge(zoom), expected) << "zoom " << zoom;
+    }
+    SetZoom(1);
+}
