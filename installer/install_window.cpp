@@ -8,6 +8,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDir>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -49,6 +50,22 @@ QPushButton* MakeButton(QWidget* parent, const QString& caption, Glyph glyph, QR
     auto* button = new QPushButton(GlyphIcon(glyph), caption, parent);
     button->setGeometry(place);
     return button;
+}
+
+// Shows text wrapped in label at the largest font, from the designed 13 pixels down to 9, at
+// which every line fits: a deep folder is shown smaller rather than losing its last lines.
+void SetFittingText(QLabel* label, const QString& text) {
+    QFont font = SansFont(13);
+    for (int pixels = 13; pixels >= 9; --pixels) {
+        font.setPixelSize(pixels);
+        const QRect needed = QFontMetrics(font).boundingRect(
+            label->contentsRect(), int(label->alignment()) | Qt::TextWordWrap, text);
+        if (needed.height() <= label->contentsRect().height() &&
+            needed.width() <= label->contentsRect().width())
+            break;
+    }
+    label->setFont(font);
+    label->setText(text);
 }
 
 // A panel in the button face colour, opaque so that it covers what lies beneath it.
@@ -196,7 +213,7 @@ void TFM_Main::ShowCompleted() {
     // A long path may wrap after any of its separators.
     QString where = DestDir.size() > 1 ? DestDir.chopped(1) : DestDir;
     where.replace(u'/', QStringLiteral("/\u200B"));
-    LAB_Where->setText(QStringLiteral("Lunvex is now in\n%1").arg(where));
+    SetFittingText(LAB_Where, QStringLiteral("Lunvex is now in\n%1").arg(where));
     PAN_Completed->raise();
 }
 

@@ -101,6 +101,21 @@ TEST_F(InstallWindow, CompletedStateShowsTheMessageAndOnlyOk) {
     EXPECT_FALSE(w.isVisible());
 }
 
+TEST_F(InstallWindow, TheCompletedScreenShowsADeepFolderWhole) {
+    lvsetup::TFM_Main& w = Window();
+    const QString deep = Root + "/games/cards/poker/video/draw/jacks-or-better/lunvex/" +
+                         "version-one/installed-here/for-the-whole-family";
+    Install(deep);
+    ASSERT_TRUE(Completed());
+    const QString text = w.LAB_Where->text();
+    EXPECT_EQ(QString(text).remove(QChar(0x200B)), "Lunvex is now in\n" + deep);
+    const QRect needed = w.LAB_Where->fontMetrics().boundingRect(
+        w.LAB_Where->contentsRect(), Qt::AlignHCenter | Qt::TextWordWrap, text);
+    EXPECT_LE(needed.height(), w.LAB_Where->contentsRect().height()) << "no line cut off";
+    EXPECT_LE(needed.width(), w.LAB_Where->contentsRect().width());
+    EXPECT_LE(w.LAB_Where->geometry().bottom(), w.PAN_Completed->contentsRect().bottom());
+}
+
 TEST_F(InstallWindow, EnterPressesTheFocusedButton) {
     lvsetup::TFM_Main& w = Window();
     w.ED_DestDir->setText(Root + "/dest");
