@@ -31,7 +31,8 @@ QByteArray PlainBitmap(int width, int height, int infoSize = 40) {
     Put(out, rowBytes * rows, 4);
     Put(out, 2835, 4);
     Put(out, 2835, 4);
-    Put(out, 0, 8);
+    Put(out, 0, 4); // colours used
+    Put(out, 0, 4); // colours important
     out += QByteArray(infoSize - 40, '\0');
     for (int row = 0; row < rows; ++row) {
         for (int x = 0; x < width; ++x)
