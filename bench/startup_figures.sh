@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Whole-process figures of the game against the smallest Qt widgets program, measured the same
 # way in the same run under Xvfb, and their ratios:
-#   first window: milliseconds from start until the first window is shown (the game's player
+#   first window: milliseconds from start until the first window is mapped (the game's player
 #     dialog, the bare program's only window);
-#   table: milliseconds from start until the game's table is shown after Enter in the player
-#     dialog, against the bare program's window shown and then sent the same Enter through the
-#     same focus, key and window search, so that both figures hold the script's own round trip;
+#   table: milliseconds from start until the game's table is mapped after Enter in the player
+#     dialog, against the bare program's window mapped and then sent the same Enter through the
+#     same focus and key, so that both figures hold the script's own round trip;
 #   peak memory: maximum resident set size (/usr/bin/time -v) over the whole run: the game
-#     plays one hand (New, Bet, Deal, Deal, Collect) and is quit with Quit and the confirmation's OK;
-#     the bare program is ended by SIGTERM.
+#     plays one hand (New, Bet, Deal, Deal, Collect) and is quit with Quit and the
+#     confirmation's OK; the bare program is ended by SIGTERM.
+# A window's mapping is timed when the X server reports it (xev on the root window), so the
+# figures do not depend on how often the script looks. Needs xvfb, xdotool and x11-utils.
 # Usage: bench/startup_figures.sh [build-dir] [runs]
 set -euo pipefail
 
@@ -20,9 +22,48 @@ if [ -z "${LUNVEX_FIGURES_INNER:-}" ]; then
 fi
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+watcher=
+trap '[ -n "$watcher" ] && kill "$watcher" 2>/dev/null; rm -rf "$work"' EXIT
 
-now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
+now_us() { echo "${EPOCHREALTIME/./}"; }
+
+# Every mapping of a top-level window, as "microseconds window-id" lines in $work/maps.
+stdbuf -oL xev -root -event substructure > >(
+    mapped=
+    while read -r line; do
+        case $line in
+            MapNotify*) mapped=1 ;;
+            *", window 0x"*)
+                if [ -n "$mapped" ]; then
+                    window=${line#*, window }
+                    echo "$(now_us) ${window%%,*}"
+                    mapped=
+                fi
+                ;;
+        esac
+    done >"$work/maps"
+) 2>/dev/null &
+watcher=$!
+until [ -e "$work/maps" ]; do sleep 0.01; done
+sleep 0.2
+
+# Waits for the n-th mapping since the watch began; prints its time and window id.
+nth_map() {
+    local lines
+    for _ in $(seq 1 30000); do
+        mapfile -t lines <"$work/maps"
+        if [ "${#lines[@]}" -ge "$1" ]; then echo "${lines[$1 - 1]}"; return 0; fi
+        sleep 0.001
+    done
+    echo "no window mapped" >&2
+    return 1
+}
+
+map_count() {
+    local lines
+    mapfile -t lines <"$work/maps"
+    echo "${#lines[@]}"
+}
 
 # Waits until a visible window's title matches, prints its id.
 wait_window() {
@@ -35,12 +76,6 @@ wait_window() {
     return 1
 }
 
-# Focuses the window, presses Enter in it, then waits until a window titled $2 is visible.
-answer() {
-    xdotool windowfocus --sync "$1" key Return
-    wait_window "$2" >/dev/null
-}
-
 peak_kb() { sed -n 's/.*Maximum resident set size (kbytes): //p' "$1"; }
 
 # The program under /usr/bin/time: the only child of the timer.
@@ -49,9 +84,7 @@ program_of() { pgrep -P "$1"; }
 # One hand and a confirmed Quit; the card pauses run with input held back, so each deal waits.
 # A win is only counted as a hand once collected; Collect is disabled after a loss.
 play_hand_and_quit() {
-    local table
-    table=$(wait_window '^Lunvex - ')
-    xdotool windowfocus --sync "$table" key n e d
+    xdotool windowfocus --sync "$1" key n e d
     sleep 1
     xdotool key d
     sleep 1
@@ -59,38 +92,41 @@ play_hand_and_quit() {
     xdotool windowfocus --sync "$(wait_window '^Confirm$')" key Return
 }
 
+ms_since() { echo $(( ($1 - $2) / 1000 )); }
+
 median() { sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
 
 for run in $(seq 1 "$runs"); do
     dist="$work/dist$run"
     cp -r "$build/dist" "$dist"
 
-    start=$(now_ms)
+    seen=$(map_count)
+    start=$(now_us)
     /usr/bin/time -v -o "$work/game$run.time" "$dist/Lunvex" 2>/dev/null &
     timer=$!
-    dialog=$(wait_window '^Enter your name$')
-    shown=$(now_ms)
-    answer "$dialog" '^Lunvex - '
-    table=$(now_ms)
-    play_hand_and_quit
+    read -r shown dialog < <(nth_map $(( seen + 1 )))
+    xdotool windowfocus --sync "$((dialog))" key Return
+    read -r table window < <(nth_map $(( seen + 2 )))
+    play_hand_and_quit "$((window))"
     wait "$timer"
     if ! grep -q "^STATS1=1\s*\$" "$dist/Player.ini"; then
         echo "run $run: the game did not record one hand" >&2
         exit 1
     fi
-    echo "$(( shown - start )) $(( table - start )) $(peak_kb "$work/game$run.time")" >>"$work/game"
+    echo "$(ms_since "$shown" "$start") $(ms_since "$table" "$start")" \
+        "$(peak_kb "$work/game$run.time")" >>"$work/game"
 
-    start=$(now_ms)
+    seen=$(map_count)
+    start=$(now_us)
     /usr/bin/time -v -o "$work/minimal$run.time" "$build/bench/minimal_window" 2>/dev/null &
     timer=$!
-    window=$(wait_window '^Minimal window$')
-    shown=$(now_ms)
-    answer "$window" '^Minimal window$'
-    answered=$(now_ms)
+    read -r shown window < <(nth_map $(( seen + 1 )))
+    xdotool windowfocus --sync "$((window))" key Return
+    answered=$(now_us)
     kill -TERM "$(program_of "$timer")"
     wait "$timer" || true
-    echo "$(( shown - start )) $(( answered - start )) $(peak_kb "$work/minimal$run.time")" \
-        >>"$work/minimal"
+    echo "$(ms_since "$shown" "$start") $(ms_since "$answered" "$start")" \
+        "$(peak_kb "$work/minimal$run.time")" >>"$work/minimal"
 done
 
 for column in 1 2 3; do
