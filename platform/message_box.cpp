@@ -1,6 +1,12 @@
 #include "platform/message_box.h"
 
+#include "platform/pixel_picture.h"
+
 #include <QMessageBox>
+#include <QPixmap>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace {
 
@@ -23,6 +29,21 @@ QMessageBox::Icon IconOf(MessageKind kind) {
     return QMessageBox::NoIcon;
 }
 
+// The style's own picture exists at its designed size only, and would stay that small at a
+// zoom: shown there, each of its pixels becomes a whole block.
+void ZoomPicture(QMessageBox& box) {
+    const QPixmap shown = box.iconPixmap();
+    if (shown.isNull())
+        return;
+    const int wanted = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
+    const int factor = wanted / std::max(1, qRound(shown.width() / shown.devicePixelRatio()));
+    if (factor <= 1)
+        return;
+    QPixmap zoomed = QPixmap::fromImage(BlockScaled(shown.toImage(), factor));
+    zoomed.setDevicePixelRatio(shown.devicePixelRatio());
+    box.setIconPixmap(zoomed);
+}
+
 } // namespace
 
 MessageResult ShowMessage(QWidget* parent, MessageKind kind, const QString& caption,
@@ -36,6 +57,7 @@ MessageResult ShowMessage(QWidget* parent, MessageKind kind, const QString& capt
     else if (buttons == MessageButtons::YesNo)
         standard = QMessageBox::Yes | QMessageBox::No;
     QMessageBox box(IconOf(kind), caption, text, standard, parent);
+    ZoomPicture(box);
     switch (box.exec()) {
     case QMessageBox::Ok:
         return MessageResult::Ok;

@@ -1,9 +1,12 @@
+#include "platform/message_box.h"
 #include "platform/pixel_picture.h"
 #include "platform/zoom.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -102,6 +105,32 @@ TEST(ZoomStyle, AButtonsBevelLinesAreZoomBlocksOfTheDesignedOnes) {
             for (int i = 0; i < zoom; ++i)
                 expected.append(colour);
         EXPECT_EQ(rightEdge(zoom), expected) << "zoom " << zoom;
+    }
+    SetZoom(1);
+}
+
+TEST(MessageBox, ItsPictureIsZoomBlocksOfTheDesignedOne) {
+    // The picture the box shows, read while it is open.
+    const auto picture = [](int zoom) {
+        SetZoom(zoom);
+        QImage shown;
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr);
+            if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")))
+                shown = label->pixmap().toImage();
+            box->close();
+        });
+        ShowMessage(nullptr, MessageKind::Confirmation, QStringLiteral("Confirm"),
+                    QStringLiteral("Quit Lunvex?"), MessageButtons::OkCancel);
+        return shown.convertToFormat(QImage::Format_ARGB32);
+    };
+    const QImage atOne = picture(1);
+    ASSERT_FALSE(atOne.isNull());
+    for (const int zoom : {2, 4}) {
+        const QImage zoomed = picture(zoom);
+        ASSERT_EQ(zoomed.size(), atOne.size() * zoom) << "zoom " << zoom;
+        EXPECT_EQ(zoomed, BlockScaled(atOne, zoom)) << "zoom " << zoom;
     }
     SetZoom(1);
 }
