@@ -1,6 +1,7 @@
 #include "game/dialogs/help_window.h"
 
 #include "game/dialogs/help_browser.h"
+#include "platform/screen_placement.h"
 #include "platform/zoom.h"
 
 #include <QFile>
@@ -8,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -48,7 +50,8 @@ const HelpWords& WordsOf(const QString& language) {
 } // namespace
 
 HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
-    resize(Zoomed(QSize(540, 520)));
+    Unbounded = Zoomed(QSize(540, 520));
+    FitScreen();
 
     BT_Contents = new QPushButton(this);
     BT_Back = new QPushButton(this);
@@ -74,8 +77,11 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     int shownZoom = Zoom();
     OnZoomChange(this, [this, layout, shownZoom]() mutable {
         layout->setContentsMargins(Zoomed(6), Zoomed(6), Zoomed(6), Zoomed(6));
-        resize(size() * Zoom() / shownZoom);
+        Unbounded = Unbounded * Zoom() / shownZoom;
         shownZoom = Zoom();
+        FitScreen();
+        if (isVisible())
+            move(KeptOnScreen(frameGeometry()));
     });
 
     connect(BT_Contents, &QPushButton::clicked, this, [this] { BT_ContentsClick(); });
@@ -121,11 +127,28 @@ void HelpWindow::ShowTopic(const QString& path, const QString& anchor, const QSt
         Browser->setSource(url);
         BT_Contents->setEnabled(true);
     }
+    FitScreen();
     if (!testAttribute(Qt::WA_Moved))
         PlaceBesideOwner();
     show();
     raise();
     activateWindow();
+}
+
+void HelpWindow::resizeEvent(QResizeEvent* event) {
+    if (event->size() != Fitted)
+        Unbounded = event->size();
+    QWidget::resizeEvent(event);
+}
+
+// A zoomed window larger than its screen's room is made only as large as the room, so that
+// no part of the page or its scroll bar lies off the screen.
+void HelpWindow::FitScreen() {
+    Fitted = Unbounded;
+    if (const QScreen* room = screen())
+        Fitted =
+            Fitted.boundedTo(room->availableGeometry().size() - (frameGeometry().size() - size()));
+    resize(Fitted);
 }
 
 // The first time, the window stands beside the table rather than over it, where the screen

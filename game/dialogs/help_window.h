@@ -3,10 +3,12 @@
 // documents, with Contents, Back and Forward. It reports a missing or unreadable document
 // itself, inside the window.
 
+#include <QSize>
 #include <QString>
 #include <QWidget>
 
 class QKeyEvent;
+class QResizeEvent;
 class QPushButton;
 class QTextBrowser;
 
@@ -26,13 +28,19 @@ class HelpWindow : public QWidget {
   protected:
     // Escape closes the window.
     void keyPressEvent(QKeyEvent* event) override;
+    // A size the player gives the window is the one the zoom then multiplies.
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     void SetLanguage(const QString& language);
     void PlaceBesideOwner();
+    void FitScreen();
     void ShowProblem(const QString& text);
     void BT_ContentsClick();
 
     QString ContentsAnchor;
     QString Language;
+    // The size at this zoom, and the size last given to fit the screen's room.
+    QSize Unbounded;
+    QSize Fitted;
 };

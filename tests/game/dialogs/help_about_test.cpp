@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRawFont>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSet>
 #include <QTest>
@@ -444,12 +445,17 @@ TEST_F(HelpButton, EveryTextOfThePageFollowsTheZoom) {
     EXPECT_EQ(atOne.front(), 24) << "the page's heading";
     EXPECT_TRUE(atOne.contains(14)) << "the body text";
     const QSize windowAtOne = table.FM_Help->size();
+    const QRect room = table.FM_Help->screen()->availableGeometry();
     SetZoom(2);
-    EXPECT_EQ(table.FM_Help->size(), 2 * windowAtOne);
+    const QSize frame = table.FM_Help->frameGeometry().size() - table.FM_Help->size();
+    EXPECT_EQ(table.FM_Help->size(), (2 * windowAtOne).boundedTo(room.size() - frame))
+        << "twice the size, within the screen";
+    EXPECT_TRUE(room.contains(table.FM_Help->frameGeometry()));
     const QList<qreal> atTwo = drawnPixels();
     ASSERT_FALSE(atTwo.isEmpty());
     EXPECT_EQ(atTwo.front(), 48) << "the page's heading";
     EXPECT_EQ(atTwo, doubled(atOne)) << "the open page";
     SetZoom(1);
     EXPECT_EQ(drawnPixels(), atOne);
+    EXPECT_EQ(table.FM_Help->size(), windowAtOne);
 }
