@@ -22,13 +22,18 @@ class RowsByKind {
                std::uint64_t{suited} << 41 | 1ull << 42;
     }
 
-    // The row of the kind, counted by count() the first time it is asked for.
-    template <typename Count> const RowCounts& Row(std::uint64_t kind, Count&& count) {
+    // The number of the kind's row, appended to rows as count() gives it the first time the
+    // kind is asked for.
+    template <typename T, typename Count>
+    std::uint16_t Row(std::uint64_t kind, std::vector<T>& rows, Count&& count) {
         std::size_t at = (kind * 0x9E3779B97F4A7C15ull) >> 51;
         while (Slots[at].Kind != kind) {
             if (Slots[at].Kind == 0) {
-                Slots[at] = {kind, count()};
-                break;
+                const auto row = static_cast<std::uint16_t>(rows.size() / RowWidth);
+                Slots[at] = {kind, row};
+                const RowCounts counted = count();
+                rows.insert(rows.end(), counted.begin(), counted.end());
+                return row;
             }
             at = (at + 1) & (Slots.size() - 1);
         }
@@ -38,7 +43,7 @@ class RowsByKind {
   private:
     struct Slot {
         std::uint64_t Kind = 0;
-        RowCounts Row{};
+        std::uint16_t Row = 0;
     };
     std::vector<Slot> Slots;
 };
@@ -62,20 +67,22 @@ template <typename Visit> void ForEachSet(int n, int size, Visit&& visit) {
     }
 }
 
-// Fills table[set of size cards] with the hands of each class containing it; count(positions)
-// gives the row of one set.
+// Points rowOf[set of size cards] at the row of the hands of each class containing it, counted
+// into rows by count(positions) once per kind.
 template <typename T, typename Count>
-void Fill(const OddsDeck& deck, int size, std::vector<T>& table, Count&& count) {
+void Fill(const OddsDeck& deck, int size, std::vector<std::uint16_t>& rowOf, std::vector<T>& rows,
+          Count&& count) {
     const int n = static_cast<int>(deck.Cards.size());
-    table.assign(static_cast<std::size_t>(Choose(n, size)) * RowWidth, 0);
-    RowsByKind rows;
+    rowOf.assign(static_cast<std::size_t>(Choose(n, size)), 0);
+    RowsByKind kinds;
     ForEachSet(n, size, [&](const int* p, std::int64_t index) {
         HandKey key;
         for (int i = 0; i < size; ++i)
             key.Add(deck.Cards[p[i]]);
-        const RowCounts& row = rows.Row(RowsByKind::KindOf(key, size), [&] { return count(p); });
-        std::copy(row.begin(), row.end(), &table[static_cast<std::size_t>(index) * RowWidth]);
+        rowOf[static_cast<std::size_t>(index)] =
+            kinds.Row(RowsByKind::KindOf(key, size), rows, [&] { return count(p); });
     });
+    rows.shrink_to_fit();
 }
 
 } // namespace
@@ -90,7 +97,7 @@ std::int64_t ColexIndex(const int* positions, int count) {
 DrawCounts::DrawCounts(OddsDeck deck) : CountedDeck(std::move(deck)) {
     const auto& cards = CountedDeck.Cards;
     const int n = DeckCount();
-    Fill(CountedDeck, 4, Four, [&](const int* p) {
+    Fill(CountedDeck, 4, RowOf[4], Four, [&](const int* p) {
         HandKey key;
         for (int i = 0; i < 4; ++i)
             key.Add(cards[p[i]]);
@@ -107,7 +114,7 @@ DrawCounts::DrawCounts(OddsDeck deck) : CountedDeck(std::move(deck)) {
     // Each hand that contains a set of k cards contains it together with each of its 5 - k
     // other cards.
     for (int size = 3; size >= 0; --size) {
-        Fill(CountedDeck, size, Smaller[size], [&](const int* p) {
+        Fill(CountedDeck, size, RowOf[size], Smaller[size], [&](const int* p) {
             RowCounts row{};
             std::array<int, 5> grown{};
             for (int x = 0; x < n; ++x) {

@@ -2,7 +2,8 @@
 // For every set of up to four cards of a deck, how many five-card hands of each class contain
 // it. Built once per deck (the game's decks take milliseconds); every draw count of the hold
 // evaluator and of the whole-game analysis is a signed sum of these, so no draw is ever dealt
-// out one by one.
+// out one by one. Sets of one kind (see draw_counts.cpp) share one row, so each set keeps only
+// the number of its row: the tables stay small enough for the cache.
 //
 // A set of deck positions p0 < p1 < ... is found by its colex index, the sum of
 // Choose(p_i, i + 1): grown by a position above all of its own, a set of k positions adds
@@ -35,11 +36,11 @@ class DrawCounts {
     // Adds the hands of each class that contain the set of `size` positions (0 to 4) with
     // this colex index.
     void AddHandsContaining(int size, std::int64_t colexIndex, RowCounts& into) const {
-        const auto at = static_cast<std::size_t>(colexIndex) * RowWidth;
+        const std::size_t row = RowOf[size][static_cast<std::size_t>(colexIndex)];
         if (size == 4)
-            AddRow(&Four[at], into);
+            AddRow(&Four[row * RowWidth], into);
         else
-            AddRow(&Smaller[size][at], into);
+            AddRow(&Smaller[size][row * RowWidth], into);
     }
 
   private:
@@ -53,8 +54,9 @@ class DrawCounts {
     }
 
     OddsDeck CountedDeck;
-    std::vector<std::uint8_t> Four;                   // [colex index of four positions][class]
-    std::array<std::vector<std::int32_t>, 4> Smaller; // [size 0 to 3][colex index][class]
+    std::array<std::vector<std::uint16_t>, 5> RowOf;  // [size 0 to 4][colex index]: its row
+    std::vector<std::uint8_t> Four;                   // [row of four positions][class]
+    std::array<std::vector<std::int32_t>, 4> Smaller; // [size 0 to 3][row][class]
 };
 
 // The shared counts of the game's deck of 52 or 53 cards, built on first use (thread-safe).
