@@ -1,6 +1,6 @@
 #pragma once
-// The game's return under perfect play for the deck and pay table in use: worked out once, on
-// a thread of its own at low priority so that neither the start nor play waits for it, and
+// The game's return under perfect play for the deck and pay table in use: worked out once, when
+// first asked for, on a thread of its own at low priority so that play never waits for it, and
 // kept for the rest of the run.
 
 #include "rules/hold_evaluator.h"

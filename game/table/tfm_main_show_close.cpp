@@ -26,8 +26,6 @@ void TFM_Main::FirstShow() {
     RunGuarded(this, [this] { FormShow(); });
     --HandlersRunning;
     show();
-    if (!InitFailed)
-        StartPerfectPlayReturn();
     if (ClosePending) {
         ClosePending = false;
         QTimer::singleShot(0, this, &QWidget::close);

@@ -54,6 +54,7 @@ TEST_F(Startup, ANewPlayerStartsWithTheWelcomeAndOnlyNewEnabled) {
                               "10");
     EXPECT_EQ(table.LAB_Credits->text(), "00000000");
     EXPECT_EQ(table.ComboTable[RoyalFlush].Name, "Royal flush");
+    EXPECT_EQ(table.PerfectReturn, nullptr) << "nothing worked out before the about box asks";
     MessageLog log;
     table.close();
 }
