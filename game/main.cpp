@@ -24,6 +24,9 @@ int main(int argc, char* argv[]) {
             return *exitCode;
     }
     FontWarmup fonts;
+    // The game sets its own palette and fonts, and its style's pictures need no icon theme:
+    // reading the desktop's would only cost memory.
+    QApplication::setDesktopSettingsAware(false);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lunvex"));
     QApplication::setApplicationVersion(QStringLiteral(LUNVEX_VERSION));
