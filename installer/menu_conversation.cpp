@@ -1,6 +1,7 @@
 #include "installer/menu_conversation.h"
 
 #include "installer/desktop_entry.h"
+#include "platform/xdg_dirs.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,11 +15,6 @@
 namespace lvsetup {
 
 namespace {
-
-QString BaseDir(const char* variable, const QString& fallback) {
-    const QString value = qEnvironmentVariable(variable);
-    return QDir::isAbsolutePath(value) ? value : QDir::homePath() + fallback;
-}
 
 // True when dir exists as a writable directory or could be made inside one.
 bool CanMake(const QString& dir) {
@@ -102,12 +98,9 @@ QStringList CommandArguments(const QString& commandLine) {
 } // namespace
 
 MenuConversation::MenuConversation()
-    : ApplicationsDir(BaseDir("XDG_DATA_HOME", QStringLiteral("/.local/share")) +
-                      QStringLiteral("/applications")),
-      DirectoriesDir(BaseDir("XDG_DATA_HOME", QStringLiteral("/.local/share")) +
-                     QStringLiteral("/desktop-directories")),
-      MergedMenusDir(BaseDir("XDG_CONFIG_HOME", QStringLiteral("/.config")) +
-                     QStringLiteral("/menus/applications-merged")) {
+    : ApplicationsDir(XdgDataHome() + QStringLiteral("/applications")),
+      DirectoriesDir(XdgDataHome() + QStringLiteral("/desktop-directories")),
+      MergedMenusDir(XdgConfigHome() + QStringLiteral("/menus/applications-merged")) {
     Opened = CanMake(ApplicationsDir) && CanMake(DirectoriesDir) && CanMake(MergedMenusDir);
 }
 

@@ -3,6 +3,7 @@
 #include "game/records/player_hold.h"
 #include "platform/file_names.h"
 #include "platform/temporary_file.h"
+#include "platform/xdg_dirs.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,10 +15,7 @@ namespace {
 
 const QString SettingsName = QStringLiteral("Lunvex.ini");
 
-QString XdgDir(const char* variable, const QString& fallback) {
-    QString base = qEnvironmentVariable(variable);
-    if (!QDir::isAbsolutePath(base))
-        base = QDir::home().filePath(fallback);
+QString LunvexDirIn(const QString& base) {
     return QDir::cleanPath(base + QStringLiteral("/lunvex")) + u'/';
 }
 
@@ -66,11 +64,11 @@ bool CanCreateAndRename(const QString& dir) {
 }
 
 QString UserSettingsDir() {
-    return XdgDir("XDG_CONFIG_HOME", QStringLiteral(".config"));
+    return LunvexDirIn(XdgConfigHome());
 }
 
 QString UserRecordDir() {
-    return XdgDir("XDG_DATA_HOME", QStringLiteral(".local/share"));
+    return LunvexDirIn(XdgDataHome());
 }
 
 FilePlaces ChooseFilePlaces(const QString& programDir, const QStringList& recordNames) {
