@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 
@@ -17,8 +18,39 @@ std::uint32_t Read32(const unsigned char* p) {
     return Read16(p) | Read16(p + 2) << 16;
 }
 
+// The colours of a picture in the order first met, as long as there are at most 256.
+class Palette {
+  public:
+    // The colour's index; -1 once a 257th colour is met.
+    int IndexOf(QRgb colour) {
+        std::size_t at = (colour * 0x9E3779B1u) >> 22;
+        while (Slots[at] >= 0) {
+            if (Colours[Slots[at]] == colour)
+                return Slots[at];
+            at = (at + 1) % Slots.size();
+        }
+        if (Colours.size() == 256)
+            return -1;
+        Slots[at] = static_cast<int>(Colours.size());
+        Colours.append(colour);
+        return Slots[at];
+    }
+
+    QList<QRgb> Colours;
+
+  private:
+    std::array<int, 1024> Slots = Filled(-1);
+
+    static std::array<int, 1024> Filled(int value) {
+        std::array<int, 1024> slots;
+        slots.fill(value);
+        return slots;
+    }
+};
+
 // The plain form every bitmap of the game has (uncompressed, 24 bits a pixel, rows padded to
-// four bytes), read in one pass; a null picture for any other form.
+// four bytes), read without a 32-bit copy when its colours fit an indexed picture; a null
+// picture for any other form.
 QImage ReadPlainBitmap(const QByteArray& bytes) {
     constexpr qsizetype FileHeader = 14, InfoHeader = 40;
     constexpr std::int64_t Largest = 16384;
@@ -37,17 +69,39 @@ QImage ReadPlainBitmap(const QByteArray& bytes) {
     const std::int64_t rowBytes = (width * 3 + 3) & ~std::int64_t(3);
     if (offset + rowBytes * rows > bytes.size())
         return {};
+    // Visits every pixel as (its row from the top, its column, its colour).
+    const auto forEachPixel = [&](auto&& visit) {
+        for (std::int64_t row = 0; row < rows; ++row) {
+            // A positive height stores the bottom row first.
+            const int y = int(height > 0 ? rows - 1 - row : row);
+            const unsigned char* in = data + offset + row * rowBytes;
+            for (int x = 0; x < int(width); ++x, in += 3)
+                if (!visit(y, x, qRgb(in[2], in[1], in[0])))
+                    return false;
+        }
+        return true;
+    };
+    Palette palette;
+    if (forEachPixel([&](int, int, QRgb colour) { return palette.IndexOf(colour) >= 0; })) {
+        QImage picture(int(width), int(rows), QImage::Format_Indexed8);
+        if (picture.isNull())
+            return {};
+        picture.setColorTable(palette.Colours);
+        uchar* const bits = picture.bits();
+        forEachPixel([&](int y, int x, QRgb colour) {
+            bits[y * picture.bytesPerLine() + x] = static_cast<uchar>(palette.IndexOf(colour));
+            return true;
+        });
+        return picture;
+    }
     QImage picture(int(width), int(rows), QImage::Format_RGB32);
     if (picture.isNull())
         return {};
-    for (std::int64_t row = 0; row < rows; ++row) {
-        // A positive height stores the bottom row first.
-        const std::int64_t y = height > 0 ? rows - 1 - row : row;
-        const unsigned char* in = data + offset + row * rowBytes;
-        auto* out = reinterpret_cast<QRgb*>(picture.scanLine(int(y)));
-        for (std::int64_t x = 0; x < width; ++x, in += 3)
-            out[x] = qRgb(in[2], in[1], in[0]);
-    }
+    uchar* const bits = picture.bits();
+    forEachPixel([&](int y, int x, QRgb colour) {
+        reinterpret_cast<QRgb*>(bits + y * picture.bytesPerLine())[x] = colour;
+        return true;
+    });
     return picture;
 }
 
@@ -67,6 +121,8 @@ bool LoadBitmapFile(QImage& picture, const QString& fileName) {
         loaded = QImage(fileName);
     if (loaded.isNull())
         return false;
-    picture = loaded.convertToFormat(QImage::Format_RGB32);
+    picture = loaded.format() == QImage::Format_Indexed8
+                  ? loaded
+                  : loaded.convertToFormat(QImage::Format_RGB32);
     return true;
 }

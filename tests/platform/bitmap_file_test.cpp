@@ -1,5 +1,6 @@
 // Bitmap files read as Qt's own reader reads them: the plain 24-bit form in one pass, every
-// other form, and what is no picture, as before.
+// other form, and what is no picture, as before. A picture of 256 colours or fewer is kept as
+// indexes into its colours.
 #include "platform/bitmap_file.h"
 
 #include <QFile>
@@ -14,7 +15,8 @@ void Put(QByteArray& out, std::uint32_t value, int bytes) {
         out += char((value >> (8 * i)) & 0xFF);
 }
 
-// An uncompressed 24-bit bitmap of distinct pixels; a negative height stores the top row first.
+// An uncompressed 24-bit bitmap of distinct pixels (for up to 128 rows and columns); a negative
+// height stores the top row first.
 QByteArray PlainBitmap(int width, int height, int infoSize = 40) {
     const int rows = std::abs(height);
     const int rowBytes = (width * 3 + 3) & ~3;
@@ -71,17 +73,22 @@ TEST_F(BitmapFile, EveryFormReadsAsQtReadsIt) {
     indexed.setPixel(2, 1, 0);
     const QByteArray eightBit = Saved(indexed, "BMP");
     const QByteArray png = Saved(indexed, "PNG");
+    constexpr auto indexed8 = QImage::Format_Indexed8;
     const struct {
         const char* what;
         QByteArray bytes;
+        QImage::Format kept;
     } cases[] = {
-        {"bottom row first, one pixel", PlainBitmap(1, 1)},
-        {"bottom row first, padded rows", PlainBitmap(5, 3)},
-        {"bottom row first, unpadded rows", PlainBitmap(4, 2)},
-        {"top row first", PlainBitmap(3, -4)},
-        {"a longer header", PlainBitmap(2, 2, 124)},
-        {"eight bits a pixel", eightBit},
-        {"a PNG named .BMP", png},
+        {"bottom row first, one pixel", PlainBitmap(1, 1), indexed8},
+        {"bottom row first, padded rows", PlainBitmap(5, 3), indexed8},
+        {"bottom row first, unpadded rows", PlainBitmap(4, 2), indexed8},
+        {"top row first", PlainBitmap(3, -4), indexed8},
+        {"a longer header", PlainBitmap(2, 2, 124), indexed8},
+        {"256 colours", PlainBitmap(16, -16), indexed8},
+        {"258 colours", PlainBitmap(43, 6), QImage::Format_RGB32},
+        {"300 colours", PlainBitmap(20, 15), QImage::Format_RGB32},
+        {"eight bits a pixel", eightBit, indexed8},
+        {"a PNG named .BMP", png, indexed8},
     };
     for (const auto& c : cases) {
         const QString path = Write(c.bytes);
@@ -89,8 +96,8 @@ TEST_F(BitmapFile, EveryFormReadsAsQtReadsIt) {
         ASSERT_TRUE(LoadBitmapFile(read, path)) << c.what;
         const QImage reference = QImage(path).convertToFormat(QImage::Format_RGB32);
         ASSERT_FALSE(reference.isNull()) << c.what;
-        EXPECT_EQ(read.format(), QImage::Format_RGB32) << c.what;
-        EXPECT_EQ(read, reference) << c.what;
+        EXPECT_EQ(read.format(), c.kept) << c.what;
+        EXPECT_EQ(read.convertToFormat(QImage::Format_RGB32), reference) << c.what;
     }
 }
 

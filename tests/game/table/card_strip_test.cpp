@@ -28,7 +28,8 @@ class CardStrip : public ::testing::Test {
 
     // The cell's card as it must show on the strip: purple in the panel colour.
     QImage Expected(int column, int row) const {
-        QImage card = table.CardsBitmap.copy(42 * column, 50 * row, 39, 50);
+        QImage card = table.CardsBitmap.copy(42 * column, 50 * row, 39, 50)
+                          .convertToFormat(QImage::Format_RGB32);
         for (int y = 0; y < 50; ++y)
             for (int x = 0; x < 39; ++x)
                 if (card.pixel(x, y) == Key)
