@@ -7,47 +7,6 @@
 
 namespace {
 
-// The hands that contain a set depend only on its ranks, on whether it holds the joker and on
-// whether its other cards share a suit: its kind. Sets of one kind share one counted row.
-class RowsByKind {
-  public:
-    RowsByKind() : Slots(1 << 13) {}
-
-    static std::uint64_t KindOf(const HandKey& key, int size) {
-        constexpr std::uint64_t rankFields = (1ull << 39) - 1;
-        bool suited = false;
-        for (int s = 0; s < 4; ++s)
-            suited = suited || static_cast<int>((key.Counts >> (40 + 4 * s)) & 15) == size;
-        return (key.Counts & rankFields) | std::uint64_t{key.Ranks >> 13} << 40 |
-               std::uint64_t{suited} << 41 | 1ull << 42;
-    }
-
-    // The number of the kind's row, appended to rows as count() gives it the first time the
-    // kind is asked for.
-    template <typename T, typename Count>
-    std::uint16_t Row(std::uint64_t kind, std::vector<T>& rows, Count&& count) {
-        std::size_t at = (kind * 0x9E3779B97F4A7C15ull) >> 51;
-        while (Slots[at].Kind != kind) {
-            if (Slots[at].Kind == 0) {
-                const auto row = static_cast<std::uint16_t>(rows.size() / RowWidth);
-                Slots[at] = {kind, row};
-                const RowCounts counted = count();
-                rows.insert(rows.end(), counted.begin(), counted.end());
-                return row;
-            }
-            at = (at + 1) & (Slots.size() - 1);
-        }
-        return Slots[at].Row;
-    }
-
-  private:
-    struct Slot {
-        std::uint64_t Kind = 0;
-        std::uint16_t Row = 0;
-    };
-    std::vector<Slot> Slots;
-};
-
 // Calls visit(positions, colex index) for every set of size positions below n, in colex order.
 template <typename Visit> void ForEachSet(int n, int size, Visit&& visit) {
     std::array<int, 6> p{};
@@ -67,20 +26,17 @@ template <typename Visit> void ForEachSet(int n, int size, Visit&& visit) {
     }
 }
 
-// Points rowOf[set of size cards] at the row of the hands of each class containing it, counted
-// into rows by count(positions) once per kind.
-template <typename T, typename Count>
-void Fill(const OddsDeck& deck, int size, std::vector<std::uint16_t>& rowOf, std::vector<T>& rows,
-          Count&& count) {
-    const int n = static_cast<int>(deck.Cards.size());
-    rowOf.assign(static_cast<std::size_t>(Choose(n, size)), 0);
-    RowsByKind kinds;
-    ForEachSet(n, size, [&](const int* p, std::int64_t index) {
+// Calls visit(colex index, row) for every set of size cards, where row is its kind's row in
+// rows: the hands of each class containing the set, counted by count(positions, key) when the
+// kind is first met.
+template <typename T, typename Count, typename Visit>
+void Fill(const OddsDeck& deck, int size, KindRows& kinds, std::vector<T>& rows, Count&& count,
+          Visit&& visit) {
+    ForEachSet(static_cast<int>(deck.Cards.size()), size, [&](const int* p, std::int64_t index) {
         HandKey key;
         for (int i = 0; i < size; ++i)
             key.Add(deck.Cards[p[i]]);
-        rowOf[static_cast<std::size_t>(index)] =
-            kinds.Row(RowsByKind::KindOf(key, size), rows, [&] { return count(p); });
+        visit(index, kinds.Row(KindRows::KindOf(key, size), rows, [&] { return count(p, key); }));
     });
     rows.shrink_to_fit();
 }
@@ -97,10 +53,7 @@ std::int64_t ColexIndex(const int* positions, int count) {
 DrawCounts::DrawCounts(OddsDeck deck) : CountedDeck(std::move(deck)) {
     const auto& cards = CountedDeck.Cards;
     const int n = DeckCount();
-    Fill(CountedDeck, 4, RowOf[4], Four, [&](const int* p) {
-        HandKey key;
-        for (int i = 0; i < 4; ++i)
-            key.Add(cards[p[i]]);
+    const auto count = [&](const int* p, const HandKey& key) {
         RowCounts row{};
         for (int x = 0; x < n; ++x) {
             if (std::find(p, p + 4, x) != p + 4)
@@ -110,16 +63,26 @@ DrawCounts::DrawCounts(OddsDeck deck) : CountedDeck(std::move(deck)) {
             ++row[hand.Class()];
         }
         return row;
-    });
+    };
+    Fill(CountedDeck, 4, FourKinds, Four, count, [](std::int64_t, std::uint16_t) {});
     // Each hand that contains a set of k cards contains it together with each of its 5 - k
     // other cards.
     for (int size = 3; size >= 0; --size) {
-        Fill(CountedDeck, size, RowOf[size], Smaller[size], [&](const int* p) {
+        auto& rowOf = RowOf[size];
+        rowOf.assign(static_cast<std::size_t>(Choose(n, size)), 0);
+        KindRows kinds;
+        const auto countGrown = [&](const int* p, const HandKey& key) {
             RowCounts row{};
             std::array<int, 5> grown{};
             for (int x = 0; x < n; ++x) {
                 if (std::find(p, p + size, x) != p + size)
                     continue;
+                if (size == 3) {
+                    HandKey four = key;
+                    four.Add(cards[x]);
+                    AddHandsContainingFour(four, row);
+                    continue;
+                }
                 const auto at = std::lower_bound(p, p + size, x) - p;
                 std::copy(p, p + at, grown.begin());
                 grown[at] = x;
@@ -129,7 +92,11 @@ DrawCounts::DrawCounts(OddsDeck deck) : CountedDeck(std::move(deck)) {
             for (auto& v : row)
                 v /= 5 - size;
             return row;
-        });
+        };
+        Fill(CountedDeck, size, kinds, Smaller[size], countGrown,
+             [&](std::int64_t index, std::uint16_t row) {
+                 rowOf[static_cast<std::size_t>(index)] = row;
+             });
     }
 }
 

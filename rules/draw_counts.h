@@ -2,13 +2,16 @@
 // For every set of up to four cards of a deck, how many five-card hands of each class contain
 // it. Built once per deck (the game's decks take milliseconds); every draw count of the hold
 // evaluator and of the whole-game analysis is a signed sum of these, so no draw is ever dealt
-// out one by one. Sets of one kind (see draw_counts.cpp) share one row, so each set keeps only
-// the number of its row: the tables stay small enough for the cache.
+// out one by one. Sets of one kind (see kind_rows.h) share one row: a set of up to three cards
+// keeps the number of its row, and a set of four finds its row by its kind, so the tables stay
+// small enough for the cache.
 //
 // A set of deck positions p0 < p1 < ... is found by its colex index, the sum of
 // Choose(p_i, i + 1): grown by a position above all of its own, a set of k positions adds
 // Choose(p, k + 1).
 
+#include "rules/hand_key.h"
+#include "rules/kind_rows.h"
 #include "rules/odds_deck.h"
 #include "rules/pay_table.h"
 
@@ -33,14 +36,16 @@ class DrawCounts {
     const OddsDeck& Deck() const { return CountedDeck; }
     int DeckCount() const { return static_cast<int>(CountedDeck.Cards.size()); }
 
-    // Adds the hands of each class that contain the set of `size` positions (0 to 4) with
+    // Adds the hands of each class that contain the set of `size` positions (0 to 3) with
     // this colex index.
     void AddHandsContaining(int size, std::int64_t colexIndex, RowCounts& into) const {
         const std::size_t row = RowOf[size][static_cast<std::size_t>(colexIndex)];
-        if (size == 4)
-            AddRow(&Four[row * RowWidth], into);
-        else
-            AddRow(&Smaller[size][row * RowWidth], into);
+        AddRow(&Smaller[size][row * RowWidth], into);
+    }
+
+    // Adds the hands of each class that contain the four cards of key, all in the deck.
+    void AddHandsContainingFour(const HandKey& key, RowCounts& into) const {
+        AddRow(&Four[std::size_t{FourKinds.Find(KindRows::KindOf(key, 4))} * RowWidth], into);
     }
 
   private:
@@ -54,8 +59,9 @@ class DrawCounts {
     }
 
     OddsDeck CountedDeck;
-    std::array<std::vector<std::uint16_t>, 5> RowOf;  // [size 0 to 4][colex index]: its row
-    std::vector<std::uint8_t> Four;                   // [row of four positions][class]
+    std::array<std::vector<std::uint16_t>, 4> RowOf;  // [size 0 to 3][colex index]: its row
+    KindRows FourKinds;                               // the row of each kind of four cards
+    std::vector<std::uint8_t> Four;                   // [row of four cards][class]
     std::array<std::vector<std::int32_t>, 4> Smaller; // [size 0 to 3][row][class]
 };
 

@@ -46,6 +46,14 @@ SortedDeal SortDeal(const OddsDeck& deck, const Hand& deal) {
     return d;
 }
 
+HandKey KeyOf(const SortedDeal& d, unsigned cards) {
+    HandKey key;
+    for (int i = 0; i < 5; ++i)
+        if (cards & (1u << i))
+            key.Add(d.Code[i]);
+    return key;
+}
+
 } // namespace
 
 FirstDealHolds::FirstDealHolds(const DrawCounts& counts, const DrawPays& pays,
@@ -89,6 +97,8 @@ HoldOutcome FirstDealHolds::Best(const Hand& deal) const {
             RowCounts& into = banks[CardsIn[s] % 2];
             if (v == 31)
                 ++into[dealClass];
+            else if (CardsIn[v] == 4)
+                Counts.AddHandsContainingFour(KeyOf(d, v), into);
             else
                 Counts.AddHandsContaining(CardsIn[v], index[v], into);
             if (s == 0)

@@ -72,6 +72,8 @@ HoldOutcomes EvaluateHolds(const DrawCounts& counts, const Hand& cards,
         RowCounts& into = within[set.Out % 2][set.Slots];
         if constexpr (size == 5)
             ++into[set.Key.Class()];
+        else if constexpr (size == 4)
+            counts.AddHandsContainingFour(set.Key, into);
         else
             counts.AddHandsContaining(size, set.Index, into);
     };
