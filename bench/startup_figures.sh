@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# Whole-process figures of the game against the smallest Qt widgets program, measured the same
-# way in the same run under Xvfb, and their ratios:
+# Whole-process figures of the game against the smallest Qt widgets program, and against the
+# smallest one that shows a caption, a name field and a button in the game's faces (what text
+# alone costs), measured the same way in the same run under Xvfb, and their ratios:
 #   first window: milliseconds from start until the first window is mapped (the game's player
-#     dialog, the bare program's only window);
+#     dialog, a yardstick's only window);
 #   table: milliseconds from start until the game's table is mapped after Enter in the player
-#     dialog, against the bare program's window mapped and then sent the same Enter through the
+#     dialog, against a yardstick's window mapped and then sent the same Enter through the
 #     same focus and key, so that both figures hold the script's own round trip;
 #   peak memory: maximum resident set size (/usr/bin/time -v) over the whole run: the game
 #     plays one hand (New, Bet, Deal, Deal, Collect) and is quit with Quit and the
-#     confirmation's OK; the bare program is ended by SIGTERM.
+#     confirmation's OK; a yardstick is ended by SIGTERM.
 # A window's mapping is timed when the X server reports it (xev on the root window), so the
 # figures do not depend on how often the script looks. Needs xvfb, xdotool and x11-utils.
 # Usage: bench/startup_figures.sh [build-dir] [runs]
@@ -96,6 +97,22 @@ ms_since() { echo $(( ($1 - $2) / 1000 )); }
 
 median() { sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
 
+# One run of a yardstick program of bench/: its window mapped, the same Enter, SIGTERM.
+yardstick() {
+    local seen start timer shown window answered
+    seen=$(map_count)
+    start=$(now_us)
+    /usr/bin/time -v -o "$work/$1$2.time" "$build/bench/$1" 2>/dev/null &
+    timer=$!
+    read -r shown window < <(nth_map $(( seen + 1 )))
+    xdotool windowfocus --sync "$((window))" key Return
+    answered=$(now_us)
+    kill -TERM "$(program_of "$timer")"
+    wait "$timer" || true
+    echo "$(ms_since "$shown" "$start") $(ms_since "$answered" "$start")" \
+        "$(peak_kb "$work/$1$2.time")" >>"$work/$1"
+}
+
 for run in $(seq 1 "$runs"); do
     dist="$work/dist$run"
     cp -r "$build/dist" "$dist"
@@ -116,30 +133,27 @@ for run in $(seq 1 "$runs"); do
     echo "$(ms_since "$shown" "$start") $(ms_since "$table" "$start")" \
         "$(peak_kb "$work/game$run.time")" >>"$work/game"
 
-    seen=$(map_count)
-    start=$(now_us)
-    /usr/bin/time -v -o "$work/minimal$run.time" "$build/bench/minimal_window" 2>/dev/null &
-    timer=$!
-    read -r shown window < <(nth_map $(( seen + 1 )))
-    xdotool windowfocus --sync "$((window))" key Return
-    answered=$(now_us)
-    kill -TERM "$(program_of "$timer")"
-    wait "$timer" || true
-    echo "$(ms_since "$shown" "$start") $(ms_since "$answered" "$start")" \
-        "$(peak_kb "$work/minimal$run.time")" >>"$work/minimal"
+    yardstick minimal_window "$run"
+    yardstick minimal_text_window "$run"
 done
 
-for column in 1 2 3; do
-    game[column]=$(cut -d' ' -f"$column" "$work/game" | median)
-    minimal[column]=$(cut -d' ' -f"$column" "$work/minimal" | median)
-done
+medians() {
+    local column
+    for column in 1 2 3; do
+        cut -d' ' -f"$column" "$work/$1" | median
+    done | paste -sd' '
+}
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 
+read -r -a game < <(medians game)
 echo "Medians of $runs runs:"
-printf '  Lunvex:         player dialog %4d ms, table shown after Enter %4d ms, peak RSS %6d kB\n' \
-    "${game[1]}" "${game[2]}" "${game[3]}"
-printf '  minimal Qt app: window shown  %4d ms, same Enter answered     %4d ms, peak RSS %6d kB\n' \
-    "${minimal[1]}" "${minimal[2]}" "${minimal[3]}"
-printf '  ratios:         first window %sx, table %sx, peak memory %sx\n' \
-    "$(ratio "${game[1]}" "${minimal[1]}")" "$(ratio "${game[2]}" "${minimal[2]}")" \
-    "$(ratio "${game[3]}" "${minimal[3]}")"
+printf '  Lunvex:              player dialog %4d ms, table shown after Enter %4d ms, peak RSS %6d kB\n' \
+    "${game[@]}"
+for program in minimal_window minimal_text_window; do
+    read -r -a yard < <(medians "$program")
+    printf '  %-20s window shown  %4d ms, same Enter answered     %4d ms, peak RSS %6d kB\n' \
+        "$program:" "${yard[@]}"
+    printf '    ratios to it:      first window %sx, table %sx, peak memory %sx\n' \
+        "$(ratio "${game[0]}" "${yard[0]}")" "$(ratio "${game[1]}" "${yard[1]}")" \
+        "$(ratio "${game[2]}" "${yard[2]}")"
+done
