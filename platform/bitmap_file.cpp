@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 
 #include <array>
 #include <cstdint>
@@ -39,18 +38,16 @@ class Palette {
     QList<QRgb> Colours;
 
   private:
-    std::array<int, 1024> Slots = Filled(-1);
-
-    static std::array<int, 1024> Filled(int value) {
-        std::array<int, 1024> slots;
-        slots.fill(value);
-        return slots;
-    }
+    // Each colour's index, found by its hash; -1 where free.
+    std::array<int, 1024> Slots = [] {
+        std::array<int, 1024> free;
+        free.fill(-1);
+        return free;
+    }();
 };
 
 // The plain form every bitmap of the game has (uncompressed, 24 bits a pixel, rows padded to
-// four bytes), read without a 32-bit copy when its colours fit an indexed picture; a null
-// picture for any other form.
+// four bytes); a null picture for any other form.
 QImage ReadPlainBitmap(const QByteArray& bytes) {
     constexpr qsizetype FileHeader = 14, InfoHeader = 40;
     constexpr std::int64_t Largest = 16384;
@@ -81,18 +78,19 @@ QImage ReadPlainBitmap(const QByteArray& bytes) {
         }
         return true;
     };
+    // Read once as indexes; only a picture of more colours is read again as 32-bit pixels.
     Palette palette;
-    if (forEachPixel([&](int, int, QRgb colour) { return palette.IndexOf(colour) >= 0; })) {
-        QImage picture(int(width), int(rows), QImage::Format_Indexed8);
-        if (picture.isNull())
-            return {};
-        picture.setColorTable(palette.Colours);
-        uchar* const bits = picture.bits();
-        forEachPixel([&](int y, int x, QRgb colour) {
-            bits[y * picture.bytesPerLine() + x] = static_cast<uchar>(palette.IndexOf(colour));
-            return true;
-        });
-        return picture;
+    QImage indexed(int(width), int(rows), QImage::Format_Indexed8);
+    if (indexed.isNull())
+        return {};
+    uchar* const indexes = indexed.bits();
+    if (forEachPixel([&](int y, int x, QRgb colour) {
+            const int index = palette.IndexOf(colour);
+            indexes[y * indexed.bytesPerLine() + x] = static_cast<uchar>(index);
+            return index >= 0;
+        })) {
+        indexed.setColorTable(palette.Colours);
+        return indexed;
     }
     QImage picture(int(width), int(rows), QImage::Format_RGB32);
     if (picture.isNull())
