@@ -1,30 +1,12 @@
 #include "rules/draw_counts.h"
 
 #include "rules/binomial.h"
+#include "rules/colex_sets.h"
 #include "rules/hand_key.h"
 
 #include <algorithm>
 
 namespace {
-
-// Calls visit(positions, colex index) for every set of size positions below n, in colex order.
-template <typename Visit> void ForEachSet(int n, int size, Visit&& visit) {
-    std::array<int, 6> p{};
-    for (int i = 0; i < size; ++i)
-        p[i] = i;
-    p[size] = n;
-    for (std::int64_t index = 0; size <= n; ++index) {
-        visit(p.data(), index);
-        int j = 0;
-        while (j < size && p[j] + 1 == p[j + 1])
-            ++j;
-        if (j == size)
-            break;
-        ++p[j];
-        for (int i = 0; i < j; ++i)
-            p[i] = i;
-    }
-}
 
 // Calls visit(colex index, row) for every set of size cards, where row is its kind's row in
 // rows: the hands of each class containing the set, counted by count(positions, key) when the
@@ -42,13 +24,6 @@ void Fill(const OddsDeck& deck, int size, KindRows& kinds, std::vector<T>& rows,
 }
 
 } // namespace
-
-std::int64_t ColexIndex(const int* positions, int count) {
-    std::int64_t index = 0;
-    for (int i = 0; i < count; ++i)
-        index += Choose(positions[i], i + 1);
-    return index;
-}
 
 DrawCounts::DrawCounts(OddsDeck deck) : CountedDeck(std::move(deck)) {
     const auto& cards = CountedDeck.Cards;

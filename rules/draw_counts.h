@@ -4,11 +4,7 @@
 // evaluator and of the whole-game analysis is a signed sum of these, so no draw is ever dealt
 // out one by one. Sets of one kind (see kind_rows.h) share one row: a set of up to three cards
 // keeps the number of its row, and a set of four finds its row by its kind, so the tables stay
-// small enough for the cache.
-//
-// A set of deck positions p0 < p1 < ... is found by its colex index, the sum of
-// Choose(p_i, i + 1): grown by a position above all of its own, a set of k positions adds
-// Choose(p, k + 1).
+// small enough for the cache. Sets of positions are numbered as colex_sets.h says.
 
 #include "rules/hand_key.h"
 #include "rules/kind_rows.h"
@@ -25,9 +21,6 @@ using ClassCounts = std::array<std::int32_t, ComboCount>;
 // A row of counts padded to whole vector registers; the classes past ComboCount stay 0.
 inline constexpr int RowWidth = 16;
 using RowCounts = std::array<std::int32_t, RowWidth>;
-
-// Colex index of count ascending positions.
-std::int64_t ColexIndex(const int* positions, int count);
 
 class DrawCounts {
   public:

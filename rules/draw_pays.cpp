@@ -1,6 +1,7 @@
 #include "rules/draw_pays.h"
 
 #include "rules/binomial.h"
+#include "rules/colex_sets.h"
 #include "rules/hand_key.h"
 
 DrawPays::DrawPays(const DrawCounts& counts, const Multipliers& multipliers) {
@@ -11,20 +12,16 @@ DrawPays::DrawPays(const DrawCounts& counts, const Multipliers& multipliers) {
             sum += std::int64_t{row[c]} * multipliers[c];
         return sum;
     };
-    // Sets of four in colex order: by their highest position first, then the next, and so on.
     const auto& cards = counts.Deck().Cards;
-    Four.reserve(static_cast<std::size_t>(Choose(n, 4)));
-    for (int d = 3; d < n; ++d)
-        for (int c = 2; c < d; ++c)
-            for (int b = 1; b < c; ++b)
-                for (int a = 0; a < b; ++a) {
-                    HandKey key;
-                    for (const int p : {a, b, c, d})
-                        key.Add(cards[p]);
-                    RowCounts row{};
-                    counts.AddHandsContainingFour(key, row);
-                    Four.push_back(static_cast<std::int32_t>(paySum(row)));
-                }
+    Four.resize(static_cast<std::size_t>(Choose(n, 4)));
+    ForEachSet(n, 4, [&](const int* p, std::int64_t index) {
+        HandKey key;
+        for (int i = 0; i < 4; ++i)
+            key.Add(cards[p[i]]);
+        RowCounts row{};
+        counts.AddHandsContainingFour(key, row);
+        Four[static_cast<std::size_t>(index)] = static_cast<std::int32_t>(paySum(row));
+    });
     for (int size = 0; size < 4; ++size) {
         Smaller[size].resize(static_cast<std::size_t>(Choose(n, size)));
         for (std::size_t i = 0; i < Smaller[size].size(); ++i) {

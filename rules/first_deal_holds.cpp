@@ -65,10 +65,7 @@ FirstDealHolds::FirstDealHolds(const DrawCounts& counts, const DrawPays& pays,
 
 HoldOutcome FirstDealHolds::Best(const Hand& deal) const {
     const SortedDeal d = SortDeal(Counts.Deck(), deal);
-    HandKey all;
-    for (const CardCode c : d.Code)
-        all.Add(c);
-    const HandClass dealClass = all.Class();
+    const HandClass dealClass = KeyOf(d, 31).Class();
 
     // Sum of multipliers over the hands that contain each hold, then over those that avoid the
     // discarded cards too.
@@ -127,8 +124,6 @@ HoldOutcome FirstDealHolds::Best(const Hand& deal) const {
             tied |= 1u << u;
         }
     }
-    if (tied == (1u << best))
-        return outcome(best);
     HoldOutcome winner = outcome(best);
     for (unsigned u = best + 1; u < 32; ++u)
         if (tied & (1u << u)) {

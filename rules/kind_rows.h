@@ -25,18 +25,15 @@ class KindRows {
 
     // The row of a kind that Row has given one.
     std::uint16_t Find(std::uint64_t kind) const {
-        for (std::size_t at = Start(kind);; at = (at + 1) & (SlotCount - 1))
-            if ((Slots[at] & KindBits) == kind)
-                return static_cast<std::uint16_t>(Slots[at] >> KindWidth);
+        return static_cast<std::uint16_t>(Slots[Probe(kind)] >> KindWidth);
     }
 
     // The kind's row; the first time a kind is asked for, count() is appended to rows as it.
     template <typename T, typename Count>
     std::uint16_t Row(std::uint64_t kind, std::vector<T>& rows, Count&& count) {
-        std::size_t at = Start(kind);
-        for (; Slots[at] != 0; at = (at + 1) & (SlotCount - 1))
-            if ((Slots[at] & KindBits) == kind)
-                return static_cast<std::uint16_t>(Slots[at] >> KindWidth);
+        const std::size_t at = Probe(kind);
+        if (Slots[at] != 0)
+            return static_cast<std::uint16_t>(Slots[at] >> KindWidth);
         const auto counted = count();
         const std::uint64_t row = rows.size() / counted.size();
         Slots[at] = kind | row << KindWidth;
@@ -50,7 +47,13 @@ class KindRows {
     // At most a few thousand kinds of a size: the table stays under half full.
     static constexpr std::size_t SlotCount = 1 << 13;
 
-    static std::size_t Start(std::uint64_t kind) { return (kind * 0x9E3779B97F4A7C15ull) >> 51; }
+    // The slot that holds the kind, or else the free slot where it goes.
+    std::size_t Probe(std::uint64_t kind) const {
+        std::size_t at = (kind * 0x9E3779B97F4A7C15ull) >> 51;
+        while (Slots[at] != 0 && (Slots[at] & KindBits) != kind)
+            at = (at + 1) & (SlotCount - 1);
+        return at;
+    }
 
     std::vector<std::uint64_t> Slots; // kind | row << KindWidth; 0 where free
 };
