@@ -10,8 +10,8 @@
 #include <functional>
 
 // Calls visit once per class with one deal of it and the number of deals in the class; or,
-// for sharing the work, only for the classes of part 0 .. parts - 1, which together take each
-// class once.
+// for sharing the work, only for the classes of part `part` (0 .. parts - 1): the parts
+// together take each class once.
 void ForEachDealClass(const OddsDeck& deck,
                       const std::function<void(const Hand& deal, int weight)>& visit, int part = 0,
                       int parts = 1);

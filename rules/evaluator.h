@@ -1,5 +1,6 @@
 #pragma once
-// Classifies five cards (jokers allowed, never CardBack) into a HandClass, their pay-table row.
+// Classifies five cards (jokers allowed, never CardBack): EvaluateHand gives their HandClass as
+// the pay table's row index.
 
 #include "rules/card.h"
 #include "rules/hand_class.h"

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <utility>
@@ -51,25 +52,25 @@ CardCode Card(const std::string& text) {
                                 "\" is not a card: write cards as AS, KD, 10H, 3C or JOKER.");
 }
 
-std::int16_t Multiplier(const std::string& text) {
-    int value = -1;
+// The whole number text spells, from low to high; else what, in "\"text\" is not what".
+int WholeNumber(const std::string& text, int low, int high, const std::string& what) {
+    int value = low - 1;
     const auto* end = text.data() + text.size();
     const auto [at, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || at != end || value < 0 || value > 32767)
-        throw std::invalid_argument("\"" + text +
-                                    "\" is not a multiplier: give whole numbers from 0 to 32767.");
-    return static_cast<std::int16_t>(value);
+    if (error != std::errc() || at != end || value < low || value > high)
+        throw std::invalid_argument("\"" + text + "\" is not " + what);
+    return value;
+}
+
+std::int16_t Multiplier(const std::string& text) {
+    return static_cast<std::int16_t>(
+        WholeNumber(text, 0, 32767, "a multiplier: give whole numbers from 0 to 32767."));
 }
 
 int Jobs(const std::string& text) {
-    int value = 0;
-    const auto* end = text.data() + text.size();
-    const auto [at, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || at != end || value < 1 || value > MaxJobs)
-        throw std::invalid_argument("\"" + text +
-                                    "\" is not a number of jobs: give a whole number from 1 to " +
-                                    std::to_string(MaxJobs) + ".");
-    return value;
+    return WholeNumber(text, 1, MaxJobs,
+                       "a number of jobs: give a whole number from 1 to " +
+                           std::to_string(MaxJobs) + ".");
 }
 
 } // namespace
@@ -87,6 +88,16 @@ OddsOptions ParseOddsOptions(const std::vector<std::string>& args) {
             return {};
         return Words(args[next++]);
     };
+    // The next word of an option's value: the rest of the option's argument first.
+    const auto takeValue = [&]() -> std::optional<std::string> {
+        if (pending.empty())
+            pending = nextWords();
+        if (pending.empty())
+            return std::nullopt;
+        std::string value = std::move(pending.front());
+        pending.erase(pending.begin());
+        return value;
+    };
     while (true) {
         auto words = nextWords();
         if (words.empty() && next == args.size())
@@ -102,23 +113,19 @@ OddsOptions ParseOddsOptions(const std::vector<std::string>& args) {
             } else if (w == "--pays") {
                 pending.assign(words.begin() + static_cast<long>(i) + 1, words.end());
                 for (int c = 0; c < ComboCount; ++c) {
-                    if (pending.empty())
-                        pending = nextWords();
-                    if (pending.empty())
+                    const auto value = takeValue();
+                    if (!value)
                         throw std::invalid_argument(
                             "--pays needs ten multipliers, from Nothing up to Royal flush.");
-                    options.Pays[c] = Multiplier(pending.front());
-                    pending.erase(pending.begin());
+                    options.Pays[c] = Multiplier(*value);
                 }
                 break;
             } else if (w == "--jobs") {
                 pending.assign(words.begin() + static_cast<long>(i) + 1, words.end());
-                if (pending.empty())
-                    pending = nextWords();
-                if (pending.empty())
+                const auto value = takeValue();
+                if (!value)
                     throw std::invalid_argument("--jobs needs the number of threads.");
-                options.Jobs = Jobs(pending.front());
-                pending.erase(pending.begin());
+                options.Jobs = Jobs(*value);
                 break;
             } else if (w == "--out") {
                 if (i + 1 < words.size() || next == args.size())
