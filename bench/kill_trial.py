@@ -3,7 +3,7 @@
 quit normally once. Counts torn or mixed files and leftovers, and compares the folder with the
 one a run without kills leaves.
 
-    bench/kill_trial.py DIST_DIR [--trials 200] [--seed 1]
+    bench/kill_trial.py DIST_DIR [--trials 200] [--seed 1] [--spread 0.004]
 
 DIST_DIR is a distribution folder (build/dist). Each trial starts the game from a scratch copy
 of it with a new player name in Lunvex.ini, so that the stop signal makes it save a new record

@@ -7,6 +7,7 @@ confirmed while the return analysis still runs. Run under an X server without a 
 
 Prints the median of each, in seconds, measured from the signal or the confirming key to the
 end of the process, and a yardstick of the same run: the time from start to the player dialog.
+Then counts the runs in which a new game's credits were saved when SIGINT or SIGHUP ended it.
 """
 
 import argparse
