@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, and any named as arguments,
-# when any is missing.
+# Installs the Debian packages the build, the tests and the Debian package need, and any named
+# as arguments, when any is missing.
 set -euo pipefail
 
 packages=(cmake ninja-build g++ qt6-base-dev libfontconfig-dev libgtest-dev libbenchmark-dev
           fonts-liberation2 clang-14 libclang-rt-14-dev desktop-file-utils python3-xdg
-          appstream man-db "$@")
+          appstream man-db dpkg-dev file "$@")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 dir=${BUILD_DIR:-build}
 user=lunvex-tester
 
-bash scripts/deps.sh dpkg-dev file lintian xvfb xauth xdotool
+bash scripts/deps.sh lintian xvfb xauth xdotool
 BUILD_DIR="$dir" bash scripts/build.sh
 (cd "$dir" && rm -f lunvex_*.deb && cpack -G DEB >/dev/null)
 deb=$(ls "$dir"/lunvex_*_"$(dpkg --print-architecture)".deb)
