@@ -45,7 +45,6 @@ class TemporaryCopy {
     TemporaryCopy(const QString& dest, mode_t mode) : Dest(dest), File(dest, mode) {
         if (!File.Open())
             throw PlatformError(QStringLiteral("Cannot create file %1").arg(dest));
-        Fd = File.Descriptor();
     }
 
     void Write(const char* data, ssize_t count) {
@@ -55,7 +54,7 @@ class TemporaryCopy {
 
     void Finish(const struct stat& source) {
         const timespec times[2] = {source.st_atim, source.st_mtim};
-        if (::futimens(Fd, times) != 0 || ::fsync(Fd) != 0)
+        if (::futimens(File.Descriptor(), times) != 0 || ::fsync(File.Descriptor()) != 0)
             Fail(errno);
         if (!File.RenameOver(QFile::encodeName(Dest)))
             throw PlatformError(QStringLiteral("Cannot create file %1").arg(Dest));
@@ -68,7 +67,6 @@ class TemporaryCopy {
 
     QString Dest;
     TemporaryFile File;
-    int Fd = -1;
 };
 
 } // namespace

@@ -31,8 +31,8 @@ void TFM_Main::BT_InstallClick() {
         CBX_Copy->setChecked(false);
     if (CBX_Copy->isChecked()) {
         ForceDirectories(DestDir);
-        // What a copy killed last time left behind, under the names of either language.
-        RemoveLeftovers(DestDir, InstallList(English) + QStringList{HelpFileName(Italian)});
+        // What a copy killed last time left behind, under any name the installer copies.
+        RemoveLeftovers(DestDir, CopiedFiles());
         for (const QString& name : InstallList(LanguageIndex())) {
             // An existing file of the name in other letters is the one replaced.
             QString dest = FindFileNoCase(DestDir, name);

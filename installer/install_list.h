@@ -9,9 +9,6 @@ enum HelpLanguage { English = 0, Italian = 1 };
 
 inline constexpr auto ProgramName = "Lunvex";
 inline constexpr auto SettingsName = "LUNVEX.INI";
-inline constexpr auto RecordsName = "Player.ini";
-// The players' judged holds, kept beside their records.
-inline constexpr auto JudgedHoldsName = "Decisions.ini";
 // The game's picture for the menu, copied when the distribution has one.
 inline constexpr auto IconName = "lunvex.png";
 

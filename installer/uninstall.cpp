@@ -1,5 +1,8 @@
 #include "installer/uninstall.h"
 
+#include "game/records/play_record.h"
+#include "game/records/player_record.h"
+#include "game/records/record_lock.h"
 #include "installer/directories.h"
 #include "installer/group_commands.h"
 #include "installer/install_list.h"
@@ -65,15 +68,13 @@ RemovalReport Uninstall(const QString& folder, bool purge, const QString& startD
     }
 
     const QString settings = QString::fromLatin1(SettingsName);
-    const QString records = QString::fromLatin1(RecordsName);
-    const QString judged = QString::fromLatin1(JudgedHoldsName);
     QStringList names = CopiedFiles();
     names.removeIf(
         [&](const QString& name) { return !name.compare(settings, Qt::CaseInsensitive); });
-    const QStringList players = {settings, records, judged};
+    const QStringList players = {settings, PlayerFileName, PlayRecordFileName};
     if (purge) {
         names += players;
-        names += {records + QStringLiteral(".lock"), judged + QStringLiteral(".lock")};
+        names += {RecordLockPath(PlayerFileName), RecordLockPath(PlayRecordFileName)};
     }
     for (const QString& name : std::as_const(names)) {
         const QFileInfo file(FindFileNoCase(dir, name));

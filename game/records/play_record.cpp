@@ -1,7 +1,7 @@
 #include "game/records/play_record.h"
 
 #include "game/records/player_record.h"
-#include "platform/file_lock.h"
+#include "game/records/record_lock.h"
 #include "platform/ini_file.h"
 #include "platform/platform_error.h"
 #include "rules/play_figures_text.h"
@@ -78,9 +78,7 @@ PlayFigures LoadPlayRecord(const QString& path, const QString& name) {
 }
 
 void SavePlayRecord(const QString& path, const QString& name, const PlayFigures& figures) {
-    const FileLock lock(path + QStringLiteral(".lock"));
-    if (!lock.Locked())
-        throw PlatformError(QStringLiteral("Unable to write to %1").arg(path));
+    const RecordSaveLock lock(path);
     IniFile ini(path);
     const QString section = PlayerSection(name);
     WriteTotals(ini, section, KeysWith(QString()), figures.AllRuns);

@@ -1,6 +1,7 @@
 #include "game/records/player_record.h"
 
-#include "platform/file_lock.h"
+#include "game/records/record_lock.h"
+
 #include "platform/ini_file.h"
 #include "platform/platform_error.h"
 
@@ -74,9 +75,7 @@ void LoadPlayerRecord(const QString& path, const QString& name, ComboTable& tabl
 
 void SavePlayerRecord(const QString& path, const QString& name, const ComboTable& table,
                       const PlayerStats& stats) {
-    const FileLock lock(path + QStringLiteral(".lock"));
-    if (!lock.Locked())
-        throw PlatformError(QStringLiteral("Unable to write to %1").arg(path));
+    const RecordSaveLock lock(path);
     IniFile ini(path);
     const QString section = PlayerSection(name);
     for (int n = 0; n < ComboCount; ++n)

@@ -1,0 +1,22 @@
+#pragma once
+// A record file is written only while the lock file beside it is held, so that two games never
+// write one at the same time.
+
+#include "platform/file_lock.h"
+
+#include <QString>
+
+// The lock file of the record file at recordPath.
+inline QString RecordLockPath(const QString& recordPath) {
+    return recordPath + QStringLiteral(".lock");
+}
+
+// Holds the lock of the record at recordPath while a save writes it.
+class RecordSaveLock {
+  public:
+    // Throws PlatformError "Unable to write to <recordPath>" when the lock cannot be had.
+    explicit RecordSaveLock(const QString& recordPath);
+
+  private:
+    FileLock Lock;
+};
