@@ -13,6 +13,7 @@ namespace {
 constexpr auto Usage = R"(Usage: lvsetup
        lvsetup --uninstall FOLDER [--purge]
        lvsetup --help
+       lvsetup --version
 
 Without arguments lvsetup opens its window, which copies Lunvex from the folder
 lvsetup lies in into a folder of your choice and adds a "Lunvex" folder with the
@@ -27,6 +28,7 @@ game and its help to your desktop's menu.
                       from there.
   --purge             with --uninstall: removes the records and settings too.
   --help              prints this text.
+  --version           prints the version.
 )";
 
 int Wrong(QTextStream& err, const QString& message) {
@@ -44,6 +46,10 @@ int RunCommandLine(const QStringList& arguments, const QString& startDir, QTextS
         const QString& argument = arguments[i];
         if (argument == u"--help" || argument == u"-h") {
             out << Usage;
+            return 0;
+        }
+        if (argument == u"--version") {
+            out << "lvsetup " LUNVEX_VERSION "\n";
             return 0;
         }
         if (argument == u"--purge")

@@ -6,15 +6,7 @@
 #include <QApplication>
 #include <QTextStream>
 
-#include <cstdio>
-#include <cstring>
-#include <iostream>
-
 int main(int argc, char* argv[]) {
-    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
-        std::cout << "lvsetup " LUNVEX_VERSION "\n";
-        return 0;
-    }
     if (argc > 1) {
         // No window, so no display is needed.
         const QCoreApplication app(argc, argv);
