@@ -3,6 +3,7 @@
 #include "installer/menu_conversation.h"
 #include "platform/app_style.h"
 #include "platform/error_handler.h"
+#include "platform/screen_placement.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -17,7 +18,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 
 namespace lvsetup {
 
@@ -94,11 +94,7 @@ void TFM_Main::showEvent(QShowEvent* event) {
     if (Centred)
         return;
     Centred = true;
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    CentreOnScreen(this);
 }
 
 // Enter presses the button that has the focus, as on the desktop the window was drawn for;

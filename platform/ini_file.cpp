@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
-
 std::size_t LongestLine(std::string_view text) {
     std::size_t longest = 0;
     for (std::size_t at = 0; at < text.size();) {
@@ -91,7 +89,7 @@ IniFile::IniFile(const QString& path) : Path(path), Target(path) {
                                 .arg(path)
                                 .arg(MaxLineBytes));
     Text = IniText(Original);
-    Utf8 = Original.starts_with(Utf8Mark);
+    Utf8 = Original.starts_with(Utf8ByteOrderMark);
 }
 
 QString IniFile::Decode(std::string_view bytes) const {

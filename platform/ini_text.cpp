@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-
 bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\v' || c == '\f';
 }
@@ -36,7 +34,7 @@ bool Quoted(std::string_view value) {
 
 // Where the first line starts: after the byte order mark, if there is one.
 std::size_t TextStart(std::string_view text) {
-    return text.starts_with(ByteOrderMark) ? ByteOrderMark.size() : 0;
+    return text.starts_with(Utf8ByteOrderMark) ? Utf8ByteOrderMark.size() : 0;
 }
 
 enum class LineKind { Other, Section, Key };

@@ -15,6 +15,8 @@
 #include <string>
 #include <string_view>
 
+inline constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
+
 class IniText {
   public:
     IniText() = default;

@@ -1,6 +1,6 @@
 #pragma once
-// Whether a window placed at a remembered position can be seen: a monitor that was there when
-// the position was saved may be gone, and a zoomed window may reach past the screen's edge.
+// Placing windows on the screens there are: a monitor that was there when a position was saved
+// may be gone, and a zoomed window may reach past the screen's edge.
 
 #include <QRect>
 
