@@ -56,7 +56,7 @@ class TemporaryCopy {
         const timespec times[2] = {source.st_atim, source.st_mtim};
         if (::futimens(File.Descriptor(), times) != 0 || ::fsync(File.Descriptor()) != 0)
             Fail(errno);
-        if (!File.RenameOver(QFile::encodeName(Dest)))
+        if (!File.Commit(QFile::encodeName(Dest)))
             throw PlatformError(QStringLiteral("Cannot create file %1").arg(Dest));
     }
 

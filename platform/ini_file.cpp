@@ -9,7 +9,6 @@
 #include <QStringDecoder>
 
 #include <cerrno>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,9 +28,7 @@ std::size_t LongestLine(std::string_view text) {
 // Writes bytes to a new file beside target and renames it over target; false on any failure,
 // with the temporary file removed and target untouched.
 bool ReplaceFile(const QString& target, const std::string& bytes) {
-    const QFileInfo info(target);
-    const QByteArray dir = QFile::encodeName(info.absolutePath());
-    const QByteArray finalName = QFile::encodeName(info.absoluteFilePath());
+    const QByteArray finalName = QFile::encodeName(QFileInfo(target).absoluteFilePath());
 
     struct stat existing {};
     const bool exists = ::stat(finalName.constData(), &existing) == 0;
@@ -42,17 +39,8 @@ bool ReplaceFile(const QString& target, const std::string& bytes) {
     if (!temporary.Open())
         return false;
     const int fd = temporary.Descriptor();
-    const bool written = (!exists || ::fchmod(fd, existing.st_mode & 07777) == 0) &&
-                         temporary.WriteAll(bytes.data(), bytes.size()) && ::fsync(fd) == 0;
-    if (!written || !temporary.RenameOver(finalName))
-        return false;
-    // The rename itself is made durable; the data is already safe either way.
-    const int dirFd = ::open(dir.constData(), O_RDONLY | O_DIRECTORY);
-    if (dirFd >= 0) {
-        ::fsync(dirFd);
-        ::close(dirFd);
-    }
-    return true;
+    return (!exists || ::fchmod(fd, existing.st_mode & 07777) == 0) &&
+           temporary.WriteAll(bytes.data(), bytes.size()) && temporary.Commit(finalName);
 }
 
 } // namespace

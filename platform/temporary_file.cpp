@@ -103,6 +103,25 @@ bool TemporaryFile::RenameOver(const QByteArray& target) {
     return renamed;
 }
 
+bool TemporaryFile::Commit(const QByteArray& target) {
+    if (::fsync(Fd) != 0) {
+        ::unlink(TempPath.constData());
+        ::close(Fd);
+        Fd = -1;
+        return false;
+    }
+    if (!RenameOver(target))
+        return false;
+    // The data is already safe either way.
+    const QByteArray dir = QFile::encodeName(QFileInfo(QFile::decodeName(target)).absolutePath());
+    const int dirFd = ::open(dir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
+    }
+    return true;
+}
+
 bool RemoveIfUnlocked(const QByteArray& path) {
     const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)

@@ -27,6 +27,10 @@ class TemporaryFile {
     bool WriteAll(const char* data, std::size_t size);
     // Renames the file over target and closes it; false, with the file removed, on failure.
     bool RenameOver(const QByteArray& target);
+    // Puts the written file in target's place for good: its data on the disk first, so that a
+    // crash never leaves target short, then the rename, then the rename itself made durable.
+    // False, with the file removed and target untouched, when the data or the rename fails.
+    bool Commit(const QByteArray& target);
 
   private:
     QByteArray TempPath;

@@ -9,8 +9,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <unistd.h>
-
 namespace {
 
 const QString SettingsName = QStringLiteral("Lunvex.ini");
@@ -31,9 +29,8 @@ void FillFrom(const QString& programDir, const QString& dir, const QString& name
     const QString target = dir + name;
     TemporaryFile copy(target, 0666);
     if (source.error() == QFileDevice::NoError && copy.Open() &&
-        copy.WriteAll(bytes.constData(), std::size_t(bytes.size())) &&
-        ::fsync(copy.Descriptor()) == 0)
-        copy.RenameOver(QFile::encodeName(target));
+        copy.WriteAll(bytes.constData(), std::size_t(bytes.size())))
+        copy.Commit(QFile::encodeName(target));
 }
 
 bool Prepared(const QString& dir) {
