@@ -6,6 +6,11 @@
 
 enum class Suit { Hearts, Spades, Diamonds, Clubs };
 
+// The card's outline and face, and the red of hearts and diamonds; the icon's ace shares them.
+inline constexpr Rgb CardOutline = MakeRgb(36, 36, 36);
+inline constexpr Rgb CardPaper = MakeRgb(255, 255, 255);
+inline constexpr Rgb SuitRed = MakeRgb(214, 0, 20);
+
 const Art& CornerRank(int rank);   // rank 0 ace .. 12 king; 5 wide, "10" 6 wide, all 7 high
 const Art& CornerSuit(Suit suit);  // 5 x 6
 const Art& PipArt(Suit suit);      // 7 x 8

@@ -13,9 +13,6 @@ constexpr int CellHeight = 50;
 constexpr int CardWidth = 39;
 constexpr int CardHeight = 50;
 
-constexpr Rgb Outline = MakeRgb(36, 36, 36);
-constexpr Rgb Paper = MakeRgb(255, 255, 255);
-constexpr Rgb SuitRed = MakeRgb(214, 0, 20);
 constexpr Rgb SuitBlack = MakeRgb(0, 0, 0);
 
 // The suits by sheet row: red and black take turns.
@@ -57,7 +54,7 @@ void DrawBlank(Card& card) {
             if (cx < 3 && cy < 3)
                 kind = corner[cy][cx];
             if (kind != '_')
-                card.Set(x, y, kind == 'k' ? Outline : Paper);
+                card.Set(x, y, kind == 'k' ? CardOutline : CardPaper);
         }
     }
 }
@@ -136,7 +133,7 @@ void DrawAce(Card& card, Suit suit) {
                     inside += InsideSuitShape(suit, u, v) ? 1 : 0;
                 }
             if (inside > 0)
-                card.Set(x0 + x, y0 + y, Blend(SuitColour(suit), Paper, inside / 16.0));
+                card.Set(x0 + x, y0 + y, Blend(SuitColour(suit), CardPaper, inside / 16.0));
         }
     }
 }
@@ -145,7 +142,7 @@ void DrawCourt(Card& card, int rank, Suit suit) {
     const Rgb frame = SuitColour(suit);
     for (int y = 4; y <= 45; ++y)
         for (int x = 9; x <= 29; ++x)
-            card.Set(x, y, x == 9 || x == 29 || y == 4 || y == 45 ? frame : Paper);
+            card.Set(x, y, x == 9 || x == 29 || y == 4 || y == 45 ? frame : CardPaper);
     card.DrawBoth(CourtHalf(rank), 10, 5, FigurePalette(suit));
 }
 

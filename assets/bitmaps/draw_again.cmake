@@ -1,4 +1,4 @@
-# Runs the bitmap generator into SCRATCH and fails unless every file equals the one in REFERENCE.
+# Runs a picture generator into SCRATCH and fails unless every file equals the one in REFERENCE.
 file(REMOVE_RECURSE ${SCRATCH})
 file(MAKE_DIRECTORY ${SCRATCH})
 execute_process(COMMAND ${GENERATOR} ${SCRATCH} RESULT_VARIABLE result)

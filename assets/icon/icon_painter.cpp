@@ -11,9 +11,6 @@
 
 namespace {
 
-constexpr Rgb Outline = MakeRgb(36, 36, 36);
-constexpr Rgb Paper = MakeRgb(255, 255, 255);
-constexpr Rgb SuitRed = MakeRgb(214, 0, 20);
 constexpr Rgb PanelFace = MakeRgb(14, 10, 8);
 constexpr Rgb BezelColour = MakeRgb(112, 112, 120);
 // Sub-samples per pixel along each axis, for the cover of curved edges.
@@ -168,22 +165,18 @@ void DrawPanel(Canvas& canvas, const IconLayout& layout) {
 
 void DrawCard(Canvas& canvas, const IconLayout& layout) {
     const Box& card = layout.Card;
-    canvas.FillRounded(card, layout.CardRound, Outline);
+    canvas.FillRounded(card, layout.CardRound, CardOutline);
     const Box paper = Inset(card, layout.Outline);
-    canvas.FillRounded(paper, std::max(layout.CardRound - layout.Outline, 0), Paper);
+    canvas.FillRounded(paper, std::max(layout.CardRound - layout.Outline, 0), CardPaper);
 
     const auto centred = [&](int w, int h) {
         return Box{paper.Left + (paper.Width - w) / 2, paper.Top + (paper.Height - h) / 2, w, h};
     };
     switch (layout.Heart) {
-    case HeartArt::CornerSuit: {
-        const Art& art = CornerSuit(Suit::Hearts);
-        const Box at = centred(ArtWidth(art), static_cast<int>(art.size()));
-        canvas.DrawArt(art, at.Left, at.Top, 1, SuitRed);
-        break;
-    }
+    case HeartArt::CornerSuit:
     case HeartArt::Pip: {
-        const Art& art = PipArt(Suit::Hearts);
+        const Art& art = layout.Heart == HeartArt::CornerSuit ? CornerSuit(Suit::Hearts)
+                                                               : PipArt(Suit::Hearts);
         const Box at = centred(ArtWidth(art), static_cast<int>(art.size()));
         canvas.DrawArt(art, at.Left, at.Top, 1, SuitRed);
         break;
