@@ -37,7 +37,17 @@ QImage BlockScaled(const QImage& picture, double scale) {
 
 void DrawPixelPicture(QPainter& painter, QPoint at, const QImage& picture, int zoom) {
     const double ratio = painter.device()->devicePixelRatioF();
-    QImage scaled = BlockScaled(picture, zoom * ratio);
+    const double scale = zoom * ratio;
+    // At a whole-number scale the painter's own unsmoothed scaling gives the same blocks
+    // without a scaled copy on every paint.
+    if (scale == std::floor(scale)) {
+        const bool smooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter.drawImage(QRect(at, picture.size() * zoom), picture);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+        return;
+    }
+    QImage scaled = BlockScaled(picture, scale);
     scaled.setDevicePixelRatio(ratio);
     painter.drawImage(at, scaled);
 }
