@@ -12,6 +12,10 @@
 // The whole win, or with partial doubling half of it rounded up.
 std::int32_t CollectAmount(std::int32_t win, bool partialDoubling);
 
+// After the second deal of a hand, whether a third follows: when three deals are played and
+// the credits cover the stake once more.
+bool ThirdDealFollows(std::uint8_t numDeals, std::int32_t credits, std::int32_t stake);
+
 // The picked card against the computer's, by DoubleValue: suits do not count.
 enum class PickResult { Lower, Equal, Higher };
 PickResult ComparePick(CardCode computer, CardCode picked);

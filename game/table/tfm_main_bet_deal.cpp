@@ -73,7 +73,7 @@ void TFM_Main::BT_DealClick(QObject* Sender) {
     ShowLedPair(QString::fromStdString(combo.Name), QStringLiteral("WIN $") + DigitPattern(Win, 6));
 
     if (DealCount == 2 && NumDeals == 3) {
-        if (Credits < Stake) {
+        if (!ThirdDealFollows(NumDeals, Credits, Stake)) {
             DealCount = NumDeals;
         } else {
             ShowLedLine(QStringLiteral("HOLD AGAIN?"), 2);

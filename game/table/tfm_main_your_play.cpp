@@ -6,6 +6,7 @@
 #include "game/advice/tfm_your_play.h"
 #include "platform/input_block.h"
 #include "platform/message_box.h"
+#include "rules/hand_money.h"
 #include "rules/hold_evaluator.h"
 
 #include <QFrame>
@@ -23,8 +24,8 @@ bool TFM_Main::JudgeDraw() {
     if (State == tsBetting)
         HoldWarned = false;
     // The advice is exact only when no further deal can follow this one.
-    const bool lastDeal =
-        State == tsHoldAgain || (State == tsHolding && (NumDeals != 3 || Credits < Stake));
+    const bool lastDeal = State == tsHoldAgain ||
+                          (State == tsHolding && !ThirdDealFollows(NumDeals, Credits, Stake));
     if (!lastDeal)
         return true;
     const HoldOutcomes outcomes =

@@ -25,6 +25,21 @@ TEST(CollectAmount, CashesTheWholeWinOrHalfRoundedUp) {
     EXPECT_EQ(cashed, (std::vector<std::int32_t>{38, 19, 9, 5, 2, 1, 1}));
 }
 
+TEST(ThirdDealFollows, OnlyWithThreeDealsAndTheStakeCoveredAgain) {
+    struct Case {
+        std::uint8_t numDeals;
+        std::int32_t credits, stake;
+        bool follows;
+    };
+    const Case cases[] = {
+        {3, 10, 5, true}, {3, 5, 5, true}, {3, 4, 5, false}, {3, 0, 1, false},
+        {2, 10, 5, false}, {2, 5, 5, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ThirdDealFollows(c.numDeals, c.credits, c.stake), c.follows)
+            << int(c.numDeals) << " deals, " << c.credits << " credits, stake " << c.stake;
+}
+
 TEST(ComparePick, RanksTwoLowAceAndJokerHighSuitsIgnored) {
     struct Case {
         CardCode computer, picked;
