@@ -70,11 +70,16 @@ std::optional<std::int64_t> ParseCount(std::string_view text) {
     return value;
 }
 
-std::string HoldSlotsText(std::uint8_t mask) {
+std::string HoldSlots(std::uint8_t mask) {
     std::string slots;
     for (int i = 0; i < 5; ++i)
         if (mask & (1 << i))
             slots += static_cast<char>('1' + i);
+    return slots;
+}
+
+std::string HoldSlotsText(std::uint8_t mask) {
+    const std::string slots = HoldSlots(mask);
     return slots.empty() ? "-" : slots;
 }
 

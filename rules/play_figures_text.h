@@ -19,7 +19,9 @@ std::string CountText(std::int64_t count);
 // Decimal digits only.
 std::optional<std::int64_t> ParseCount(std::string_view text);
 
-// The slots of a hold as the hold buttons number them, "-" for none.
+// The slots of a hold as the hold buttons number them ("135"), empty for none.
+std::string HoldSlots(std::uint8_t mask);
+// The same as the records keep it, "-" for none.
 std::string HoldSlotsText(std::uint8_t mask);
 
 std::string MistakeText(const JudgedHold& mistake);

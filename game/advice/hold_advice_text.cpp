@@ -1,5 +1,7 @@
 #include "game/advice/hold_advice_text.h"
 
+#include "rules/play_figures_text.h"
+
 namespace {
 
 constexpr int StatusWidth = 16;
@@ -7,10 +9,7 @@ constexpr int StatusWidth = 16;
 } // namespace
 
 QString HoldAdviceText(const QString& word, const HoldOutcome& best) {
-    QString slots;
-    for (int i = 0; i < 5; ++i)
-        if (best.HoldMask & (1 << i))
-            slots += QChar(u'1' + i);
+    const QString slots = QString::fromStdString(HoldSlots(best.HoldMask));
     const QString hold = word + u' ' + (slots.isEmpty() ? QStringLiteral("NONE") : slots);
     const double payout = best.ExpectedPayout();
     const bool whole = best.PaySum % best.DrawCount == 0;

@@ -22,8 +22,8 @@ constexpr int LampTop = CardsTop + CardHeight + 3;
 constexpr int TextLeft = CardsLeft + 5 * CardCellWidth + 6;
 
 QString SlotsText(std::uint8_t mask) {
-    const std::string slots = HoldSlotsText(mask);
-    if (slots == "-")
+    const std::string slots = HoldSlots(mask);
+    if (slots.empty())
         return QStringLiteral("none");
     QString text;
     for (const char c : slots) {
