@@ -22,6 +22,10 @@ inline int Zoomed(int designed) {
 inline QSize Zoomed(QSize designed) {
     return designed * Zoom();
 }
+// The designed pixels that hold pixels at the zoom: a size hint's, rounded up.
+inline int DesignedPixels(int pixels) {
+    return (pixels + Zoom() - 1) / Zoom();
+}
 
 // The largest zoom at which designed fits into room, at least 1.
 int LargestZoomFitting(QSize designed, QSize room);

@@ -21,7 +21,6 @@ class PerfectPlayReturn : public QObject {
 
     // Starts the analysis; once started, later calls change nothing.
     void Start(std::int16_t deckSize, const Multipliers& pays);
-    bool Started() const { return Worker != nullptr; }
     // The return per stake, once known.
     std::optional<double> Result() const { return Value; }
     // Called on the owner's thread when the result becomes known.

@@ -59,14 +59,15 @@ QString Value(const PlayTotals& t, TFM_YourPlay::FigureRow row) {
     return {};
 }
 
-} // namespace
-
+// "Your holds returned 97.8 % where perfect play returns 99.5 %."
 QString ReturnSummary(const PlayTotals& totals) {
     if (totals.Decisions == 0)
         return QStringLiteral("No hold has been judged yet.");
     return QStringLiteral("Your holds returned %1 where perfect play returns %2.")
         .arg(Percent(totals.PlayedRate()), Percent(totals.BestRate()));
 }
+
+} // namespace
 
 TFM_YourPlay::TFM_YourPlay(QWidget* owner) : QWidget(owner, Qt::Window) {
     setWindowTitle(QStringLiteral("Your play"));

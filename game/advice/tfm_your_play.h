@@ -43,6 +43,3 @@ class TFM_YourPlay : public QWidget {
   private:
     void CreateControls();
 };
-
-// "Your holds returned 97.8 % where perfect play returns 99.5 %."
-QString ReturnSummary(const PlayTotals& totals);

@@ -51,7 +51,7 @@ TFM_About::TFM_About(QWidget* owner) : QDialog(owner) {
     Label1 = MakeLabel(Panel2, QStringLiteral("Grand Lunvex"), {87, 8, 124, 22}, SansFont(19, true),
                        Qt::red);
     // The title stands centred in its panel; it grows evenly where the font runs wider.
-    const int titleWidth = std::max(124, (Label1->sizeHint().width() + Zoom() - 1) / Zoom() + 2);
+    const int titleWidth = std::max(124, DesignedPixels(Label1->sizeHint().width()) + 2);
     Place(Label1, 87 - (titleWidth - 124) / 2, 8, titleWidth, 22);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label3 = MakeLabel(Panel2, QStringLiteral("Version:"), {65, 32, 48, 16}, SansFont(13),

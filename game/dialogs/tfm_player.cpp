@@ -34,7 +34,7 @@ QCheckBox* MakeOption(QWidget* parent, const QString& caption, int y, int w,
     // Qt sets the text further from the box than the old control did: widen to the group's
     // inner edge where the designed width would cut the caption.
     const int inner = DesignedGeometry(parent).width() - 8 - 2;
-    const int wanted = (box->sizeHint().width() + Zoom() - 1) / Zoom();
+    const int wanted = DesignedPixels(box->sizeHint().width());
     Place(box, 8, y, std::clamp(wanted, w, inner), 17);
     box->setToolTip(effect);
     box->setAccessibleDescription(effect);

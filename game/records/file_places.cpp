@@ -33,6 +33,24 @@ void FillFrom(const QString& programDir, const QString& dir, const QString& name
         copy.Commit(QFile::encodeName(target));
 }
 
+// Whether a new file can be created in dir and renamed there; leaves nothing behind.
+bool CanCreateAndRename(const QString& dir) {
+    const QString probe = QDir(dir).filePath(SettingsName);
+    TemporaryFile first(probe, 0600);
+    TemporaryFile second(probe, 0600);
+    return first.Open() && second.Open() && first.RenameOver(second.Path());
+}
+
+// $XDG_CONFIG_HOME/lunvex/ and $XDG_DATA_HOME/lunvex/, or their defaults under $HOME when unset
+// or not absolute.
+QString UserSettingsDir() {
+    return LunvexDirIn(XdgConfigHome());
+}
+
+QString UserRecordDir() {
+    return LunvexDirIn(XdgDataHome());
+}
+
 bool Prepared(const QString& dir) {
     return QDir().mkpath(dir) && CanCreateAndRename(dir);
 }
@@ -51,21 +69,6 @@ void FilePlaces::RemoveLeftovers(const QStringList& recordNames) const {
     ::RemoveLeftovers(SettingsDir, {SettingsName});
     ::RemoveLeftovers(RecordDir, recordNames);
     RemoveStaleHolds(RecordDir);
-}
-
-bool CanCreateAndRename(const QString& dir) {
-    const QString probe = QDir(dir).filePath(SettingsName);
-    TemporaryFile first(probe, 0600);
-    TemporaryFile second(probe, 0600);
-    return first.Open() && second.Open() && first.RenameOver(second.Path());
-}
-
-QString UserSettingsDir() {
-    return LunvexDirIn(XdgConfigHome());
-}
-
-QString UserRecordDir() {
-    return LunvexDirIn(XdgDataHome());
 }
 
 FilePlaces ChooseFilePlaces(const QString& programDir, const QStringList& recordNames) {

@@ -1,8 +1,9 @@
 #pragma once
-// Where the game keeps the settings file, the per-player files and their locks: beside the
-// program when the game can create and rename files there (a portable copy, the installer's
-// per-user copy); otherwise Lunvex.ini in $XDG_CONFIG_HOME/lunvex and Player.ini in
-// $XDG_DATA_HOME/lunvex, first filled from the files beside the program. Chosen once, at start.
+// Where the game keeps the settings file, the per-player files and their locks: in the folder
+// it reads its data from (beside the program, or an install's data folder) when the game can
+// create and rename files there (a portable copy, the installer's per-user copy); otherwise
+// Lunvex.ini in $XDG_CONFIG_HOME/lunvex and Player.ini in $XDG_DATA_HOME/lunvex, first filled
+// from the files of that folder. Chosen once, at start.
 
 #include <QString>
 #include <QStringList>
@@ -25,11 +26,3 @@ struct FilePlaces {
 // settings file and the named record files there that they lack. The program's folder is kept
 // when the user's folders cannot be made either: reading then still works.
 FilePlaces ChooseFilePlaces(const QString& programDir, const QStringList& recordNames);
-
-// Whether a new file can be created in dir and renamed there; leaves nothing behind.
-bool CanCreateAndRename(const QString& dir);
-
-// $XDG_CONFIG_HOME/lunvex/ and $XDG_DATA_HOME/lunvex/, or their defaults under $HOME when unset
-// or not absolute.
-QString UserSettingsDir();
-QString UserRecordDir();

@@ -8,6 +8,9 @@
 
 QString WithoutControls(const QString& name);
 
+// A player name is kept to its first 32 characters.
+inline constexpr qsizetype PlayerNameLength = 32;
+
 // The first character of name that the game's files cannot store, a surrogate pair whole;
 // empty when every one can be stored.
 QString UnstorableCharacter(const QString& name);

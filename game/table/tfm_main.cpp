@@ -90,8 +90,7 @@ void TFM_Main::CreateControls() {
     SetDesignedFont(Label5, SansFont(13, true));
     // Sized to its caption, as the old label sized itself.
     const QSize caption = Label5->sizeHint();
-    Place(Label5, 106, 249, (caption.width() + Zoom() - 1) / Zoom(),
-          (caption.height() + Zoom() - 1) / Zoom());
+    Place(Label5, 106, 249, DesignedPixels(caption.width()), DesignedPixels(caption.height()));
 
     Bevel1 = new QFrame(PAN_Main);
     Place(Bevel1, 156, 248, 77, 19);

@@ -96,7 +96,8 @@ class TFM_Main : public QWidget {
     int ZoomChoice = 0;
     void ChangeZoom(int choice);
 
-    // Settings, read at creation and partly written back at close.
+    // Settings, read at creation and partly written back at close. ProgramDir is the folder
+    // the data files are read from: beside the program, or an install's data folder.
     QString ProgramDir;
     QString SettingsPath;
     QString Language;
@@ -165,7 +166,7 @@ class TFM_Main : public QWidget {
     // takes it away again; any other handler takes it away before it runs.
     bool AdviceShown = false;
     // The return under perfect play of the deck in use, worked out once in the background
-    // after the table is first shown; the about box states it.
+    // when the about box first asks for it, and kept.
     PerfectPlayReturn* PerfectReturn = nullptr;
     void StartPerfectPlayReturn();
     QString PerfectPlayText() const;

@@ -43,7 +43,7 @@ bool TFM_Main::LoadSettings(const QString& path) {
     ZoomChoice = std::max(0, ini.ReadInteger(MainSection, ZoomKey, 0));
     PlayerName = WithoutControls(ini.ReadString(OptionsSection, QStringLiteral("Player"),
                                                 QStringLiteral("MR. ACE")))
-                     .left(32);
+                     .left(PlayerNameLength);
     for (int n = 1; n <= 3; ++n)
         Options[n] = ini.ReadBool(OptionsSection, OptionKey(n), false);
     HoldWarning = ini.ReadBool(MainSection, HoldWarningKey, false);

@@ -50,9 +50,9 @@ void TFM_Main::FormShow() {
     for (int n = 1; n <= 3; ++n)
         FM_Player->OptionBoxes[n]->setChecked(Options[n]);
     FM_Player->ED_Player->setText(PlayerName);
-    FM_Player->CanPlay = [this](const QString& name) { return TakePlayerHold(name.left(32)); };
+    FM_Player->CanPlay = [this](const QString& name) { return TakePlayerHold(name.left(PlayerNameLength)); };
     FM_Player->exec();
-    PlayerName = FM_Player->ED_Player->text().left(32);
+    PlayerName = FM_Player->ED_Player->text().left(PlayerNameLength);
     for (int n = 1; n <= 3; ++n)
         Options[n] = FM_Player->OptionBoxes[n]->isChecked();
 
