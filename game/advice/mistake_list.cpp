@@ -65,8 +65,8 @@ void MistakeList::PaintRow(QPainter& painter, std::size_t n, int y, int zoom) co
     const JudgedHold& m = Mistakes[n];
     QImage brush(1, 1, QImage::Format_RGB32);
     brush.fill(face);
-    const QImage lit = HoldLampLit().copy(0, 0, 32, 10);
-    const QImage unlit = HoldLampUnlit().copy(0, 0, 32, 10);
+    const QImage lit = HoldLampLit().copy(0, 0, HoldLampWidth, HoldLampHeight);
+    const QImage unlit = HoldLampUnlit().copy(0, 0, HoldLampWidth, HoldLampHeight);
     for (int slot = 0; slot < 5; ++slot) {
         const int x = CardsLeft + CardCellWidth * slot;
         QImage card(CardWidth, CardHeight, QImage::Format_RGB32);
@@ -74,7 +74,7 @@ void MistakeList::PaintRow(QPainter& painter, std::size_t n, int y, int zoom) co
                   QPoint(0, 0));
         DrawPixelPicture(painter, QPoint(x, y + CardsTop) * zoom, card, zoom);
         const bool held = m.HeldMask & (1 << slot);
-        DrawPixelPicture(painter, QPoint(x + (CardWidth - 32) / 2, y + LampTop) * zoom,
+        DrawPixelPicture(painter, QPoint(x + (CardWidth - HoldLampWidth) / 2, y + LampTop) * zoom,
                          held ? lit : unlit, zoom);
     }
     QFont font = SansFont(11, true);

@@ -14,8 +14,8 @@ constexpr QRgb Olive = 0xFF808000;
 constexpr QRgb Grey = 0xFF808080;
 constexpr QRgb White = 0xFFFFFFFF;
 
-constexpr int GlyphWidth = 32;
-constexpr int GlyphHeight = 10;
+constexpr int GlyphWidth = HoldLampWidth;
+constexpr int GlyphHeight = HoldLampHeight;
 
 // The word HOLD six pixels high, with room for two rings of outline around it.
 const std::array<const char*, 6> Word{

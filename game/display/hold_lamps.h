@@ -4,6 +4,10 @@
 
 #include <QImage>
 
+// One glyph, the enabled button's.
+inline constexpr int HoldLampWidth = 32;
+inline constexpr int HoldLampHeight = 10;
+
 // Yellow HOLD outlined in red inside a maroon outline, olive in the O and the D, on silver.
 const QImage& HoldLampLit();
 // Maroon HOLD on silver.
