@@ -19,6 +19,14 @@ constexpr std::array<IconLayout, IconSizes.size()> Layouts{{
 }};
 // clang-format on
 
+constexpr bool OneLayoutPerSize() {
+    for (std::size_t i = 0; i < Layouts.size(); ++i)
+        if (Layouts[i].Size != IconSizes[i])
+            return false;
+    return true;
+}
+static_assert(OneLayoutPerSize(), "the layouts follow IconSizes, one per size");
+
 } // namespace
 
 const IconLayout& LayoutFor(int size) {
