@@ -28,8 +28,10 @@ std::string_view Trimmed(std::string_view s) {
     return s;
 }
 
+// A pair of double or of single quotes around the whole value.
 bool Quoted(std::string_view value) {
-    return value.size() >= 2 && value.front() == '"' && value.back() == '"';
+    return value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+           value.back() == value.front();
 }
 
 // Where the first line starts: after the byte order mark, if there is one.

@@ -6,9 +6,9 @@
 // (space, tab, VT, FF) around a line are ignored. "[name]" starts a section: the name is what
 // lies between the "[" and the last "]" of the line, without the blanks around it.
 // "key = value" is a key line: the key and the value are taken without the blanks around them,
-// the first "=" ends the key, and one pair of double quotes around the whole value is not part
-// of it. Lines starting with ";", lines without "=" and anything before the first section are
-// kept but never read. Section and key names match regardless of ASCII letter case.
+// the first "=" ends the key, and one pair of double or of single quotes around the whole value
+// is not part of it. Lines starting with ";", lines without "=" and anything before the first
+// section are kept but never read. Section and key names match regardless of ASCII letter case.
 
 #include <cstdint>
 #include <optional>
@@ -30,9 +30,9 @@ class IniText {
     // Replaces the value of the key that Find reads, else adds the key after the last key line
     // of the first matching section, else appends the section at the end. An added line takes
     // the file's line end (CR LF in a file that has none yet) and the file then ends with one.
-    // A value that would not read back as it is (blanks at an end, or quotes around it) is
-    // written in double quotes, as is one that replaces a value in quotes. False, and nothing
-    // changed, when the names or the value cannot be held (see CanHold...).
+    // A value that would not read back as it is (blanks at an end, or a pair of either quotes
+    // around it) is written in double quotes, as is one that replaces a value in quotes. False, and
+    // nothing changed, when the names or the value cannot be held (see CanHold...).
     bool Set(std::string_view section, std::string_view key, std::string_view value);
 
     // No line break, no "]", no blank at either end.

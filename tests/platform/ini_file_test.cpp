@@ -71,6 +71,19 @@ INSTANTIATE_TEST_SUITE_P(
                  "[A]\nk=\" x \"\n"},
         EditCase{"ValueInQuotesWrittenInQuotes", "[A]\n", "A", "k", None, "\"x\"",
                  "[A]\nk=\"\"x\"\"\n"},
+        EditCase{"SingleQuotesAroundText", "[Options]\nplayer =  'JOS\xC9'\n", "Options", "Player",
+                 "JOS\xC9", "BOB", "[Options]\nplayer =  \"BOB\"\n"},
+        EditCase{"SingleQuotesKeepBlanks", "[A]\nk=' two words '\n", "A", "k", " two words ", " x ",
+                 "[A]\nk=\" x \"\n"},
+        EditCase{"OnlyOnePairOfSingleQuotes", "[A]\nk=''x''\n", "A", "k", "'x'", "'y'",
+                 "[A]\nk=\"'y'\"\n"},
+        EditCase{"DoubleQuotesInsideSingleOnes", "[A]\nk='\"x\"'\n", "A", "k", "\"x\"", "2",
+                 "[A]\nk=\"2\"\n"},
+        EditCase{"QuotesOfTwoKindsAreText", "[A]\nk='x\"\nm=\"y'\n", "A", "k", "'x\"", "z",
+                 "[A]\nk=z\nm=\"y'\n"},
+        EditCase{"LoneSingleQuoteIsText", "[A]\nk='\n", "A", "k", "'", "1", "[A]\nk=1\n"},
+        EditCase{"ValueInSingleQuotesWrittenInDoubleQuotes", "[A]\n", "A", "k", None, "'x'",
+                 "[A]\nk=\"'x'\"\n"},
         EditCase{"NoBlankLineBeforeANewSection", "[A]\nx=1\n", "B", "y", None, "2",
                  "[A]\nx=1\n[B]\ny=2\n"},
         EditCase{"BlankLinesOfTheFileKept", "[A]\nx=1\n\n[B]\ny=2\n", "A", "z", None, "3",
@@ -224,7 +237,8 @@ TEST_F(IniFileOnDisk, UncommittedChangesAreDropped) {
 
 TEST_F(IniFileOnDisk, ReadsBooleansAsIntegers) {
     const QString path = PathOf("Bool.ini");
-    WriteFile(path, "[O]\ntwo=2\nyes=yes\nzero=0\nhex=0x10\nneg=-1\nquoted=\"0x20\"\n");
+    WriteFile(path,
+              "[O]\ntwo=2\nyes=yes\nzero=0\nhex=0x10\nneg=-1\nquoted=\"0x20\"\nsingle='0x20'\n");
     const IniFile ini(path);
     EXPECT_TRUE(ini.ReadBool("O", "two", false));
     EXPECT_FALSE(ini.ReadBool("O", "yes", false));
@@ -234,6 +248,7 @@ TEST_F(IniFileOnDisk, ReadsBooleansAsIntegers) {
     EXPECT_TRUE(ini.ReadBool("O", "neg", false));
     EXPECT_EQ(ini.ReadInteger("O", "yes", 50), 50);
     EXPECT_EQ(ini.ReadInteger("O", "quoted", 50), 32);
+    EXPECT_EQ(ini.ReadInteger("O", "single", 50), 32);
     EXPECT_TRUE(ini.ReadBool("O", "quoted", false));
 }
 
