@@ -1,0 +1,250 @@
+#include "rules/binomial.h"
+#include "rules/card_text.h"
+#include "rules/pay_table.h"
+#include "rules/third_deal_decision.h"
+#include "rules/three_deal_holds.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr Multipliers NineSixJacks{0, 1, 2, 3, 4, 6, 9, 25, 50, 800};
+constexpr std::uint16_t JackToAce = 1u << 0 | 1u << 10 | 1u << 11 | 1u << 12;
+constexpr std::uint16_t TenToAce = JackToAce | 1u << 9;
+
+std::vector<CardCode> Cards(const std::string& text) {
+    std::vector<CardCode> cards;
+    std::istringstream in(text);
+    std::string word;
+    while (in >> word)
+        cards.push_back(ParseCardText(word).value());
+    return cards;
+}
+
+struct Position {
+    Hand Table{};
+    UsedCardFlags Used{};
+};
+
+Position MakePosition(const std::string& table, const std::string& out) {
+    Position p;
+    const auto cards = Cards(table);
+    for (int i = 0; i < 5; ++i) {
+        p.Table[i] = cards.at(i);
+        p.Used[cards[i]] = true;
+    }
+    for (const CardCode c : Cards(out))
+        p.Used[c] = true;
+    return p;
+}
+
+// An exact fraction kept in lowest terms.
+struct Fraction {
+    __int128 Num = 0;
+    __int128 Den = 1;
+
+    static __int128 Gcd(__int128 a, __int128 b) {
+        if (a < 0)
+            a = -a;
+        while (b != 0) {
+            const __int128 t = a % b;
+            a = b;
+            b = t;
+        }
+        return a;
+    }
+    static Fraction Of(__int128 num, __int128 den) {
+        const __int128 g = Gcd(num, den);
+        return {num / g, den / g};
+    }
+    Fraction operator+(const Fraction& o) const {
+        const __int128 g = Gcd(Den, o.Den);
+        return Of(Num * (o.Den / g) + o.Num * (Den / g), Den / g * o.Den);
+    }
+    bool operator<(const Fraction& o) const { return Num * o.Den < o.Num * Den; }
+    bool operator==(const Fraction&) const = default;
+};
+
+std::string Text(const Fraction& f) {
+    return std::to_string(static_cast<long long>(f.Num)) + "/" +
+           std::to_string(static_cast<long long>(f.Den));
+}
+
+std::vector<CardCode> DeckLeft(const OddsDeck& deck, const UsedCardFlags& used) {
+    std::vector<CardCode> left;
+    for (const CardCode c : deck.Cards)
+        if (!used[c])
+            left.push_back(c);
+    return left;
+}
+
+// Calls visit(hand) for every way to fill the slots not in mask from left, one by one.
+template <typename Visit>
+void DealEach(const Hand& table, unsigned mask, const std::vector<CardCode>& left, Visit&& visit) {
+    std::vector<int> slots;
+    for (int i = 0; i < 5; ++i)
+        if (!(mask & (1u << i)))
+            slots.push_back(i);
+    Hand h = table;
+    const auto deal = [&](auto& self, std::size_t k, std::size_t from) -> void {
+        if (k == slots.size()) {
+            visit(h);
+            return;
+        }
+        for (std::size_t i = from; i < left.size(); ++i) {
+            h[slots[k]] = left[i];
+            self(self, k + 1, i + 1);
+        }
+    };
+    deal(deal, 0, 0);
+}
+
+// The third deal dealt out card by card: the best hold's expected payout, less the stake.
+Fraction ThirdDealWorth(const OddsDeck& deck, const Hand& second, const UsedCardFlags& used,
+                        const Multipliers& pays) {
+    const auto left = DeckLeft(deck, used);
+    Fraction best{-1, 1};
+    for (unsigned mask = 0; mask < 32; ++mask) {
+        std::int64_t sum = 0, draws = 0;
+        DealEach(second, mask, left, [&](const Hand& h) {
+            sum += pays[EvaluateHand(h)];
+            ++draws;
+        });
+        const Fraction worth = Fraction::Of(sum - draws, draws);
+        if (best < worth)
+            best = worth;
+    }
+    return best;
+}
+
+struct FirstHold {
+    Fraction Value;
+    std::int64_t SecondDeals = 0;
+    std::int64_t ThirdDeals = 0;
+};
+
+std::array<FirstHold, 32> BruteForce(const OddsDeck& deck, const Position& p,
+                                     const Multipliers& pays) {
+    const auto left = DeckLeft(deck, p.Used);
+    std::array<FirstHold, 32> holds{};
+    for (unsigned mask = 0; mask < 32; ++mask) {
+        FirstHold& hold = holds[mask];
+        Fraction sum;
+        DealEach(p.Table, mask, left, [&](const Hand& second) {
+            UsedCardFlags used = p.Used;
+            for (const CardCode c : second)
+                used[c] = true;
+            const Fraction collect{pays[EvaluateHand(second)], 1};
+            const Fraction third = ThirdDealWorth(deck, second, used, pays);
+            hold.ThirdDeals += collect < third;
+            sum = sum + (collect < third ? third : collect);
+            ++hold.SecondDeals;
+        });
+        hold.Value = Fraction::Of(sum.Num, sum.Den * hold.SecondDeals);
+    }
+    return holds;
+}
+
+TEST(ThirdDealDecision, WeighsTheSecondStakeAgainstTheWinInHand) {
+    struct Case {
+        const char* Table;
+        const char* Out;
+        Multipliers Pays;
+        bool Take;
+        std::int64_t DrawNumerator, Denominator; // -1: left to the dealt-out count
+    };
+    const Multipliers builtIn = MultipliersOf(BuiltInPayTable());
+    const Case cases[] = {
+        // Two pair and one card drawn earlier: 4 full houses (10) and 42 two pairs (2) in 46
+        // draws, 124/46 less the stake is 78/46 against 92/46 for keeping the win.
+        {"10D 3D 10C 4D 3C", "7H", builtIn, false, 124 - 46, 46},
+        // Four to a flush with nothing in hand: 9 flushes (7) and 3 high pairs (1) in 47.
+        {"2S 7S 9S QS 4H", "", builtIn, true, 9 * 7 + 3 - 47, 47},
+        // A pat full house: the third deal cannot better it and costs the stake.
+        {"5C 5D 5H KS KH", "", builtIn, false, 10 - 1, 1},
+        // Three of a kind, two draws from 47: 4.30 with 9/6 pays, against 3 for keeping it.
+        {"8C 8D 8H 2S KH", "", NineSixJacks, true, -1, 1081},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Table);
+        const Position p = MakePosition(c.Table, c.Out);
+        const DrawCounts& counts = GameDrawCounts(52);
+        const std::int16_t win = c.Pays[EvaluateHand(p.Table)];
+        const ThirdDealChoice choice =
+            DecideThirdDeal(EvaluateHolds(counts, p.Table, p.Used, c.Pays), win);
+        EXPECT_EQ(choice.TakeThirdDeal(), c.Take);
+        EXPECT_EQ(choice.Denominator, c.Denominator);
+        EXPECT_EQ(choice.DeclineNumerator, win * c.Denominator);
+        if (c.DrawNumerator >= 0) {
+            EXPECT_EQ(choice.DrawNumerator, c.DrawNumerator);
+        }
+        // The same figures dealt out card by card.
+        const Fraction third = ThirdDealWorth(counts.Deck(), p.Table, p.Used, c.Pays);
+        EXPECT_EQ(Fraction::Of(choice.DrawNumerator, choice.Denominator), third);
+    }
+}
+
+TEST(ThirdDealDecision, TwoPairKeepsTheWinByAnExactMargin) {
+    const Position p = MakePosition("10D 3D 10C 4D 3C", "7H");
+    const Multipliers pays = MultipliersOf(BuiltInPayTable());
+    const ThirdDealChoice choice =
+        DecideThirdDeal(EvaluateHolds(GameDrawCounts(52), p.Table, p.Used, pays), pays[TwoPair]);
+    EXPECT_EQ(choice.BestHold.HoldMask, 0b10111);
+    EXPECT_FALSE(choice.TakeThirdDeal());
+    EXPECT_NEAR(choice.DrawValue(), 1.696, 0.0005);
+    EXPECT_EQ(choice.DeclineValue(), 2.0);
+    EXPECT_EQ(choice.MarginNumerator() * 23, 7 * choice.Denominator); // 14/46
+    EXPECT_NEAR(choice.Margin(), 0.304, 0.0005);
+}
+
+TEST(ThreeDealHolds, EveryFirstHoldIsWorthItsDealtOutSecondAndThirdDeals) {
+    struct Case {
+        OddsDeck Deck;
+        const char* Table;
+        const char* Out;
+        Multipliers Pays;
+    };
+    const Multipliers builtIn = MultipliersOf(BuiltInPayTable());
+    const Case cases[] = {
+        {MakeOddsDeck(JackToAce, true), "JS QS KS AS JOKER", "", builtIn},
+        {MakeOddsDeck(JackToAce, true), "JH JD QC KS AD", "", NineSixJacks},
+        {MakeOddsDeck(JackToAce, false), "AH KH QH JC AD", "", builtIn},
+        {MakeOddsDeck(TenToAce, false), "10S JS QS KS 10H", "AD AC KD QD", builtIn},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.Table) + " / out: " + c.Out);
+        const Position p = MakePosition(c.Table, c.Out);
+        const DrawCounts counts(c.Deck);
+        const ThreeDealHolds exact = EvaluateThreeDealHolds(counts, p.Table, p.Used, c.Pays);
+        const auto dealt = BruteForce(c.Deck, p, c.Pays);
+        for (unsigned mask = 0; mask < 32; ++mask) {
+            SCOPED_TRACE("hold mask " + std::to_string(mask));
+            const ThreeDealHold& h = exact[mask];
+            EXPECT_EQ(h.HoldMask, mask);
+            EXPECT_EQ(h.SecondDeals, dealt[mask].SecondDeals);
+            EXPECT_EQ(h.ThirdDeals, dealt[mask].ThirdDeals);
+            EXPECT_EQ(Text(Fraction::Of(h.Numerator, h.Denominator)), Text(dealt[mask].Value));
+        }
+    }
+}
+
+TEST(ThreeDealHolds, RankingPutsHigherValuesFirstAndTiesByLowerMask) {
+    const Position p = MakePosition("JS QS KS AS JOKER", "");
+    const DrawCounts counts(MakeOddsDeck(JackToAce, true));
+    const ThreeDealHolds holds =
+        EvaluateThreeDealHolds(counts, p.Table, p.Used, MultipliersOf(BuiltInPayTable()));
+    const ThreeDealHolds ranked = RankedThreeDealHolds(holds);
+    EXPECT_EQ(ranked[0].HoldMask, BestThreeDealHold(holds).HoldMask);
+    for (std::size_t i = 1; i < ranked.size(); ++i) {
+        const auto a = static_cast<__int128>(ranked[i - 1].Numerator) * ranked[i].Denominator;
+        const auto b = static_cast<__int128>(ranked[i].Numerator) * ranked[i - 1].Denominator;
+        EXPECT_TRUE(a > b || (a == b && ranked[i - 1].HoldMask < ranked[i].HoldMask));
+    }
+}
+
+} // namespace
