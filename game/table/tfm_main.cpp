@@ -44,6 +44,7 @@ TFM_Main::TFM_Main(QWidget* parent) : QWidget(parent) {
     move(196, 70);
     FillBackground(this, QColor::fromRgb(NavyColour));
     CreateControls();
+    Retranslate();
     HoldButtons = {BT_H1, BT_H2, BT_H3, BT_H4, BT_H5};
     PanelBlock = new InputBlock(this);
     ComboTable = BuiltInPayTable();
@@ -76,21 +77,18 @@ void TFM_Main::CreateControls() {
     IM_Display = new CanvasImage(PAN_Main, 9, 119, 224, 42);
     IM_Display1 = new CanvasImage(PAN_Main, 9, 161, 224, 24);
 
-    BT_Collect = MakeButton(PAN_Main, QStringLiteral("&Collect"), 8, 190, 57, 33);
-    BT_Deal = MakeButton(PAN_Main, QStringLiteral("&Deal"), 64, 190, 57, 33);
-    BT_Bet = MakeButton(PAN_Main, QStringLiteral("B&et"), 120, 190, 57, 33);
-    BT_Bet10 = MakeButton(PAN_Main, QStringLiteral("Be&t10"), 176, 190, 57, 33);
-    BT_Info = MakeButton(PAN_Main, QStringLiteral("&Info"), 8, 222, 57, 20);
-    BT_Stats = MakeButton(PAN_Main, QStringLiteral("&Stats"), 64, 222, 57, 20);
-    BT_NewGame = MakeButton(PAN_Main, QStringLiteral("&New"), 120, 222, 57, 20);
-    BT_Quit = MakeButton(PAN_Main, QStringLiteral("&Quit"), 176, 222, 57, 20);
-    BT_Help = MakeButton(PAN_Main, QStringLiteral("&Help"), 8, 246, 57, 20);
+    BT_Collect = MakeButton(PAN_Main, QString(), 8, 190, 57, 33);
+    BT_Deal = MakeButton(PAN_Main, QString(), 64, 190, 57, 33);
+    BT_Bet = MakeButton(PAN_Main, QString(), 120, 190, 57, 33);
+    BT_Bet10 = MakeButton(PAN_Main, QString(), 176, 190, 57, 33);
+    BT_Info = MakeButton(PAN_Main, QString(), 8, 222, 57, 20);
+    BT_Stats = MakeButton(PAN_Main, QString(), 64, 222, 57, 20);
+    BT_NewGame = MakeButton(PAN_Main, QString(), 120, 222, 57, 20);
+    BT_Quit = MakeButton(PAN_Main, QString(), 176, 222, 57, 20);
+    BT_Help = MakeButton(PAN_Main, QString(), 8, 246, 57, 20);
 
-    Label5 = new QLabel(QStringLiteral("Credits:"), PAN_Main);
+    Label5 = new QLabel(PAN_Main);
     SetDesignedFont(Label5, SansFont(13, true));
-    // Sized to its caption, as the old label sized itself.
-    const QSize caption = Label5->sizeHint();
-    Place(Label5, 106, 249, DesignedPixels(caption.width()), DesignedPixels(caption.height()));
 
     Bevel1 = new QFrame(PAN_Main);
     Place(Bevel1, 156, 248, 77, 19);
@@ -103,6 +101,22 @@ void TFM_Main::CreateControls() {
     LAB_Credits->setAlignment(Qt::AlignCenter);
     SetDesignedFont(LAB_Credits, MonoFont(CreditsFontPixels, true));
     SetColour(LAB_Credits, QPalette::WindowText, QColor::fromRgb(NavyColour));
+}
+
+void TFM_Main::Retranslate() {
+    BT_Collect->setText(tr("&Collect"));
+    BT_Deal->setText(tr("&Deal"));
+    BT_Bet->setText(tr("B&et"));
+    BT_Bet10->setText(tr("Be&t10"));
+    BT_Info->setText(tr("&Info"));
+    BT_Stats->setText(tr("&Stats"));
+    BT_NewGame->setText(tr("&New"));
+    BT_Quit->setText(tr("&Quit"));
+    BT_Help->setText(tr("&Help"));
+    Label5->setText(tr("Credits:"));
+    // Sized to its caption, as the old label sized itself.
+    const QSize caption = Label5->sizeHint();
+    Place(Label5, 106, 249, DesignedPixels(caption.width()), DesignedPixels(caption.height()));
 }
 
 void TFM_Main::UpdateButtons() {
@@ -136,7 +150,7 @@ void TFM_Main::ShowCredits() {
         --pixels;
     SetDesignedFont(LAB_Credits, MonoFont(pixels, true));
     LAB_Credits->setText(text);
-    LAB_Credits->setAccessibleName(QStringLiteral("Credits: %1").arg(Credits));
+    LAB_Credits->setAccessibleName(tr("Credits: %1").arg(Credits));
 }
 
 void TFM_Main::ResetHand() {

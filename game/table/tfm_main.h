@@ -3,6 +3,7 @@
 // controls are named members at their designed places; its handlers live in files by job.
 
 #include "game/display/led_display.h"
+#include "game/display/led_text.h"
 #include "game/records/file_places.h"
 #include "game/records/player_hold.h"
 #include "platform/canvas_image.h"
@@ -15,6 +16,7 @@
 #include "rules/player_checksum.h"
 #include "rules/table_state.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QWidget>
 
@@ -37,6 +39,8 @@ class TFM_Stats;
 class TFM_YourPlay;
 
 class TFM_Main : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(TFM_Main)
+
   public:
     explicit TFM_Main(QWidget* parent = nullptr);
 
@@ -92,6 +96,12 @@ class TFM_Main : public QWidget {
 
     ::ComboTable ComboTable{};
 
+    // The interface's language, which also chooses the help: kept in the settings file at
+    // once, and every window shows it at once.
+    void ChooseLanguage(const QString& language);
+    // The languages whose translations lie in ProgramDir, English first.
+    QStringList Languages() const;
+
     // The "Zoom" setting: 0 automatic, else the zoom the player chose.
     int ZoomChoice = 0;
     void ChangeZoom(int choice);
@@ -119,10 +129,11 @@ class TFM_Main : public QWidget {
     void SetupGame();
 
     // LED displays: lines 0 and 1 on IM_Display, 2 the status line on IM_Display1.
-    void ShowLedLine(const QString& text, int line);
-    void ShowLedPair(const QString& top, const QString& bottom);
-    // The text last written on each line.
+    void ShowLedLine(const LedText& text, int line);
+    void ShowLedPair(const LedText& top, const LedText& bottom);
+    // The text last written on each line, as shown and as worded.
     std::array<QString, 3> LedTexts;
+    std::array<LedText, 3> LedSources;
     TLedDisplay LedMain;
     TLedDisplay LedStatus;
 
@@ -193,9 +204,14 @@ class TFM_Main : public QWidget {
     // A close waits while a handler runs; otherwise it is the window's shut-down.
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     void CreateControls();
+    // The captions, the title and the LED lines in the interface's language.
+    void Retranslate();
+    void RedrawLeds();
+    void InstallLanguage();
     void ConnectHandlers();
     void ConnectHandler(QPushButton* button, void (TFM_Main::*handler)(QObject*));
     void ConnectStatsButton();
@@ -237,7 +253,7 @@ class TFM_Main : public QWidget {
     void BT_YesClick(QObject* Sender);
     void PickCard(int index);
     // The offer on the status line, or "MAX WIN REACHED" when the win may not be doubled.
-    void ShowDoubleOffer(const QString& offer);
+    void ShowDoubleOffer(const LedText& offer);
 
     // Collect, new game, game over and quit.
     void BT_CollectClick(QObject* Sender);
@@ -268,10 +284,10 @@ class TFM_Main : public QWidget {
     void ShowAdvice();
     void HideAdvice();
     // Shows text on the status line in the advice's place, taken away as the advice is.
-    void ShowAside(const QString& text);
+    void ShowAside(const LedText& text);
     // What is shown there is the advice itself, which the A key takes away again.
     bool AsideIsAdvice = false;
-    QString AdviceCoveredText;
+    LedText AdviceCovered;
 
     // Your play. As RecordReadable, for the file of judged holds; it is only written after a
     // change.

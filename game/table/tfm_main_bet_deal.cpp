@@ -1,5 +1,6 @@
 #include "game/table/tfm_main.h"
 
+#include "game/display/combo_names.h"
 #include "game/display/digit_pattern.h"
 #include "platform/input_block.h"
 #include "rules/hand_money.h"
@@ -16,14 +17,14 @@ void TFM_Main::BT_BetClick(QObject* Sender) {
     Stake += amount;
     if (FirstBet) {
         FirstBet = false;
-        ShowLedLine(QStringLiteral("MAKE YOUR BET"), 0);
+        ShowLedLine(LedText(QT_TRANSLATE_NOOP("LedText", "MAKE YOUR BET")), 0);
         ShowLedLine(QString(), 2);
     }
     if (Stake == MaxBet)
-        ShowLedLine(QStringLiteral("MAX BET REACHED"), 0);
+        ShowLedLine(LedText(QT_TRANSLATE_NOOP("LedText", "MAX BET REACHED")), 0);
     else if (Credits == 0)
-        ShowLedLine(QStringLiteral("NO MORE CREDITS"), 0);
-    ShowLedLine(QStringLiteral("BET=") + DigitPattern(Stake, 2), 1);
+        ShowLedLine(LedText(QT_TRANSLATE_NOOP("LedText", "NO MORE CREDITS")), 0);
+    ShowLedLine(LedText(QT_TRANSLATE_NOOP("LedText", "BET="), DigitPattern(Stake, 2)), 1);
     UpdateButtons();
     ShowCredits();
 }
@@ -70,13 +71,13 @@ void TFM_Main::BT_DealClick(QObject* Sender) {
     ComboIndex = EvaluateHand(Cards);
     const ComboEntry& combo = ComboTable[ComboIndex];
     Win = Stake * combo.Multiplier;
-    ShowLedPair(QString::fromStdString(combo.Name), QStringLiteral("WIN $") + DigitPattern(Win, 6));
+    ShowLedPair(ComboLedText(combo), LedText(QT_TRANSLATE_NOOP("LedText", "WIN $"), DigitPattern(Win, 6)));
 
     if (DealCount == 2 && NumDeals == 3) {
         if (!ThirdDealFollows(NumDeals, Credits, Stake)) {
             DealCount = NumDeals;
         } else {
-            ShowLedLine(QStringLiteral("HOLD AGAIN?"), 2);
+            ShowLedLine(LedText(QT_TRANSLATE_NOOP("LedText", "HOLD AGAIN?")), 2);
             State = tsHoldAgain;
         }
     }
@@ -87,11 +88,11 @@ void TFM_Main::BT_DealClick(QObject* Sender) {
 
 void TFM_Main::OfferDouble() {
     if (Win == 0) {
-        ShowLedLine(QStringLiteral("YOU LOSE"), 2);
+        ShowLedLine(LedText(QT_TRANSLATE_NOOP("LedText", "YOU LOSE")), 2);
         ResetHand();
         EndHand();
     } else {
-        ShowDoubleOffer(QStringLiteral("DOUBLE?"));
+        ShowDoubleOffer(LedText(QT_TRANSLATE_NOOP("LedText", "DOUBLE?")));
         State = tsDoubleOffer;
     }
     ClearHolds();
@@ -102,7 +103,7 @@ void TFM_Main::OfferDouble() {
 void TFM_Main::EndHand() {
     const TableState next = StateForCredits(Credits);
     if (next == tsGameOver)
-        ShowLedLine(QStringLiteral("GAME OVER"), 2);
+        ShowLedLine(LedText(QT_TRANSLATE_NOOP("LedText", "GAME OVER")), 2);
     State = next;
     CountHand();
 }

@@ -16,15 +16,15 @@ void TFM_Main::BT_CollectClick(QObject*) {
     Credits += amount;
     Win -= amount;
     if (Win == 0) {
-        ShowLedLine(QStringLiteral("CREDITS CASHED"), 2);
+        ShowLedLine(LedText(QT_TRANSLATE_NOOP("LedText", "CREDITS CASHED")), 2);
         State = tsBetting;
         ResetHand();
         CountHand();
     } else {
-        ShowLedLine(QStringLiteral("WIN $") + DigitPattern(Win, 6), 1);
+        ShowLedLine(LedText(QT_TRANSLATE_NOOP("LedText", "WIN $"), DigitPattern(Win, 6)), 1);
         // Half a win that was too large to double may be small enough again.
         if (!couldDouble && CanDoubleWin(Credits, Win))
-            ShowLedLine(QStringLiteral("DOUBLE?"), 2);
+            ShowLedLine(LedText(QT_TRANSLATE_NOOP("LedText", "DOUBLE?")), 2);
     }
     ShowCredits();
     UpdateButtons();
@@ -33,7 +33,7 @@ void TFM_Main::BT_CollectClick(QObject*) {
 void TFM_Main::BT_NewGameClick(QObject*) {
     Credits = 10;
     CreditsSpent += 10;
-    ShowLedPair(QStringLiteral("MAKE YOUR BET"), QStringLiteral("GOOD LUCK!"));
+    ShowLedPair(LedText(QT_TRANSLATE_NOOP("LedText", "MAKE YOUR BET")), LedText(QT_TRANSLATE_NOOP("LedText", "GOOD LUCK!")));
     ShowLedLine(QString(), 2);
     State = tsBetting;
     ShowCredits();

@@ -15,8 +15,8 @@ void TFM_Main::BT_YesClick(QObject*) {
         card = DealRandomCard(UsedCards, DeckSize);
     KeepFlags = {false, true, true, true, true};
     DrawCards(KeepFlags, Cards);
-    ShowLedPair(QStringLiteral("TRY TO BEAT"), QStringLiteral("COMPUTER"));
-    ShowLedLine(QStringLiteral("PICK A CARD"), 2);
+    ShowLedPair(LedText(QT_TRANSLATE_NOOP("LedText", "TRY TO BEAT")), LedText(QT_TRANSLATE_NOOP("LedText", "COMPUTER")));
+    ShowLedLine(LedText(QT_TRANSLATE_NOOP("LedText", "PICK A CARD")), 2);
     State = tsPickCard;
     UpdateButtons();
 }
@@ -28,8 +28,8 @@ void TFM_Main::PickCard(int index) {
     DrawCards(KeepFlags, Cards);
     const PickResult pick = ComparePick(Cards[0], Cards[index]);
     if (pick == PickResult::Lower) {
-        ShowLedPair(QStringLiteral("COMPUTER"), QStringLiteral("BEATS YOU"));
-        ShowLedLine(QStringLiteral("YOU LOSE"), 2);
+        ShowLedPair(LedText(QT_TRANSLATE_NOOP("LedText", "COMPUTER")), LedText(QT_TRANSLATE_NOOP("LedText", "BEATS YOU")));
+        ShowLedLine(LedText(QT_TRANSLATE_NOOP("LedText", "YOU LOSE")), 2);
         ResetHand();
         EndHand();
         ClearHolds();
@@ -39,14 +39,14 @@ void TFM_Main::PickCard(int index) {
     const bool doubled = pick == PickResult::Higher;
     if (doubled)
         Win *= 2;
-    ShowLedPair(doubled ? QStringLiteral("YOU'VE DOUBLED") : QStringLiteral("EQUAL!"),
-                QStringLiteral("WIN $") + DigitPattern(Win, 6));
-    ShowDoubleOffer(QStringLiteral("DOUBLE AGAIN?"));
+    ShowLedPair(doubled ? LedText(QT_TRANSLATE_NOOP("LedText", "YOU'VE DOUBLED")) : LedText(QT_TRANSLATE_NOOP("LedText", "EQUAL!")),
+                LedText(QT_TRANSLATE_NOOP("LedText", "WIN $"), DigitPattern(Win, 6)));
+    ShowDoubleOffer(LedText(QT_TRANSLATE_NOOP("LedText", "DOUBLE AGAIN?")));
     State = tsDoubleOffer;
     ClearHolds();
     UpdateButtons();
 }
 
-void TFM_Main::ShowDoubleOffer(const QString& offer) {
-    ShowLedLine(CanDoubleWin(Credits, Win) ? offer : QStringLiteral("MAX WIN REACHED"), 2);
+void TFM_Main::ShowDoubleOffer(const LedText& offer) {
+    ShowLedLine(CanDoubleWin(Credits, Win) ? offer : LedText(QT_TRANSLATE_NOOP("LedText", "MAX WIN REACHED")), 2);
 }

@@ -14,13 +14,13 @@ void TFM_Main::ShowAdvice() {
         return;
     const HoldOutcomes outcomes =
         EvaluateHolds(GameDrawCounts(DeckSize), Cards, UsedCards, MultipliersOf(ComboTable));
-    ShowAside(HoldAdviceText(QStringLiteral("HOLD"), BestHold(outcomes)));
+    ShowAside(HoldAdviceText(LedText(QT_TRANSLATE_NOOP("LedText", "HOLD")).Shown(), BestHold(outcomes)));
     AsideIsAdvice = true;
 }
 
-void TFM_Main::ShowAside(const QString& text) {
+void TFM_Main::ShowAside(const LedText& text) {
     if (!AdviceShown)
-        AdviceCoveredText = LedTexts[2];
+        AdviceCovered = LedSources[2];
     ShowLedLine(text, 2);
     AdviceShown = true;
     AsideIsAdvice = false;
@@ -30,5 +30,5 @@ void TFM_Main::HideAdvice() {
     if (!AdviceShown)
         return;
     AdviceShown = false;
-    ShowLedLine(AdviceCoveredText, 2);
+    ShowLedLine(AdviceCovered, 2);
 }

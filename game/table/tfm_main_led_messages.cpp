@@ -2,27 +2,47 @@
 
 #include "game/table/tfm_main.h"
 
-void TFM_Main::ShowLedLine(const QString& text, int line) {
+#include <algorithm>
+
+void TFM_Main::ShowLedLine(const LedText& text, int line) {
+    const int kept = std::min(line, 2);
+    LedSources[kept] = text;
+    LedTexts[kept] = text.Shown();
     if (line <= 1) {
         LedMain.ClearLine(IM_Display->Canvas(), line);
-        LedMain.WriteText(IM_Display->Canvas(), text, 0, line, 1);
+        LedMain.WriteText(IM_Display->Canvas(), LedTexts[line], 0, line, 1);
         IM_Display->update();
-        LedTexts[line] = text;
     } else {
         LedStatus.ClearLine(IM_Display1->Canvas(), 0);
-        LedStatus.WriteText(IM_Display1->Canvas(), text, 0, 0, 1);
+        LedStatus.WriteText(IM_Display1->Canvas(), LedTexts[2], 0, 0, 1);
         IM_Display1->update();
-        LedTexts[2] = text;
     }
     DescribeLeds();
 }
 
-void TFM_Main::ShowLedPair(const QString& top, const QString& bottom) {
+void TFM_Main::ShowLedPair(const LedText& top, const LedText& bottom) {
+    LedSources[0] = top;
+    LedSources[1] = bottom;
+    LedTexts[0] = top.Shown();
+    LedTexts[1] = bottom.Shown();
     LedMain.Clear(IM_Display->Canvas());
-    LedMain.WriteText(IM_Display->Canvas(), top, 0, 0, 1);
-    LedMain.WriteText(IM_Display->Canvas(), bottom, 0, 1, 1);
+    LedMain.WriteText(IM_Display->Canvas(), LedTexts[0], 0, 0, 1);
+    LedMain.WriteText(IM_Display->Canvas(), LedTexts[1], 0, 1, 1);
     IM_Display->update();
-    LedTexts[0] = top;
-    LedTexts[1] = bottom;
     DescribeLeds();
+}
+
+void TFM_Main::RedrawLeds() {
+    if (InitFailed)
+        return;
+    ShowLedPair(LedSources[0], LedSources[1]);
+    if (AdviceShown && AsideIsAdvice) {
+        AdviceShown = false;
+        ShowLedLine(AdviceCovered, 2);
+        ShowAdvice();
+    } else if (AdviceShown) {
+        HideAdvice();
+    } else {
+        ShowLedLine(LedSources[2], 2);
+    }
 }

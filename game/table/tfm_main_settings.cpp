@@ -3,6 +3,7 @@
 
 #include "game/records/player_name.h"
 #include "platform/ini_file.h"
+#include "platform/interface_language.h"
 #include "platform/message_box.h"
 
 #include <QFileInfo>
@@ -15,6 +16,7 @@ const QString MainSection = QStringLiteral("Lunvex");
 const QString OptionsSection = QStringLiteral("Options");
 const QString HoldWarningKey = QStringLiteral("HoldWarning");
 const QString ZoomKey = QStringLiteral("Zoom");
+const QString LanguageKey = QStringLiteral("Language");
 
 QString OptionKey(int n) {
     return QStringLiteral("Opt%1").arg(n);
@@ -25,8 +27,7 @@ QString OptionKey(int n) {
 bool TFM_Main::SettingsFileFound(const QString& path) {
     if (QFileInfo(path).isFile())
         return true;
-    Tell(MessageKind::Warning, QStringLiteral("Warning"),
-         QStringLiteral("Configuration file \"%1\" not found.").arg(path));
+    Tell(MessageKind::Warning, tr("Warning"), tr("Configuration file \"%1\" not found.").arg(path));
     return false;
 }
 
@@ -34,8 +35,10 @@ bool TFM_Main::LoadSettings(const QString& path) {
     if (!SettingsFileFound(path))
         return false;
     const IniFile ini(path);
-    Language =
-        ini.ReadString(MainSection, QStringLiteral("Language"), QStringLiteral("ENG")).left(8);
+    // Without a language of its own, the file follows the desktop's.
+    Language = ini.ReadString(MainSection, LanguageKey, QString()).left(8);
+    if (Language.isEmpty())
+        Language = InterfaceLanguage::FromDesktop(Languages());
     XDelayFlag = ini.ReadBool(MainSection, QStringLiteral("XDelayFlag"), false);
     XDelayTime = ini.ReadInteger(MainSection, QStringLiteral("XDelayTime"), 50);
     StartLeft = static_cast<std::int16_t>(ini.ReadInteger(MainSection, QStringLiteral("Left"), -1));
@@ -49,6 +52,16 @@ bool TFM_Main::LoadSettings(const QString& path) {
     HoldWarning = ini.ReadBool(MainSection, HoldWarningKey, false);
     HoldWarningStored = HoldWarning;
     return true;
+}
+
+void TFM_Main::ChooseLanguage(const QString& language) {
+    if (SettingsFileFound(SettingsPath)) {
+        IniFile ini(SettingsPath);
+        ini.WriteString(MainSection, LanguageKey, language);
+        ini.Commit();
+    }
+    Language = language;
+    InstallLanguage();
 }
 
 bool TFM_Main::SaveSettings(const QString& path) {

@@ -18,6 +18,7 @@ void TFM_Main::FormCreate(const QString& programDir) {
     RunGuarded(this, [this] {
         if (!LoadSettings(SettingsPath))
             return;
+        InstallLanguage();
         SeedRandom();
         if (!LoadTableDisplay())
             return;
@@ -25,6 +26,6 @@ void TFM_Main::FormCreate(const QString& programDir) {
         InitFailed = false;
     });
     if (InitFailed)
-        ShowMessage(this, MessageKind::Information, QStringLiteral("Information"),
-                    QStringLiteral("Cannot initialize Lunvex."));
+        ShowMessage(this, MessageKind::Information, tr("Information"),
+                    tr("Cannot initialize Lunvex."));
 }

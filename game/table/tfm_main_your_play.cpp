@@ -37,7 +37,7 @@ bool TFM_Main::JudgeDraw() {
     const JudgedHold judged = JudgeHold(outcomes, Cards, held, Stake);
     if (HoldWarning && !HoldWarned && judged.Cost > HoldWarningMargin) {
         HoldWarned = true;
-        ShowAside(HoldAdviceText(QStringLiteral("BEST"), BestHold(outcomes)));
+        ShowAside(HoldAdviceText(LedText(QT_TRANSLATE_NOOP("LedText", "BEST")).Shown(), BestHold(outcomes)));
         return false;
     }
     HoldWarned = false;
@@ -51,7 +51,8 @@ void TFM_Main::ToggleHoldWarning() {
     if (PanelBlock->Blocked())
         return;
     HoldWarning = !HoldWarning;
-    ShowAside(HoldWarning ? QStringLiteral("WARNING ON") : QStringLiteral("WARNING OFF"));
+    ShowAside(HoldWarning ? LedText(QT_TRANSLATE_NOOP("LedText", "WARNING ON"))
+                          : LedText(QT_TRANSLATE_NOOP("LedText", "WARNING OFF")));
 }
 
 void TFM_Main::ShowYourPlay() {

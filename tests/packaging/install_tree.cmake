@@ -20,6 +20,7 @@ set(expected
   share/games/lunvex/LUNVEX.HTM
   share/games/lunvex/LUNVEXIT.HTM
   share/games/lunvex/Lunvex.ini
+  share/games/lunvex/lunvex_it.qm
   share/games/lunvex/readme.txt
   share/man/man6/lunvex.6.gz
   share/man/man6/lvodds.6.gz

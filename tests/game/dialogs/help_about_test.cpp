@@ -314,8 +314,8 @@ TEST(InfoButton, ShowsTheSameAboutBoxEachTimeAndLeavesTheTableAsItStood) {
     table.UpdateButtons();
     table.State = tsHolding;
     table.Win = 10;
-    table.ShowLedPair("Two pair", "WIN $000010");
-    table.ShowLedLine("", 2);
+    table.ShowLedPair(QStringLiteral("Two pair"), QStringLiteral("WIN $000010"));
+    table.ShowLedLine(QString(), 2);
     table.UpdateButtons();
     table.show();
     TFM_About* box = nullptr;

@@ -1,0 +1,80 @@
+#include "platform/interface_language.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include <memory>
+#include <vector>
+
+namespace InterfaceLanguage {
+
+namespace {
+
+QString CodeOf(QLocale::Language language) {
+    return QLocale::languageToCode(language, QLocale::ISO639Part2).toUpper();
+}
+
+QLocale::Language LanguageOf(const QString& code) {
+    return QLocale::codeToLanguage(code.toLower(), QLocale::ISO639Part2);
+}
+
+std::vector<std::unique_ptr<QTranslator>>& Installed() {
+    static std::vector<std::unique_ptr<QTranslator>> translators;
+    return translators;
+}
+
+} // namespace
+
+QStringList Available(const QString& folder, const QString& program) {
+    QStringList languages{Source};
+    const QString prefix = program + u'_';
+    const QStringList files =
+        QDir(folder).entryList({prefix + QStringLiteral("*.qm")}, QDir::Files | QDir::Readable, QDir::Name);
+    for (const QString& file : files) {
+        const QLocale locale(file.mid(prefix.size()).chopped(3));
+        const QString code = CodeOf(locale.language());
+        if (locale.language() != QLocale::C && !languages.contains(code))
+            languages.append(code);
+    }
+    return languages;
+}
+
+QString Chosen(const QStringList& desktopLanguages, const QStringList& available) {
+    for (const QString& name : desktopLanguages) {
+        const QLocale locale(name);
+        if (locale.language() == QLocale::C)
+            continue;
+        if (const QString code = CodeOf(locale.language()); available.contains(code))
+            return code;
+    }
+    return Source;
+}
+
+QString FromDesktop(const QStringList& available) {
+    return Chosen(QLocale::system().uiLanguages(), available);
+}
+
+void Install(const QString& language, const QString& folder, const QStringList& programs) {
+    auto& installed = Installed();
+    for (const auto& translator : installed)
+        QCoreApplication::removeTranslator(translator.get());
+    installed.clear();
+    const QLocale::Language chosen = LanguageOf(language);
+    if (language == Source || chosen == QLocale::AnyLanguage || CodeOf(chosen) != language)
+        return;
+    const QLocale locale(chosen);
+    auto load = [&](const QString& name, const QString& directory) {
+        auto translator = std::make_unique<QTranslator>();
+        if (translator->load(locale, name, QStringLiteral("_"), directory) &&
+            QCoreApplication::installTranslator(translator.get()))
+            installed.push_back(std::move(translator));
+    };
+    load(QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    for (const QString& program : programs)
+        load(program, folder);
+}
+
+} // namespace InterfaceLanguage

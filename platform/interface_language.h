@@ -1,0 +1,27 @@
+#pragma once
+// The language of the interface, named as the settings file names it ("ENG", "ITA": the
+// ISO 639-2 code in capitals): which languages a folder holds translations for, which one the
+// desktop asks for, and the translators of the one chosen, Qt's own texts among them.
+
+#include <QString>
+#include <QStringList>
+
+namespace InterfaceLanguage {
+
+// The language the texts are written in, which needs no translation.
+inline const QString Source = QStringLiteral("ENG");
+
+// Source, then every language that folder holds a <program>_<language>.qm of.
+QStringList Available(const QString& folder, const QString& program);
+
+// The first of the desktop's languages, most wanted first (QLocale::uiLanguages: LANGUAGE,
+// LC_ALL, LC_MESSAGES, LANG), that is among those available; Source when none is.
+QString Chosen(const QStringList& desktopLanguages, const QStringList& available);
+QString FromDesktop(const QStringList& available);
+
+// Puts the translations of language in place for the programs named, from folder, with Qt's
+// own, instead of those of the language before; Source removes them all. Every window then
+// gets a LanguageChange event.
+void Install(const QString& language, const QString& folder, const QStringList& programs);
+
+} // namespace InterfaceLanguage
