@@ -5,321 +5,321 @@
     <name>ComboTable</name>
     <message>
         <source>Nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Niente</translation>
     </message>
     <message>
         <source>Jacks or better</source>
-        <translation type="unfinished"></translation>
+        <translation>Jack o meglio</translation>
     </message>
     <message>
         <source>Two pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppia coppia</translation>
     </message>
     <message>
         <source>Three of a kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Tris</translation>
     </message>
     <message>
         <source>Straight</source>
-        <translation type="unfinished"></translation>
+        <translation>Scala</translation>
     </message>
     <message>
         <source>Flush</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore</translation>
     </message>
     <message>
         <source>Full house</source>
-        <translation type="unfinished"></translation>
+        <translation>Full</translation>
     </message>
     <message>
         <source>Four of a kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Poker</translation>
     </message>
     <message>
         <source>Straight flush</source>
-        <translation type="unfinished"></translation>
+        <translation>Scala colore</translation>
     </message>
     <message>
         <source>Royal flush</source>
-        <translation type="unfinished"></translation>
+        <translation>Scala reale</translation>
     </message>
 </context>
 <context>
     <name>LedText</name>
     <message>
         <source>MAKE YOUR BET</source>
-        <translation type="unfinished"></translation>
+        <translation>FAI LA PUNTATA</translation>
     </message>
     <message>
         <source>MAX BET REACHED</source>
-        <translation type="unfinished"></translation>
+        <translation>PUNTATA MASSIMA</translation>
     </message>
     <message>
         <source>NO MORE CREDITS</source>
-        <translation type="unfinished"></translation>
+        <translation>CREDITI FINITI</translation>
     </message>
     <message>
         <source>BET=</source>
-        <translation type="unfinished"></translation>
+        <translation>PUNTATA=</translation>
     </message>
     <message>
         <source>WIN $</source>
-        <translation type="unfinished"></translation>
+        <translation>VINCITA $</translation>
     </message>
     <message>
         <source>HOLD AGAIN?</source>
-        <translation type="unfinished"></translation>
+        <translation>TIENI ANCORA?</translation>
     </message>
     <message>
         <source>YOU LOSE</source>
-        <translation type="unfinished"></translation>
+        <translation>HAI PERSO</translation>
     </message>
     <message>
         <source>DOUBLE?</source>
-        <translation type="unfinished"></translation>
+        <translation>RADDOPPI?</translation>
     </message>
     <message>
         <source>GAME OVER</source>
-        <translation type="unfinished"></translation>
+        <translation>FINE PARTITA</translation>
     </message>
     <message>
         <source>BEST</source>
-        <translation type="unfinished"></translation>
+        <translation>MEGLIO</translation>
     </message>
     <message>
         <source>WARNING ON</source>
-        <translation type="unfinished"></translation>
+        <translation>AVVISO ATTIVO</translation>
     </message>
     <message>
         <source>WARNING OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>AVVISO SPENTO</translation>
     </message>
     <message>
         <source>TRY TO BEAT</source>
-        <translation type="unfinished"></translation>
+        <translation>PROVA A BATTERE</translation>
     </message>
     <message>
         <source>COMPUTER</source>
-        <translation type="unfinished"></translation>
+        <translation>IL COMPUTER</translation>
     </message>
     <message>
         <source>PICK A CARD</source>
-        <translation type="unfinished"></translation>
+        <translation>SCEGLI UNA CARTA</translation>
     </message>
     <message>
         <source>BEATS YOU</source>
-        <translation type="unfinished"></translation>
+        <translation>TI BATTE</translation>
     </message>
     <message>
         <source>YOU&apos;VE DOUBLED</source>
-        <translation type="unfinished"></translation>
+        <translation>HAI RADDOPPIATO</translation>
     </message>
     <message>
         <source>EQUAL!</source>
-        <translation type="unfinished"></translation>
+        <translation>PAREGGIO!</translation>
     </message>
     <message>
         <source>DOUBLE AGAIN?</source>
-        <translation type="unfinished"></translation>
+        <translation>RADDOPPI ANCORA?</translation>
     </message>
     <message>
         <source>MAX WIN REACHED</source>
-        <translation type="unfinished"></translation>
+        <translation>VINCITA MASSIMA</translation>
     </message>
     <message>
         <source>WELCOME TO</source>
-        <translation type="unfinished"></translation>
+        <translation>BENVENUTI AL</translation>
     </message>
     <message>
         <source>GRAND LUNVEX</source>
-        <translation type="unfinished"></translation>
+        <translation>GRAND LUNVEX</translation>
     </message>
     <message>
         <source>HOLD</source>
-        <translation type="unfinished"></translation>
+        <translation>TIENI</translation>
     </message>
     <message>
         <source>CREDITS CASHED</source>
-        <translation type="unfinished"></translation>
+        <translation>CREDITI RISCOSSI</translation>
     </message>
     <message>
         <source>GOOD LUCK!</source>
-        <translation type="unfinished"></translation>
+        <translation>BUONA FORTUNA!</translation>
     </message>
 </context>
 <context>
     <name>TFM_Main</name>
     <message>
         <source>Ace</source>
-        <translation type="unfinished"></translation>
+        <translation>Asso</translation>
     </message>
     <message>
         <source>Two</source>
-        <translation type="unfinished"></translation>
+        <translation>Due</translation>
     </message>
     <message>
         <source>Three</source>
-        <translation type="unfinished"></translation>
+        <translation>Tre</translation>
     </message>
     <message>
         <source>Four</source>
-        <translation type="unfinished"></translation>
+        <translation>Quattro</translation>
     </message>
     <message>
         <source>Five</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinque</translation>
     </message>
     <message>
         <source>Six</source>
-        <translation type="unfinished"></translation>
+        <translation>Sei</translation>
     </message>
     <message>
         <source>Seven</source>
-        <translation type="unfinished"></translation>
+        <translation>Sette</translation>
     </message>
     <message>
         <source>Eight</source>
-        <translation type="unfinished"></translation>
+        <translation>Otto</translation>
     </message>
     <message>
         <source>Nine</source>
-        <translation type="unfinished"></translation>
+        <translation>Nove</translation>
     </message>
     <message>
         <source>Ten</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieci</translation>
     </message>
     <message>
         <source>Jack</source>
-        <translation type="unfinished"></translation>
+        <translation>Fante</translation>
     </message>
     <message>
         <source>Queen</source>
-        <translation type="unfinished"></translation>
+        <translation>Donna</translation>
     </message>
     <message>
         <source>King</source>
-        <translation type="unfinished"></translation>
+        <translation>Re</translation>
     </message>
     <message>
         <source>hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>cuori</translation>
     </message>
     <message>
         <source>spades</source>
-        <translation type="unfinished"></translation>
+        <translation>picche</translation>
     </message>
     <message>
         <source>diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>quadri</translation>
     </message>
     <message>
         <source>clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>fiori</translation>
     </message>
     <message>
         <source>Face down</source>
-        <translation type="unfinished"></translation>
+        <translation>Coperta</translation>
     </message>
     <message>
         <source>Joker</source>
-        <translation type="unfinished"></translation>
+        <translation>Jolly</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 di %2</translation>
     </message>
     <message>
         <source>Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte</translation>
     </message>
     <message>
         <source>Message display</source>
-        <translation type="unfinished"></translation>
+        <translation>Display dei messaggi</translation>
     </message>
     <message>
         <source>Status display</source>
-        <translation type="unfinished"></translation>
+        <translation>Display di stato</translation>
     </message>
     <message>
         <source>Hold card %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tieni la carta %1</translation>
     </message>
     <message>
         <source>No card</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna carta</translation>
     </message>
     <message>
         <source>%1, held</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, tenuta</translation>
     </message>
     <message>
         <source>Held</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenuta</translation>
     </message>
     <message>
         <source>Not held</source>
-        <translation type="unfinished"></translation>
+        <translation>Non tenuta</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazione</translation>
     </message>
     <message>
         <source>Cannot initialize Lunvex.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile avviare Lunvex.</translation>
     </message>
     <message>
         <source>&amp;Collect</source>
-        <translation type="unfinished"></translation>
+        <translation>In&amp;cassa</translation>
     </message>
     <message>
         <source>&amp;Deal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dai</translation>
     </message>
     <message>
         <source>B&amp;et</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;unta</translation>
     </message>
     <message>
         <source>Be&amp;t10</source>
-        <translation type="unfinished"></translation>
+        <translation>Pun&amp;ta10</translation>
     </message>
     <message>
         <source>&amp;Info</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Info</translation>
     </message>
     <message>
         <source>&amp;Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stat</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuova</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esci</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guida</translation>
     </message>
     <message>
         <source>Credits:</source>
-        <translation type="unfinished"></translation>
+        <translation>Crediti:</translation>
     </message>
     <message>
         <source>Credits: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Crediti: %1</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Attenzione</translation>
     </message>
     <message>
         <source>Configuration file &quot;%1&quot; not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>File di configurazione &quot;%1&quot; non trovato.</translation>
     </message>
 </context>
 </TS>
