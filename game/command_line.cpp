@@ -4,13 +4,21 @@
 
 namespace {
 
+constexpr std::string_view HelpWindowOption = "--help-window";
+
 void PrintUsage(std::ostream& to) {
-    to << "Usage: lunvex [--help | --version]\n"
-          "Starts Lunvex, the video poker game \"Jacks or better\". The game takes no other\n"
-          "arguments: the player's name and the game options are chosen in its first dialog.\n"
+    to << "Usage: lunvex [--help | --version | --help-window [ENG | ITA]]\n"
+          "Starts Lunvex, the video poker game \"Jacks or better\". The player's name and the\n"
+          "game options are chosen in its first dialog.\n"
           "\n"
-          "  --help     show this text\n"
-          "  --version  show the version\n";
+          "  --help         show this text\n"
+          "  --version      show the version\n"
+          "  --help-window  open only the game's help, in English (ENG, the default) or\n"
+          "                 Italian (ITA)\n";
+}
+
+bool IsHelpLanguage(std::string_view language) {
+    return language == "ENG" || language == "ITA";
 }
 
 } // namespace
@@ -28,7 +36,22 @@ std::optional<int> AnswerCommandLine(int argc, const char* const* argv, std::ost
         out << "lunvex " LUNVEX_VERSION "\n";
         return 0;
     }
-    err << "lunvex: the game takes no argument \"" << arg << "\".\n";
+    if (HelpWindowLanguage(argc, argv))
+        return std::nullopt;
+    if (arg == HelpWindowOption && argc == 3)
+        err << "lunvex: the help's language is ENG or ITA, not \"" << argv[2] << "\".\n";
+    else
+        err << "lunvex: the game takes no argument \"" << arg << "\".\n";
     PrintUsage(err);
     return 2;
+}
+
+std::optional<std::string> HelpWindowLanguage(int argc, const char* const* argv) {
+    if (argc < 2 || argc > 3 || argv[1] != HelpWindowOption)
+        return std::nullopt;
+    if (argc == 2)
+        return "ENG";
+    if (!IsHelpLanguage(argv[2]))
+        return std::nullopt;
+    return argv[2];
 }

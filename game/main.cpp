@@ -1,5 +1,6 @@
 #include "assets/icon/window_icon.h"
 #include "game/command_line.h"
+#include "game/help_alone.h"
 #include "game/lunvex_windows.h"
 #include "game/records/data_folder.h"
 #include "platform/app_style.h"
@@ -34,7 +35,10 @@ int main(int argc, char* argv[]) {
     ApplyLunvexStyle(app);
     // The icon is read at the first turn of the first window's loop: that window shows sooner.
     QTimer::singleShot(0, [] { QApplication::setWindowIcon(LunvexIcon()); });
-    LunvexWindows windows(FindDataFolder(QCoreApplication::applicationDirPath() + u'/'));
+    const QString dataFolder = FindDataFolder(QCoreApplication::applicationDirPath() + u'/');
+    if (const auto language = HelpWindowLanguage(argc, argv))
+        return RunHelpAlone(dataFolder, QString::fromStdString(*language));
+    LunvexWindows windows(dataFolder);
     // Saving takes milliseconds; whatever holds it up, a game told to stop is gone in a second.
     windows.FM_Main.ShutdownStarted = [] { ExitAfter(std::chrono::milliseconds(900)); };
     if (!windows.Start())

@@ -16,11 +16,16 @@ inline constexpr auto HelpItem = "Lunvex Help";
 QString Quoted(const QString& text);
 
 // The six commands, for the destination (ending in its separator), the help language and the
-// game's icon (a path; none when empty).
-QStringList GroupCommands(const QString& destDir, int language, const QString& icon);
+// game's icon (a path; none when empty). The help item opens the game's own help window, or,
+// when the game there cannot start, the help document in the desktop's browser.
+QStringList GroupCommands(const QString& destDir, int language, const QString& icon,
+                          bool gameStarts);
+
+// True when the program at path starts and answers --version.
+bool GameStarts(const QString& program);
 
 // Hands the commands over one by one, with the items' comments; what becomes of them is not
-// looked at.
+// looked at. The game in destDir is tried first, to know what its help item can start.
 void SendGroupCommands(MenuConversation& conversation, const QString& destDir, int language,
                        const QString& icon);
 

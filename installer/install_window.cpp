@@ -146,7 +146,7 @@ void TFM_Main::CreateControls() {
     ED_DestDir->setGeometry(8, 48, 257, 24);
     ED_DestDir->setFont(MonoFont(13));
 
-    CBX_Group = new QCheckBox(QStringLiteral("create Lunvex group in Program Manager"), PAN_Cfg);
+    CBX_Group = new QCheckBox(QStringLiteral("Add Lunvex to the desktop's menu"), PAN_Cfg);
     CBX_Group->setGeometry(8, 80, 265, 17);
     CBX_Group->setChecked(true);
 

@@ -92,6 +92,16 @@ QStringList CommandArguments(const QString& commandLine) {
     const qsizetype blank = commandLine.indexOf(u' ');
     if (blank > 0 && !commandLine.left(blank).contains(u'/'))
         return {commandLine.left(blank), commandLine.mid(blank + 1)};
+    // A program's path may hold blanks: it is the longest start of the line, ending before a
+    // blank, that names a file, and the words after it are its arguments.
+    for (qsizetype end = commandLine.lastIndexOf(u' '); end > 0;
+         end = commandLine.lastIndexOf(u' ', end - 1)) {
+        if (QFileInfo(commandLine.left(end)).isFile()) {
+            QStringList arguments{commandLine.left(end)};
+            arguments += commandLine.mid(end + 1).split(u' ', Qt::SkipEmptyParts);
+            return arguments;
+        }
+    }
     return {commandLine};
 }
 

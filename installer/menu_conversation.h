@@ -26,8 +26,10 @@ class MenuConversation {
     // Carries out one command. False when the conversation is closed, or the command is not
     // understood or could not be carried out.
     //
-    // An item's command line is a program's path, or a program's name without a separator,
-    // one blank and one document's path; paths are taken whole, blanks and all.
+    // An item's command line is a program's path, then words separated by blanks, its
+    // arguments; or a program's name without a separator, one blank and one document's path.
+    // Paths are taken whole, blanks and all: the program's path is the longest start of the
+    // line that names a file, else the whole line.
     bool Execute(const QString& command);
 
     // The one-line comment that the items of this name get when they are added.

@@ -32,6 +32,8 @@ int LargestZoomFitting(QSize designed, QSize room);
 // The zoom a window opens at: the largest whose designed frame fits within two thirds of the
 // available height (and the whole width) of the screen, in the desktop's own units.
 int AutomaticZoom(QSize designedFrame, QRect available);
+// The game's table with its frame: both programs open at the zoom that fits it.
+inline constexpr QSize TableFrameSize{262, 312};
 
 // Designed geometry of a control, kept and applied at the zoom; a placed frame's lines are
 // one designed pixel wide.

@@ -49,6 +49,14 @@ const HelpWords& WordsOf(const QString& language) {
 
 } // namespace
 
+QString HelpFileName(const QString& language) {
+    if (language == u"ENG")
+        return QStringLiteral("LUNVEX.HTM");
+    if (language == u"ITA")
+        return QStringLiteral("LUNVEXIT.HTM");
+    return {};
+}
+
 HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     Unbounded = Zoomed(QSize(540, 520));
     FitScreen();
@@ -155,6 +163,10 @@ void HelpWindow::FitScreen() {
 // has room.
 void HelpWindow::PlaceBesideOwner() {
     const QWidget* owner = parentWidget();
+    if (owner == nullptr) {
+        CentreOnScreen(this);
+        return;
+    }
     const QScreen* screen = owner->screen();
     if (screen == nullptr)
         return;

@@ -12,8 +12,13 @@ class QResizeEvent;
 class QPushButton;
 class QTextBrowser;
 
+// The help document of a language: "LUNVEX.HTM" for "ENG", "LUNVEXIT.HTM" for "ITA", empty for
+// any other.
+QString HelpFileName(const QString& language);
+
 class HelpWindow : public QWidget {
   public:
+    // Without an owner the window stands alone, in the middle of the screen.
     explicit HelpWindow(QWidget* owner);
 
     // Opens the document at path at its contents, then at the anchor, and brings the window

@@ -8,6 +8,7 @@
 #include "game/records/player_hold.h"
 #include "platform/canvas_image.h"
 #include "platform/message_box.h"
+#include "platform/zoom.h"
 #include "rules/deck.h"
 #include "rules/evaluator.h"
 #include "rules/game_options.h"
@@ -220,7 +221,7 @@ class TFM_Main : public QWidget {
 
     // The designed window: its client area, and its frame with the old caption and borders.
     static constexpr QSize DesignedClientSize{256, 288};
-    static constexpr QSize DesignedFrameSize{262, 312};
+    static constexpr QSize DesignedFrameSize = TableFrameSize;
     // The zoom of the table in its normal state, within what the screen can show.
     int NormalZoom() const;
     int LargestZoomOnScreen() const;

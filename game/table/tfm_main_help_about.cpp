@@ -14,10 +14,8 @@ void TFM_Main::ConnectHelpAndAbout() {
 }
 
 void TFM_Main::BT_HelpClick(QObject*) {
-    if (Language == u"ENG")
-        HelpFile = QStringLiteral("LUNVEX.HTM");
-    else if (Language == u"ITA")
-        HelpFile = QStringLiteral("LUNVEXIT.HTM");
+    if (const QString file = HelpFileName(Language); !file.isEmpty())
+        HelpFile = file;
     if (HelpFile.isEmpty())
         return;
     if (FM_Help == nullptr)

@@ -30,13 +30,20 @@ TEST(CommandLine, HelpAndVersionPrintAndEndWhileAnyOtherArgumentIsRefused) {
         const char* outStart; // nullptr: nothing on standard output
         const char* errStart; // nullptr: nothing on standard error
     };
-    const QString usage = QStringLiteral("Usage: lunvex [--help | --version]\n");
+    const QString usage =
+        QStringLiteral("Usage: lunvex [--help | --version | --help-window [ENG | ITA]]\n");
     const Case cases[] = {
-        {"Lunvex", {"--help"}, 0, "Usage: lunvex [--help | --version]\n", nullptr},
+        {"Lunvex", {"--help"}, 0, "Usage: lunvex [--help | --version | --help-window", nullptr},
         {"Lunvex", {"--version"}, 0, "lunvex " LUNVEX_VERSION "\n", nullptr},
         {"Lunvex", {"--wrong"}, 2, nullptr, "lunvex: the game takes no argument \"--wrong\".\n"},
         {"Lunvex", {"PLAYER"}, 2, nullptr, "lunvex: the game takes no argument \"PLAYER\".\n"},
         {"Lunvex", {"--help", "--version"}, 2, nullptr, "lunvex: the game takes no argument"},
+        {"Lunvex",
+         {"--help-window", "ita"},
+         2,
+         nullptr,
+         "lunvex: the help's language is ENG or ITA, not \"ita\".\n"},
+        {"Lunvex", {"--help-window", "ENG", "x"}, 2, nullptr, "lunvex: the game takes no argument"},
         {"lvodds", {"--version"}, 0, "lvodds " LUNVEX_VERSION "\n", nullptr},
         {"lvsetup", {"--version"}, 0, "lvsetup " LUNVEX_VERSION "\n", nullptr},
     };

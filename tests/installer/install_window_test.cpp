@@ -26,7 +26,7 @@ TEST_F(InstallWindow, ControlsStandAtTheirDesignedPlaces) {
         {w.CBX_Copy, w.PAN_Cfg, {8, 8, 225, 17}, "copy files to a destination directory"},
         {w.Label1, w.PAN_Cfg, {8, 32, 123, 16}, "Destination directory:"},
         {w.ED_DestDir, w.PAN_Cfg, {8, 48, 257, 24}, Home + "/LUNVEX"},
-        {w.CBX_Group, w.PAN_Cfg, {8, 80, 265, 17}, "create Lunvex group in Program Manager"},
+        {w.CBX_Group, w.PAN_Cfg, {8, 80, 265, 17}, "Add Lunvex to the desktop's menu"},
         {w.RGP_Language, w.PAN_Cfg, {8, 112, 257, 41}, "Help language"},
         {w.BT_Install, w.Panel1, {184, 184, 105, 25}, "&Install"},
         {w.BT_Abort, w.Panel1, {8, 184, 105, 25}, "&Abort"},

@@ -1,5 +1,6 @@
 #include "installer/desktop_entry.h"
 #include "installer/group_commands.h"
+#include "installer/install_list.h"
 #include "installer/menu_conversation.h"
 #include "tests/installer/menu_fixture.h"
 
@@ -33,12 +34,37 @@ TEST_F(MenuGroup, CommandsNameTheDestinationAndTheHelpOfTheLanguage) {
             "[ReplaceItem(\"Lunvex Help\")]",
             "[AddItem(\"xdg-open " + c.dest + c.help + "\",\"Lunvex Help\")]",
         };
-        EXPECT_EQ(GroupCommands(Window().DestDir, Window().LanguageIndex(), {}), expected)
+        EXPECT_EQ(GroupCommands(Window().DestDir, Window().LanguageIndex(), {}, false), expected)
             << c.italian << c.copy;
         EXPECT_EQ(Folders(ParsedMenu(), "Lunvex"),
                   (QList{QJsonArray{Item("Lunvex", c.dest + "Lunvex"),
                                     Item("Lunvex Help", "xdg-open " + c.dest + c.help)}}))
             << c.italian << c.copy;
+    }
+}
+
+// The game that can start opens its own help window, in the help's language, wherever it lies.
+TEST_F(MenuGroup, TheHelpItemOpensTheGamesHelpWindowWhenTheGameStarts) {
+    const QString game = QStringLiteral(LUNVEX_DIST_DIR "/Lunvex");
+    QFile::remove(Source + "/Lunvex");
+    ASSERT_TRUE(QFile::copy(game, Source + "/Lunvex"));
+    EXPECT_EQ(GroupCommands("/opt/games/", lvsetup::Italian, {}, true).value(5),
+              "[AddItem(\"/opt/games/Lunvex --help-window ITA\",\"Lunvex Help\")]");
+    struct Case {
+        bool italian;
+        QString dest, language;
+    };
+    for (const Case& c : {Case{false, Root + "/dest", "ENG"}, Case{true, Root + "/my games", "ITA"},
+                          Case{false, Root + "/a --help-window ITA", "ENG"}}) {
+        Restart();
+        Install(c.dest, c.italian);
+        ASSERT_TRUE(Completed());
+        for (const QString& file : MenuFiles())
+            ExpectValid(file);
+        const QJsonArray items = Folders(ParsedMenu(), "Lunvex").value(0);
+        ASSERT_EQ(items.size(), 2) << c.dest.toStdString();
+        EXPECT_EQ(lvsetup::ExecArguments(items[1].toArray()[1].toString()),
+                  (QStringList{c.dest + "/Lunvex", "--help-window", c.language}));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "game/dialogs/help_window.h"
 #include "game/dialogs/tfm_about.h"
 #include "game/dialogs/tfm_stats.h"
+#include "game/help_alone.h"
 #include "game/table/tfm_main.h"
 #include "platform/zoom.h"
 #include "tests/support/message_log.h"
@@ -458,4 +459,41 @@ TEST_F(HelpButton, EveryTextOfThePageFollowsTheZoom) {
     SetZoom(1);
     EXPECT_EQ(drawnPixels(), atOne);
     EXPECT_EQ(table.FM_Help->size(), windowAtOne);
+}
+
+// lunvex --help-window, as the desktop menu's help item starts it: the help window alone, in
+// the language asked for, at its contents, at the zoom the game would open at.
+TEST(HelpAlone, OpensOnlyTheHelpWindowOfTheLanguage) {
+    struct Case {
+        const char* Language;
+        const char* File;
+        const char* Contents;
+    };
+    for (const Case& c :
+         {Case{"ENG", "LUNVEX.HTM", "&Contents"}, Case{"ITA", "LUNVEXIT.HTM", "&Sommario"}}) {
+        QStringList shown;
+        QUrl source;
+        QString contents;
+        QTimer::singleShot(0, [&] {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                if (!window->isVisible())
+                    continue;
+                shown.append(window->metaObject()->className());
+                if (auto* help = dynamic_cast<HelpWindow*>(window)) {
+                    source = help->Browser->source();
+                    contents = help->BT_Contents->text();
+                }
+            }
+            for (QWidget* window : QApplication::topLevelWidgets())
+                window->close();
+        });
+        EXPECT_EQ(RunHelpAlone(DistDir + u'/', QString::fromLatin1(c.Language)), 0);
+        EXPECT_EQ(shown, QStringList{"QWidget"}) << c.Language;
+        EXPECT_EQ(source.fileName(), c.File);
+        EXPECT_EQ(source.fragment(), "top_contents");
+        EXPECT_EQ(contents, c.Contents);
+        EXPECT_EQ(Zoom(), AutomaticZoom(TableFrameSize,
+                                        QGuiApplication::primaryScreen()->availableGeometry()));
+    }
+    SetZoom(1);
 }

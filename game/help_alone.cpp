@@ -1,0 +1,17 @@
+#include "game/help_alone.h"
+
+#include "game/dialogs/help_window.h"
+#include "platform/file_names.h"
+#include "platform/zoom.h"
+
+#include <QApplication>
+#include <QScreen>
+
+int RunHelpAlone(const QString& dataFolder, const QString& language) {
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        SetZoom(AutomaticZoom(TableFrameSize, screen->availableGeometry()));
+    HelpWindow help(nullptr);
+    help.ShowTopic(FindFileNoCase(dataFolder, HelpFileName(language)),
+                   QStringLiteral("top_contents"), language);
+    return QApplication::exec();
+}
