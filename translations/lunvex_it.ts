@@ -322,4 +322,77 @@
         <translation>File di configurazione &quot;%1&quot; non trovato.</translation>
     </message>
 </context>
+<context>
+    <name>TFM_Player</name>
+    <message>
+        <source>Enter your name</source>
+        <translation>Come ti chiami?</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Player name</source>
+        <translation>Nome del giocatore</translation>
+    </message>
+    <message>
+        <source>Game options</source>
+        <translation>Opzioni di gioco</translation>
+    </message>
+    <message>
+        <source>use Jokers</source>
+        <translation>con Jolly</translation>
+    </message>
+    <message>
+        <source>A joker joins the deck and stands for any card.</source>
+        <translation>Un jolly entra nel mazzo e vale come qualsiasi carta.</translation>
+    </message>
+    <message>
+        <source>3 deals</source>
+        <translation>3 distribuzioni</translation>
+    </message>
+    <message>
+        <source>A hand may have a third deal, for a second stake.</source>
+        <translation>Una mano può avere una terza distribuzione, con una seconda puntata.</translation>
+    </message>
+    <message>
+        <source>partial doubling</source>
+        <translation>incasso a metà</translation>
+    </message>
+    <message>
+        <source>Collect banks half of a win, rounded up; the rest may be doubled.</source>
+        <translation>Incassa mette da parte metà della vincita, arrotondata per eccesso; il resto si può raddoppiare.</translation>
+    </message>
+    <message>
+        <source>&amp;Play Lunvex</source>
+        <translation>&amp;Gioca a Lunvex</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>The language of the game and of its help</source>
+        <translation>La lingua del gioco e della sua guida</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Attenzione</translation>
+    </message>
+    <message>
+        <source>The character &quot;%1&quot; cannot be stored in the player records. Please type the name without it.</source>
+        <translation>Il carattere "%1" non si può conservare nei dati dei giocatori. Scrivi il nome senza.</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informazione</translation>
+    </message>
+    <message>
+        <source>%1 is already playing in another game.
+Please enter another name.</source>
+        <translation>%1 sta già giocando in un'altra partita.
+Scegli un altro nome.</translation>
+    </message>
+</context>
 </TS>

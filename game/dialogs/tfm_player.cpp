@@ -9,9 +9,12 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 
 #include <algorithm>
@@ -28,60 +31,103 @@ QFrame* MakePanel(QWidget* parent, int x, int y, int w, int h, QFrame::Shadow sh
     return panel;
 }
 
-QCheckBox* MakeOption(QWidget* parent, const QString& caption, int y, int w,
-                      const QString& effect) {
-    auto* box = new QCheckBox(caption, parent);
+void SetOption(QCheckBox* box, const QString& caption, int y, int w, const QString& effect) {
+    box->setText(caption);
     // Qt sets the text further from the box than the old control did: widen to the group's
     // inner edge where the designed width would cut the caption.
-    const int inner = DesignedGeometry(parent).width() - 8 - 2;
+    const int inner = DesignedGeometry(box->parentWidget()).width() - 8 - 2;
     const int wanted = DesignedPixels(box->sizeHint().width());
     Place(box, 8, y, std::clamp(wanted, w, inner), 17);
     box->setToolTip(effect);
     box->setAccessibleDescription(effect);
-    return box;
+}
+
+// A language as its own speakers name it: "English", "Italiano".
+QString NativeName(const QString& language) {
+    const QString name =
+        QLocale(QLocale::codeToLanguage(language.toLower(), QLocale::ISO639Part2))
+            .nativeLanguageName();
+    return name.isEmpty() ? language : name.left(1).toUpper() + name.mid(1);
 }
 
 } // namespace
 
 TFM_Player::TFM_Player(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Enter your name"));
     SetDesignedFixedSize(this, 380, 113);
     SetDesignedFont(this, SansFont(13));
     FillBackground(this, QColor::fromRgb(NavyColour));
     CreateControls();
+    Retranslate();
     OptionBoxes.Boxes = {CBX_Opt1, CBX_Opt2, CBX_Opt3};
     connect(BT_Play, &QPushButton::clicked, this, &TFM_Player::BT_PlayClick);
+    connect(CMB_Language, &QComboBox::activated, this, [this](int index) {
+        if (LanguageChosen)
+            LanguageChosen(CMB_Language->itemData(index).toString());
+    });
+}
+
+void TFM_Player::Retranslate() {
+    setWindowTitle(tr("Enter your name"));
+    Label1->setText(tr("Name:"));
+    ED_Player->setAccessibleName(tr("Player name"));
+    GroupBox1->setTitle(tr("Game options"));
+    SetOption(CBX_Opt1, tr("use Jokers"), 24, 89,
+              tr("A joker joins the deck and stands for any card."));
+    SetOption(CBX_Opt2, tr("3 deals"), 40, 65,
+              tr("A hand may have a third deal, for a second stake."));
+    SetOption(CBX_Opt3, tr("partial doubling"), 56, 105,
+              tr("Collect banks half of a win, rounded up; the rest may be doubled."));
+    BT_Play->setText(tr("&Play Lunvex"));
+    CMB_Language->setAccessibleName(tr("Language"));
+    CMB_Language->setToolTip(tr("The language of the game and of its help"));
+}
+
+void TFM_Player::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        Retranslate();
+    QDialog::changeEvent(event);
+}
+
+void TFM_Player::ShowLanguages(const QStringList& languages, const QString& current) {
+    CMB_Language->clear();
+    for (const QString& language : languages)
+        CMB_Language->addItem(NativeName(language), language);
+    CMB_Language->setCurrentIndex(std::max(0, CMB_Language->findData(current)));
+    // One language leaves nothing to choose.
+    CMB_Language->setVisible(languages.size() > 1);
 }
 
 void TFM_Player::CreateControls() {
     Panel1 = MakePanel(this, 8, 8, 361, 97, QFrame::Raised);
     Panel2 = MakePanel(Panel1, 8, 16, 217, 41, QFrame::Sunken);
 
-    Label1 = new QLabel(QStringLiteral("Name:"), Panel2);
+    Label1 = new QLabel(Panel2);
     Place(Label1, 16, 13, 38, 16);
 
     ED_Player = new UpperCaseEdit(MaxTypedName, Panel2);
     Place(ED_Player, 64, 9, 137, 24);
     SetDesignedFont(ED_Player, MonoFont(13, true));
-    ED_Player->setAccessibleName(QStringLiteral("Player name"));
     ED_Player->setText(QStringLiteral("1234567890123456"));
     Label1->setBuddy(ED_Player);
 
-    GroupBox1 = new QGroupBox(QStringLiteral("Game options"), Panel1);
+    GroupBox1 = new QGroupBox(Panel1);
     Place(GroupBox1, 232, 8, 121, 81);
-    CBX_Opt1 = MakeOption(GroupBox1, QStringLiteral("use Jokers"), 24, 89,
-                          QStringLiteral("A joker joins the deck and stands for any card."));
+    CBX_Opt1 = new QCheckBox(GroupBox1);
     CBX_Opt1->setChecked(true);
-    CBX_Opt2 = MakeOption(GroupBox1, QStringLiteral("3 deals"), 40, 65,
-                          QStringLiteral("A hand may have a third deal, for a second stake."));
-    CBX_Opt3 = MakeOption(
-        GroupBox1, QStringLiteral("partial doubling"), 56, 105,
-        QStringLiteral("Collect banks half of a win, rounded up; the rest may be doubled."));
+    CBX_Opt2 = new QCheckBox(GroupBox1);
+    CBX_Opt3 = new QCheckBox(GroupBox1);
 
-    BT_Play = new QPushButton(PlayPicture(), QStringLiteral("&Play Lunvex"), Panel1);
-    Place(BT_Play, 64, 64, 105, 25);
+    BT_Play = new QPushButton(PlayPicture(), QString(), Panel1);
+    Place(BT_Play, 8, 64, 105, 25);
     SetDesignedFont(BT_Play, SansFont(11, true));
     BT_Play->setDefault(true);
+
+    // Beside Play, under the name, until the player has chosen.
+    CMB_Language = new QComboBox(Panel1);
+    Place(CMB_Language, 120, 66, 105, 21);
+    SetDesignedFont(CMB_Language, SansFont(11, true));
+    CMB_Language->setFocusPolicy(Qt::StrongFocus);
+    CMB_Language->setVisible(false);
 }
 
 void TFM_Player::BT_PlayClick() {
@@ -97,18 +143,18 @@ void TFM_Player::done(int result) {
     FormClose();
     const QString unstorable = UnstorableCharacter(ED_Player->text());
     if (!unstorable.isEmpty()) {
-        ShowMessage(this, MessageKind::Warning, QStringLiteral("Warning"),
-                    QStringLiteral("The character \"%1\" cannot be stored in the player records. "
-                                   "Please type the name without it.")
+        ShowMessage(this, MessageKind::Warning, tr("Warning"),
+                    tr("The character \"%1\" cannot be stored in the player records. "
+                       "Please type the name without it.")
                         .arg(unstorable));
         ED_Player->setFocus();
         ED_Player->selectAll();
         return;
     }
     if (CanPlay && !CanPlay(ED_Player->text())) {
-        ShowMessage(this, MessageKind::Information, QStringLiteral("Information"),
-                    QStringLiteral("%1 is already playing in another game.\n"
-                                   "Please enter another name.")
+        ShowMessage(this, MessageKind::Information, tr("Information"),
+                    tr("%1 is already playing in another game.\n"
+                       "Please enter another name.")
                         .arg(ED_Player->text()));
         ED_Player->setFocus();
         ED_Player->selectAll();

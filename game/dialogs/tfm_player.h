@@ -2,12 +2,15 @@
 // The player dialog: asks once per run who is playing and with which game options. The table
 // window fills it before showing it modally and reads it back afterwards.
 
+#include <QCoreApplication>
 #include <QDialog>
+#include <QStringList>
 
 #include <array>
 #include <functional>
 
 class QCheckBox;
+class QComboBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -22,6 +25,8 @@ struct OptionBoxList {
 };
 
 class TFM_Player : public QDialog {
+    Q_DECLARE_TR_FUNCTIONS(TFM_Player)
+
   public:
     explicit TFM_Player(QWidget* parent = nullptr);
 
@@ -34,12 +39,19 @@ class TFM_Player : public QDialog {
     QCheckBox* CBX_Opt2;
     QCheckBox* CBX_Opt3;
     QPushButton* BT_Play;
+    // The interface's language, for a player who meets the game in one they do not read.
+    QComboBox* CMB_Language;
 
     OptionBoxList OptionBoxes;
 
     // Asked with the name as the dialog closes: false keeps it open, after telling that the
     // player is already playing, for another name. Set by the table.
     std::function<bool(const QString& name)> CanPlay;
+
+    // The languages offered, by their settings codes, and the one in use; the table sets
+    // them and is told of a choice.
+    void ShowLanguages(const QStringList& languages, const QString& current);
+    std::function<void(const QString& language)> LanguageChosen;
 
     void BT_PlayClick();
     void FormClose();
@@ -50,7 +62,9 @@ class TFM_Player : public QDialog {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     void CreateControls();
+    void Retranslate();
 };

@@ -51,6 +51,10 @@ void TFM_Main::FormShow() {
         FM_Player->OptionBoxes[n]->setChecked(Options[n]);
     FM_Player->ED_Player->setText(PlayerName);
     FM_Player->CanPlay = [this](const QString& name) { return TakePlayerHold(name.left(PlayerNameLength)); };
+    FM_Player->ShowLanguages(Languages(), Language);
+    FM_Player->LanguageChosen = [this](const QString& language) {
+        RunHandler([this, language] { ChooseLanguage(language); });
+    };
     FM_Player->exec();
     PlayerName = FM_Player->ED_Player->text().left(PlayerNameLength);
     for (int n = 1; n <= 3; ++n)

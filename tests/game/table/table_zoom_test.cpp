@@ -5,6 +5,7 @@
 #include "platform/zoom.h"
 #include "tests/support/table_play.h"
 
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTableWidget>
@@ -45,7 +46,8 @@ TEST_F(TableZoom, EveryPlaceAndSizeIsTheDesignedOneTimesTheZoom) {
         {t->BT_Quit, {176, 222, 57, 20}},       {t->BT_Help, {8, 246, 57, 20}},
         {t->Bevel1, {156, 248, 77, 19}},        {t->LAB_Credits, {158, 249, 73, 16}},
         {stats.GRD_Stats1, {16, 16, 145, 189}}, {stats.BT_Close, {88, 352, 105, 25}},
-        {player.ED_Player, {64, 9, 137, 24}},   {player.BT_Play, {64, 64, 105, 25}},
+        {player.ED_Player, {64, 9, 137, 24}},   {player.BT_Play, {8, 64, 105, 25}},
+        {player.CMB_Language, {120, 66, 105, 21}},
     };
     for (int zoom : {1, 2, 3}) {
         SetZoom(zoom);
