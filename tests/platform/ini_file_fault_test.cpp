@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <unistd.h>
 
@@ -157,12 +159,29 @@ TEST(KilledSave, TheFileIsAlwaysTheOldOrTheNewOne) {
         first += QStringLiteral("K%1=%2\n").arg(key).arg(LoopValue(0)).toUtf8();
     WriteFile(path, first);
 
+    // The kills must land inside saves, so their window is a few saves long on this machine,
+    // however loaded it is.
+    unsigned window = 0;
+    {
+        QProcess writer;
+        writer.start(Helper(), {"loop", path});
+        ASSERT_TRUE(writer.waitForReadyRead(30000));
+        QElapsedTimer clock;
+        clock.start();
+        while (IniFile(path).ReadString("Data", "K0", "") == LoopValue(0))
+            ::usleep(1000);
+        window = std::max<unsigned>(20000, 3 * 1000 * static_cast<unsigned>(clock.elapsed()));
+        ::kill(static_cast<pid_t>(writer.processId()), SIGKILL);
+        writer.waitForFinished(30000);
+    }
+    WriteFile(path, first);
+
     std::set<int> generations;
     for (int trial = 0; trial < 300; ++trial) {
         QProcess writer;
         writer.start(Helper(), {"loop", path});
         ASSERT_TRUE(writer.waitForReadyRead(30000));
-        ::usleep(QRandomGenerator::global()->bounded(20000u));
+        ::usleep(QRandomGenerator::global()->bounded(window));
         ::kill(static_cast<pid_t>(writer.processId()), SIGKILL);
         writer.waitForFinished(30000);
 
