@@ -1,12 +1,20 @@
 #include "platform/message_box.h"
 
 #include "platform/pixel_picture.h"
+#include "platform/zoom.h"
 
-#include <QMessageBox>
-#include <QPixmap>
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
 #include <QStyle>
+#include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace {
 
@@ -15,33 +23,153 @@ MessageResponder& Responder() {
     return responder;
 }
 
-QMessageBox::Icon IconOf(MessageKind kind) {
+QStyle::StandardPixmap PictureOf(MessageKind kind) {
     switch (kind) {
     case MessageKind::Warning:
-        return QMessageBox::Warning;
+        return QStyle::SP_MessageBoxWarning;
     case MessageKind::Information:
-        return QMessageBox::Information;
+        return QStyle::SP_MessageBoxInformation;
     case MessageKind::Confirmation:
-        return QMessageBox::Question;
+        return QStyle::SP_MessageBoxQuestion;
     case MessageKind::Error:
-        return QMessageBox::Critical;
+        return QStyle::SP_MessageBoxCritical;
     }
-    return QMessageBox::NoIcon;
+    return QStyle::SP_MessageBoxInformation;
 }
 
-// The style's own picture exists at its designed size only, and would stay that small at a
-// zoom: shown there, each of its pixels becomes a whole block.
-void ZoomPicture(QMessageBox& box) {
-    const QPixmap shown = box.iconPixmap();
-    if (shown.isNull())
-        return;
-    const int wanted = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
-    const int factor = wanted / std::max(1, qRound(shown.width() / shown.devicePixelRatio()));
-    if (factor <= 1)
-        return;
-    QPixmap zoomed = QPixmap::fromImage(BlockScaled(shown.toImage(), factor));
-    zoomed.setDevicePixelRatio(shown.devicePixelRatio());
-    box.setIconPixmap(zoomed);
+// The box's layout in designed pixels, so that at every zoom it is the same box, k times larger.
+constexpr int Margin = 11;
+constexpr int PictureSize = 32;
+constexpr int TextLeft = 62;
+constexpr int Gap = 6;
+constexpr QSize SmallestButton{77, 27};
+constexpr int ButtonPadding = 16;
+// Longer lines are broken between words.
+constexpr int WidestLine = 420;
+
+// The font at its designed size and at zoom k.
+QFont AtZoom(QFont font, int k) {
+    font.setPixelSize(font.pixelSize() * k);
+    return font;
+}
+
+QFont DesignedFont() {
+    QFont font = QApplication::font();
+    font.setPixelSize(std::max(1, font.pixelSize() / Zoom()));
+    return font;
+}
+
+// Designed pixels that hold the text at every zoom the faces may be shown at: their hinting
+// makes a zoomed text a pixel or two wider or narrower than k times the designed one.
+QSize DesignedTextSize(const QFont& designed, const QString& text) {
+    QSize size;
+    for (int k = 1; k <= 4; ++k) {
+        const QRect r =
+            QFontMetrics(AtZoom(designed, k)).boundingRect(QRect(), Qt::AlignLeft, text);
+        size = size.expandedTo(QSize((r.width() + k - 1) / k, (r.height() + k - 1) / k));
+    }
+    return size;
+}
+
+// The text broken into lines at the designed size, so that every zoom breaks it alike.
+QString BrokenText(const QFont& designed, const QString& text) {
+    QStringList lines;
+    for (const QString& paragraph : text.split(u'\n')) {
+        QTextLayout layout(paragraph, designed);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(WidestLine);
+            lines.append(paragraph.mid(line.textStart(), line.textLength()).trimmed());
+        }
+        layout.endLayout();
+        if (paragraph.isEmpty())
+            lines.append(QString());
+    }
+    return lines.join(u'\n');
+}
+
+// The standard buttons' texts as Qt gives them, in the desktop's language.
+QString StandardText(QDialogButtonBox::StandardButton button) {
+    QDialogButtonBox box(button);
+    return box.button(button)->text();
+}
+
+struct Choice {
+    QDialogButtonBox::StandardButton Standard;
+    MessageResult Result;
+};
+
+std::vector<Choice> ChoicesOf(MessageButtons buttons) {
+    switch (buttons) {
+    case MessageButtons::Ok:
+        return {{QDialogButtonBox::Ok, MessageResult::Ok}};
+    case MessageButtons::OkCancel:
+        return {{QDialogButtonBox::Ok, MessageResult::Ok},
+                {QDialogButtonBox::Cancel, MessageResult::Cancel}};
+    case MessageButtons::YesNo:
+        return {{QDialogButtonBox::Yes, MessageResult::Yes},
+                {QDialogButtonBox::No, MessageResult::No}};
+    }
+    return {};
+}
+
+MessageResult ShowBox(QWidget* parent, const MessageRequest& request) {
+    QDialog box(parent);
+    box.setWindowTitle(request.Caption);
+    const QFont designed = DesignedFont();
+
+    auto* picture = new QLabel(&box);
+    picture->setObjectName(QStringLiteral("MessagePicture"));
+    Place(picture, Margin, Margin, PictureSize, PictureSize);
+    // The style's picture at its designed size, each of its pixels a block at the zoom.
+    const QPixmap drawn = box.style()->standardIcon(PictureOf(request.Kind)).pixmap(PictureSize);
+    picture->setPixmap(QPixmap::fromImage(BlockScaled(drawn.toImage(), Zoom())));
+
+    const QString text = BrokenText(designed, request.Text);
+    const QSize textSize = DesignedTextSize(designed, text);
+    auto* label = new QLabel(text, &box);
+    label->setObjectName(QStringLiteral("MessageText"));
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    Place(label, TextLeft, Margin, textSize.width(), textSize.height());
+
+    const std::vector<Choice> choices = ChoicesOf(request.Buttons);
+    std::vector<QPushButton*> buttons;
+    int buttonsWidth = -Gap;
+    for (const Choice& choice : choices) {
+        auto* button = new QPushButton(StandardText(choice.Standard), &box);
+        const int width =
+            std::max(SmallestButton.width(),
+                     DesignedTextSize(designed, button->text()).width() + ButtonPadding);
+        button->setProperty("designedWidth", width);
+        buttons.push_back(button);
+        buttonsWidth += width + Gap;
+    }
+    const int width =
+        std::max(TextLeft + textSize.width() + Margin, Margin + buttonsWidth + Margin);
+    const int buttonsTop = Margin + std::max(PictureSize, textSize.height()) + Gap;
+    int x = (width - buttonsWidth) / 2;
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const int w = buttons[i]->property("designedWidth").toInt();
+        Place(buttons[i], x, buttonsTop, w, SmallestButton.height());
+        x += w + Gap;
+        const MessageResult result = choices[i].Result;
+        QObject::connect(buttons[i], &QPushButton::clicked, &box,
+                         [&box, result] { box.done(int(result) + 1); });
+    }
+    buttons.front()->setDefault(true);
+    buttons.front()->setFocus();
+    SetDesignedFixedSize(&box, width, buttonsTop + SmallestButton.height() + Margin);
+
+    const int answer = box.exec();
+    if (answer > 0)
+        return MessageResult(answer - 1);
+    // Closing the box without a button answers its safe way.
+    return request.Buttons == MessageButtons::YesNo ? MessageResult::No : MessageResult::Cancel;
 }
 
 } // namespace
@@ -51,24 +179,7 @@ MessageResult ShowMessage(QWidget* parent, MessageKind kind, const QString& capt
     const MessageRequest request{kind, caption, text, buttons};
     if (Responder())
         return Responder()(request);
-    QMessageBox::StandardButtons standard = QMessageBox::Ok;
-    if (buttons == MessageButtons::OkCancel)
-        standard = QMessageBox::Ok | QMessageBox::Cancel;
-    else if (buttons == MessageButtons::YesNo)
-        standard = QMessageBox::Yes | QMessageBox::No;
-    QMessageBox box(IconOf(kind), caption, text, standard, parent);
-    ZoomPicture(box);
-    switch (box.exec()) {
-    case QMessageBox::Ok:
-        return MessageResult::Ok;
-    case QMessageBox::Yes:
-        return MessageResult::Yes;
-    case QMessageBox::No:
-        return MessageResult::No;
-    default:
-        // Closing the box without a button answers its safe way.
-        return buttons == MessageButtons::YesNo ? MessageResult::No : MessageResult::Cancel;
-    }
+    return ShowBox(parent, request);
 }
 
 void SetMessageResponder(MessageResponder responder) {

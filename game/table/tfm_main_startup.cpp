@@ -15,9 +15,12 @@ void TFM_Main::FormCreate(const QString& programDir) {
     Places = ChooseFilePlaces(ProgramDir, recordFiles);
     Places.RemoveLeftovers(recordFiles);
     SettingsPath = Places.SettingsPath();
+    // The boxes of the start show at the zoom the player dialog opens at.
+    SetZoom(NormalZoom());
     RunGuarded(this, [this] {
         if (!LoadSettings(SettingsPath))
             return;
+        SetZoom(NormalZoom());
         InstallLanguage();
         SeedRandom();
         if (!LoadTableDisplay())

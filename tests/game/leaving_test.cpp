@@ -10,7 +10,7 @@
 #include "tests/support/table_play.h"
 
 #include <QApplication>
-#include <QMessageBox>
+#include <QDialog>
 
 #include <csignal>
 

@@ -117,7 +117,7 @@ TEST(MessageBox, ItsPictureIsZoomBlocksOfTheDesignedOne) {
         QTimer::singleShot(0, [&] {
             QWidget* box = QApplication::activeModalWidget();
             ASSERT_NE(box, nullptr);
-            if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")))
+            if (auto* label = box->findChild<QLabel*>(QStringLiteral("MessagePicture")))
                 shown = label->pixmap().toImage();
             box->close();
         });

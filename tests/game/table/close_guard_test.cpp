@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
-#include <QMessageBox>
+#include <QDialog>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -22,7 +22,7 @@ TEST(CloseGuard, ACloseDuringAHandlerWaitsForItsEnd) {
         closedInside = t->close();
         visibleInside = t->isVisible();
         QTimer::singleShot(0, [] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
                 box->reject();
         });
     });
