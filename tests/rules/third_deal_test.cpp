@@ -1,11 +1,15 @@
 #include "rules/binomial.h"
 #include "rules/card_text.h"
+#include "rules/deck.h"
 #include "rules/pay_table.h"
+#include "rules/random.h"
 #include "rules/third_deal_decision.h"
 #include "rules/three_deal_holds.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
 #include <numeric>
 #include <sstream>
 #include <string>
@@ -150,6 +154,31 @@ std::array<FirstHold, 32> BruteForce(const OddsDeck& deck, const Position& p,
     return holds;
 }
 
+// Every second deal of a first hold dealt out, with the hold evaluator and the choice at HOLD
+// AGAIN? on each: exact and plain, but a second of work for the holds that draw three cards.
+ThreeDealHold DealtHold(const DrawCounts& counts, const Position& p, unsigned mask,
+                        const Multipliers& pays) {
+    const auto left = DeckLeft(counts.Deck(), p.Used);
+    ThreeDealHold hold;
+    hold.HoldMask = static_cast<std::uint8_t>(mask);
+    Fraction sum;
+    DealEach(p.Table, mask, left, [&](const Hand& second) {
+        UsedCardFlags used = p.Used;
+        for (const CardCode c : second)
+            used[c] = true;
+        const ThirdDealChoice choice =
+            DecideThirdDeal(EvaluateHolds(counts, second, used, pays), pays[EvaluateHand(second)]);
+        hold.ThirdDeals += choice.TakeThirdDeal();
+        sum = sum + Fraction::Of(std::max(choice.DrawNumerator, choice.DeclineNumerator),
+                                 choice.Denominator);
+        ++hold.SecondDeals;
+    });
+    const Fraction value = Fraction::Of(sum.Num, sum.Den * hold.SecondDeals);
+    hold.Numerator = static_cast<std::int64_t>(value.Num);
+    hold.Denominator = static_cast<std::int64_t>(value.Den);
+    return hold;
+}
+
 TEST(ThirdDealDecision, WeighsTheSecondStakeAgainstTheWinInHand) {
     struct Case {
         const char* Table;
@@ -230,6 +259,73 @@ TEST(ThreeDealHolds, EveryFirstHoldIsWorthItsDealtOutSecondAndThirdDeals) {
             EXPECT_EQ(h.ThirdDeals, dealt[mask].ThirdDeals);
             EXPECT_EQ(Text(Fraction::Of(h.Numerator, h.Denominator)), Text(dealt[mask].Value));
         }
+    }
+}
+
+// Seeded deals of each game deck, with deals of the kinds that play differently among them.
+std::vector<Position> SeededDeals(std::int16_t deckSize) {
+    std::vector<Position> deals;
+    for (const char* table : {"JH JD 4C 5S 8H", "2S 7S 9S QS 4H", "5C 5D 5H KS KH",
+                              "10H JH QH KH AH", "3C 3D 9S 9H KC"})
+        deals.push_back(MakePosition(table, ""));
+    if (deckSize == 53) {
+        deals.push_back(MakePosition("JOKER 4S 4D 9C QC", ""));
+        deals.push_back(MakePosition("JOKER 10S JS QS 2D", ""));
+    }
+    RandSeed = 23u + static_cast<std::uint32_t>(deckSize);
+    while (deals.size() < 20) {
+        Position p;
+        for (CardCode& c : p.Table)
+            c = DealRandomCard(p.Used, deckSize);
+        deals.push_back(p);
+    }
+    return deals;
+}
+
+void ExpectSameHold(const ThreeDealHold& fast, const ThreeDealHold& dealt) {
+    EXPECT_EQ(fast.SecondDeals, dealt.SecondDeals);
+    EXPECT_EQ(fast.ThirdDeals, dealt.ThirdDeals);
+    EXPECT_EQ(Text(Fraction::Of(fast.Numerator, fast.Denominator)),
+              Text(Fraction::Of(dealt.Numerator, dealt.Denominator)));
+}
+
+TEST(ThreeDealHolds, GameDecksAgreeWithDealtOutSecondDealsOnTheHoldsThatDrawFew) {
+    const Multipliers pays = MultipliersOf(BuiltInPayTable());
+    for (const std::int16_t deckSize : {52, 53}) {
+        const DrawCounts& counts = GameDrawCounts(deckSize);
+        for (const Position& p : SeededDeals(deckSize)) {
+            SCOPED_TRACE(CardText(p.Table[0]) + " " + CardText(p.Table[1]) + " " +
+                         CardText(p.Table[2]) + " " + CardText(p.Table[3]) + " " +
+                         CardText(p.Table[4]));
+            const ThreeDealHolds fast = EvaluateThreeDealHolds(counts, p.Table, p.Used, pays);
+            for (unsigned mask = 0; mask < 32; ++mask)
+                if (std::popcount(mask) >= 3) {
+                    SCOPED_TRACE("hold mask " + std::to_string(mask));
+                    ExpectSameHold(fast[mask], DealtHold(counts, p, mask, pays));
+                }
+        }
+    }
+}
+
+TEST(ThreeDealHolds, GameDecksAgreeWithDealtOutSecondDealsOnHoldsThatDrawMore) {
+    struct Case {
+        std::int16_t DeckSize;
+        const char* Table;
+        unsigned Mask;
+    };
+    const Case cases[] = {
+        {52, "2S 7S 9S QS 4H", 0b00011},
+        {53, "JOKER 4S 4D 9C QC", 0b00100},
+        {52, "AS 8D 3C JH 6H", 0b10000},
+        {53, "KD 5C 5S JOKER 9H", 0b01000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.Table) + " hold mask " + std::to_string(c.Mask));
+        const DrawCounts& counts = GameDrawCounts(c.DeckSize);
+        const Position p = MakePosition(c.Table, "");
+        const Multipliers pays = MultipliersOf(BuiltInPayTable());
+        ExpectSameHold(EvaluateThreeDealHolds(counts, p.Table, p.Used, pays)[c.Mask],
+                       DealtHold(counts, p, c.Mask, pays));
     }
 }
 
