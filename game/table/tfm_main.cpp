@@ -51,6 +51,7 @@ TFM_Main::TFM_Main(QWidget* parent) : QWidget(parent) {
     ConnectHandlers();
     ConnectStatsButton();
     ConnectHelpAndAbout();
+    CreateTableMenu();
     NameForScreenReaders();
     OnZoomChange(this, [this] { ZoomChanged(); });
     LayOutTable();
@@ -174,6 +175,9 @@ void TFM_Main::SetupGame() {
     State = StateForCredits(Credits);
     if (State == tsBetting)
         ResetHand();
+    // A new player meets an empty table: the status line says how to begin.
+    else if (LedTexts[2].isEmpty())
+        ShowLedLine(QStringLiteral("PRESS NEW"), 2);
     ShowCredits();
     UpdateButtons();
 }

@@ -30,8 +30,11 @@ class InputBlock;
 class QCloseEvent;
 class QResizeEvent;
 class QFrame;
+class QAction;
+class QContextMenuEvent;
 class QKeyEvent;
 class QLabel;
+class QMenu;
 class QPushButton;
 class PerfectPlayReturn;
 class TFM_About;
@@ -191,6 +194,9 @@ class TFM_Main : public QWidget {
     bool HoldWarning = false;
     TFM_YourPlay* FM_YourPlay = nullptr;
 
+    // The table's menu: a right-click, Shift+F10 or the Menu key opens it.
+    QMenu* TableMenu = nullptr;
+
     // Statistics, help and about; each window is made when it is first asked for.
     TFM_Stats* FM_Stats = nullptr;
     // The help file of every help request, chosen by Language; empty until Help first finds one.
@@ -206,8 +212,21 @@ class TFM_Main : public QWidget {
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    // A click on a card presses its hold button.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // What a key of the table does, from the keyboard or the menu; false for a key it has
+    // no use for.
+    bool TableKey(int key, Qt::KeyboardModifiers modifiers);
+    void CreateTableMenu();
+    void ShowTableMenu(QPoint globalPlace);
+    // Where the keys open the menu: over the focused control, else over the table.
+    QPoint MenuPlaceForKeys() const;
+    QAction* WarningAction = nullptr;
+    void ToggleFullScreen();
+
     void CreateControls();
     // The captions, the title and the LED lines in the interface's language.
     void Retranslate();

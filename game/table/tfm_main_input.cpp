@@ -1,9 +1,13 @@
 #include "game/table/tfm_main.h"
 
+#include "game/display/card_cell.h"
+#include "platform/canvas_image.h"
 #include "platform/error_handler.h"
+#include "platform/zoom.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPushButton>
 
 namespace {
@@ -35,6 +39,21 @@ void TFM_Main::ConnectHandlers() {
     // mnemonic shortcuts would click later and move the focus.
     for (QPushButton* button : findChildren<QPushButton*>())
         button->setShortcut(QKeySequence());
+    IM_Cards->installEventFilter(this);
+}
+
+bool TFM_Main::eventFilter(QObject* watched, QEvent* event) {
+    // A card takes a left click as its HOLD button would, whenever that button would.
+    if (watched == IM_Cards && event->type() == QEvent::MouseButtonPress) {
+        const auto* press = static_cast<QMouseEvent*>(event);
+        const int slot = int(press->position().x()) / Zoomed(CardCellWidth);
+        if (press->button() == Qt::LeftButton && slot >= 0 && slot < 5) {
+            if (HoldButtons[slot]->isEnabled())
+                HoldButtons[slot]->click();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TFM_Main::ConnectHandler(QPushButton* button, void (TFM_Main::*handler)(QObject*)) {
@@ -55,62 +74,79 @@ void TFM_Main::RunHandler(const std::function<void()>& handler) {
 }
 
 void TFM_Main::keyPressEvent(QKeyEvent* event) {
-    if ((event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::ControlModifier) {
-        switch (event->key()) {
+    // Only the zoom's chords repeat: a held letter presses its button once.
+    const bool chord = (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) ==
+                       Qt::ControlModifier;
+    if ((event->isAutoRepeat() && !chord) || !TableKey(event->key(), event->modifiers()))
+        QWidget::keyPressEvent(event);
+}
+
+bool TFM_Main::TableKey(int key, Qt::KeyboardModifiers modifiers) {
+    modifiers &= ~Qt::KeypadModifier;
+    if ((modifiers & ~Qt::ShiftModifier) == Qt::ControlModifier) {
+        switch (key) {
         case Qt::Key_Plus:
         case Qt::Key_Equal:
         case Qt::Key_Minus:
         case Qt::Key_0:
-            ZoomByKey(event->key());
-            return;
+            ZoomByKey(key);
+            return true;
         case Qt::Key_Q:
             if (BT_Quit->isEnabled())
                 BT_Quit->click();
-            return;
+            return true;
         default:
-            break;
+            return false;
         }
     }
-    const auto others =
-        event->modifiers() & ~(Qt::AltModifier | Qt::ShiftModifier | Qt::KeypadModifier);
-    if (others != Qt::NoModifier || event->isAutoRepeat()) {
-        QWidget::keyPressEvent(event);
-        return;
+    if ((key == Qt::Key_F10 && modifiers == Qt::ShiftModifier) ||
+        (key == Qt::Key_Menu && modifiers == Qt::NoModifier)) {
+        ShowTableMenu(MenuPlaceForKeys());
+        return true;
     }
-    const int key = event->key();
+    if ((modifiers & ~(Qt::AltModifier | Qt::ShiftModifier)) != Qt::NoModifier)
+        return false;
     if (key >= Qt::Key_1 && key <= Qt::Key_5) {
         const QChar digit(u'1' + (key - Qt::Key_1));
         RunHandler([this, digit] { FormKeyPress(digit); });
-        return;
+        return true;
     }
-    if (key == Qt::Key_A) {
+    switch (key) {
+    case Qt::Key_A:
         if (AdviceShown && AsideIsAdvice)
             HideAdvice();
         else
             RunHandler([this] { ShowAdvice(); });
-        return;
-    }
-    if (key == Qt::Key_P) {
+        return true;
+    case Qt::Key_P:
         RunHandler([this] { ShowYourPlay(); });
-        return;
-    }
-    if (key == Qt::Key_W) {
+        return true;
+    case Qt::Key_W:
         RunHandler([this] { ToggleHoldWarning(); });
-        return;
-    }
-    if (key == Qt::Key_F1) {
+        return true;
+    case Qt::Key_F1:
         BT_Help->click();
-        return;
+        return true;
+    case Qt::Key_F11:
+        ToggleFullScreen();
+        return true;
+    case Qt::Key_Escape:
+        if (!(windowState() & Qt::WindowFullScreen))
+            return false;
+        ToggleFullScreen();
+        return true;
+    default:
+        break;
     }
     for (QPushButton* button :
          {BT_Collect, BT_Deal, BT_Bet, BT_Bet10, BT_Info, BT_Stats, BT_NewGame, BT_Quit, BT_Help}) {
         if (MnemonicKey(button->text()) == key) {
             if (button->isEnabled())
                 button->click();
-            return;
+            return true;
         }
     }
-    QWidget::keyPressEvent(event);
+    return false;
 }
 
 void TFM_Main::closeEvent(QCloseEvent* event) {

@@ -48,7 +48,7 @@ TEST_F(Startup, ANewPlayerStartsWithTheWelcomeAndOnlyNewEnabled) {
     EXPECT_EQ(table.PlayerName, "BOB");
     EXPECT_EQ(table.windowTitle(), "Lunvex - BOB");
     EXPECT_EQ(table.State, tsGameOver);
-    EXPECT_EQ(table.LedTexts, (std::array<QString, 3>{"WELCOME TO", "GRAND LUNVEX", ""}));
+    EXPECT_EQ(table.LedTexts, (std::array<QString, 3>{"WELCOME TO", "GRAND LUNVEX", "PRESS NEW"}));
     EXPECT_EQ(Enabled(table), "00000"
                               "000"
                               "10");
