@@ -213,7 +213,7 @@ class TFM_Main : public QWidget {
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
-    // A click on a card presses its hold button.
+    // A click on a card presses its hold button; a right-click on any control opens the menu.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -225,6 +225,8 @@ class TFM_Main : public QWidget {
     // Where the keys open the menu: over the focused control, else over the table.
     QPoint MenuPlaceForKeys() const;
     QAction* WarningAction = nullptr;
+    // A control's tooltip, at the zoom.
+    void ShowToolTip(QWidget* control, QPoint globalPlace);
     void ToggleFullScreen();
 
     void CreateControls();

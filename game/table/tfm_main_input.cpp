@@ -6,6 +6,7 @@
 #include "platform/zoom.h"
 
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -39,10 +40,25 @@ void TFM_Main::ConnectHandlers() {
     // mnemonic shortcuts would click later and move the focus.
     for (QPushButton* button : findChildren<QPushButton*>())
         button->setShortcut(QKeySequence());
-    IM_Cards->installEventFilter(this);
+    // A disabled control takes no right-click: the table sees them all first.
+    for (QWidget* control : findChildren<QWidget*>())
+        control->installEventFilter(this);
 }
 
 bool TFM_Main::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ContextMenu) {
+        const auto* context = static_cast<QContextMenuEvent*>(event);
+        if (context->reason() != QContextMenuEvent::Keyboard)
+            ShowTableMenu(context->globalPos());
+        return true;
+    }
+    if (event->type() == QEvent::ToolTip && watched->isWidgetType()) {
+        auto* control = static_cast<QWidget*>(watched);
+        if (!control->toolTip().isEmpty()) {
+            ShowToolTip(control, static_cast<QHelpEvent*>(event)->globalPos());
+            return true;
+        }
+    }
     // A card takes a left click as its HOLD button would, whenever that button would.
     if (watched == IM_Cards && event->type() == QEvent::MouseButtonPress) {
         const auto* press = static_cast<QMouseEvent*>(event);
@@ -75,8 +91,8 @@ void TFM_Main::RunHandler(const std::function<void()>& handler) {
 
 void TFM_Main::keyPressEvent(QKeyEvent* event) {
     // Only the zoom's chords repeat: a held letter presses its button once.
-    const bool chord = (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) ==
-                       Qt::ControlModifier;
+    const bool chord =
+        (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::ControlModifier;
     if ((event->isAutoRepeat() && !chord) || !TableKey(event->key(), event->modifiers()))
         QWidget::keyPressEvent(event);
 }

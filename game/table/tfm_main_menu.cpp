@@ -9,10 +9,12 @@
 #include "platform/zoom.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QFrame>
 #include <QMenu>
 #include <QPushButton>
+#include <QToolTip>
 
 namespace {
 
@@ -74,7 +76,8 @@ void TFM_Main::CreateTableMenu() {
             QString::fromUtf8(item.Text), QString::fromUtf8(item.KeyText)));
         const int key = item.Key;
         const Qt::KeyboardModifiers modifiers = item.Modifiers;
-        connect(action, &QAction::triggered, this, [this, key, modifiers] { TableKey(key, modifiers); });
+        connect(action, &QAction::triggered, this,
+                [this, key, modifiers] { TableKey(key, modifiers); });
         if (key == Qt::Key_W) {
             WarningAction = action;
             action->setCheckable(true);
@@ -85,6 +88,19 @@ void TFM_Main::CreateTableMenu() {
     for (int slot = 0; slot < 5; ++slot)
         HoldButtons[slot]->setToolTip(
             QStringLiteral("Hold card %1, or pick it in the doubling game (%1)").arg(slot + 1));
+}
+
+void TFM_Main::ShowToolTip(QWidget* control, QPoint globalPlace) {
+    QToolTip::showText(globalPlace, control->toolTip(), control);
+    // Qt makes the tip in the font of the zoom it first met; it is given the zoom's font here.
+    QFont font = SansFont(13);
+    font.setPixelSize(Zoomed(font.pixelSize()));
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->inherits("QTipLabel") && window->isVisible() && window->font() != font) {
+            window->setFont(font);
+            window->adjustSize();
+        }
+    }
 }
 
 void TFM_Main::ShowTableMenu(QPoint globalPlace) {
