@@ -50,7 +50,7 @@ struct ButtonTip {
 
 constexpr ButtonTip ButtonTips[] = {
     {&TFM_Main::BT_Collect, "Collect the win into the credits (C)"},
-    {&TFM_Main::BT_Deal, "Deal the cards; at DOUBLE? play the doubling game (D)"},
+    {&TFM_Main::BT_Deal, "Deal the cards, or play the doubling game (D)"},
     {&TFM_Main::BT_Bet, "Stake 1 credit more (E)"},
     {&TFM_Main::BT_Bet10, "Stake 10 credits more (T)"},
     {&TFM_Main::BT_Info, "About Lunvex (I)"},

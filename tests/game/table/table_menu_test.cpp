@@ -10,7 +10,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QFile>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QToolTip>
 
@@ -270,4 +272,38 @@ TEST(CardClick, ACardClickDoesWhatItsHoldButtonDoes) {
     EXPECT_EQ(t->State, tsPickCard);
     clickCard(3);
     EXPECT_NE(t->State, tsPickCard);
+}
+
+// The help's list of the menu's keys, in both languages, is the menu's own: the same keys in
+// the same order, and in English the same items.
+TEST(TableMenu, TheHelpListsTheMenusKeys) {
+    TablePlay t(30);
+    QStringList keys, items;
+    for (const QAction* action : t->TableMenu->actions()) {
+        if (action->isSeparator())
+            continue;
+        items << action->text().section(u'\t', 0, 0);
+        keys << action->text().section(u'\t', 1);
+    }
+    for (const char* file : {"LUNVEX.HTM", "LUNVEXIT.HTM"}) {
+        SCOPED_TRACE(file);
+        QFile help(QStringLiteral(LUNVEX_DIST_DIR "/") + file);
+        ASSERT_TRUE(help.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(help.readAll());
+        const qsizetype start = text.indexOf(QStringLiteral("name=\"menu\""));
+        ASSERT_GE(start, 0);
+        const QString table =
+            text.mid(start, text.indexOf(QStringLiteral("</table>"), start) - start);
+        const QRegularExpression row(QStringLiteral(
+            "<tr><td><b>([^<]*)</b>[^<]*(?:<b>[^<]*</b>\\)\\s*)?</td><td>([^<]*)</td>"));
+        QStringList helpKeys, helpItems;
+        for (auto match = row.globalMatch(table); match.hasNext();) {
+            const auto m = match.next();
+            helpKeys << m.captured(1);
+            helpItems << m.captured(2);
+        }
+        EXPECT_EQ(helpKeys, keys);
+        if (QString::fromUtf8(file) == u"LUNVEX.HTM")
+            EXPECT_EQ(helpItems, items);
+    }
 }
