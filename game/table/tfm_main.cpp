@@ -177,7 +177,7 @@ void TFM_Main::SetupGame() {
         ResetHand();
     // A new player meets an empty table: the status line says how to begin.
     else if (LedTexts[2].isEmpty())
-        ShowLedLine(QStringLiteral("PRESS NEW"), 2);
+        ShowLedLine(LedText(QT_TRANSLATE_NOOP("LedText", "PRESS NEW")), 2);
     ShowCredits();
     UpdateButtons();
 }

@@ -221,6 +221,10 @@ class TFM_Main : public QWidget {
     // no use for.
     bool TableKey(int key, Qt::KeyboardModifiers modifiers);
     void CreateTableMenu();
+    // The menu's items and the buttons' tooltips in the interface's language.
+    void RetranslateMenu();
+    // The key of a caption's underlined letter ("B&et" gives E), or 0 without one.
+    static int MnemonicKey(const QString& caption);
     void ShowTableMenu(QPoint globalPlace);
     // Where the keys open the menu: over the focused control, else over the table.
     QPoint MenuPlaceForKeys() const;

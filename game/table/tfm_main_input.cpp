@@ -11,10 +11,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
-namespace {
-
-// The key of a caption's underlined letter ("B&et" gives E), or 0 without one.
-int MnemonicKey(const QString& caption) {
+int TFM_Main::MnemonicKey(const QString& caption) {
     for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
         if (caption[i] != u'&')
             continue;
@@ -24,8 +21,6 @@ int MnemonicKey(const QString& caption) {
     }
     return 0;
 }
-
-} // namespace
 
 void TFM_Main::ConnectHandlers() {
     ConnectHandler(BT_Bet, &TFM_Main::BT_BetClick);

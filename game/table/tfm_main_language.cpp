@@ -25,6 +25,7 @@ void TFM_Main::InstallLanguage() {
 void TFM_Main::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         Retranslate();
+        RetranslateMenu();
         NameForScreenReaders();
         RedrawLeds();
     }

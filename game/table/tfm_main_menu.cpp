@@ -12,53 +12,65 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFrame>
+#include <QKeySequence>
 #include <QMenu>
 #include <QPushButton>
 #include <QToolTip>
 
 namespace {
 
+// An item with no Button acts on Key; one with a Button on that button's underlined letter.
 struct MenuItem {
     const char* Text;
-    const char* KeyText;
     int Key;
     Qt::KeyboardModifiers Modifiers;
+    QPushButton* TFM_Main::*Button;
 };
 
-// Separators stand between the entries with no text.
+// A null text stands for a separator.
 constexpr MenuItem TableMenuItems[] = {
-    {"Best hold", "A", Qt::Key_A, Qt::NoModifier},
-    {"Your play", "P", Qt::Key_P, Qt::NoModifier},
-    {"Warning before a costly draw", "W", Qt::Key_W, Qt::NoModifier},
-    {nullptr, nullptr, 0, Qt::NoModifier},
-    {"Zoom in", "Ctrl++", Qt::Key_Plus, Qt::ControlModifier},
-    {"Zoom out", "Ctrl+-", Qt::Key_Minus, Qt::ControlModifier},
-    {"Automatic zoom", "Ctrl+0", Qt::Key_0, Qt::ControlModifier},
-    {"Full screen", "F11", Qt::Key_F11, Qt::NoModifier},
-    {nullptr, nullptr, 0, Qt::NoModifier},
-    {"Help", "F1", Qt::Key_F1, Qt::NoModifier},
-    {"Statistics", "S", Qt::Key_S, Qt::NoModifier},
-    {"About Lunvex", "I", Qt::Key_I, Qt::NoModifier},
-    {nullptr, nullptr, 0, Qt::NoModifier},
-    {"Quit", "Ctrl+Q", Qt::Key_Q, Qt::ControlModifier},
+    {QT_TRANSLATE_NOOP("TFM_Main", "Best hold"), Qt::Key_A, Qt::NoModifier, nullptr},
+    {QT_TRANSLATE_NOOP("TFM_Main", "Your play"), Qt::Key_P, Qt::NoModifier, nullptr},
+    {QT_TRANSLATE_NOOP("TFM_Main", "Warning before a costly draw"), Qt::Key_W, Qt::NoModifier,
+     nullptr},
+    {nullptr, 0, Qt::NoModifier, nullptr},
+    {QT_TRANSLATE_NOOP("TFM_Main", "Zoom in"), Qt::Key_Plus, Qt::ControlModifier, nullptr},
+    {QT_TRANSLATE_NOOP("TFM_Main", "Zoom out"), Qt::Key_Minus, Qt::ControlModifier, nullptr},
+    {QT_TRANSLATE_NOOP("TFM_Main", "Automatic zoom"), Qt::Key_0, Qt::ControlModifier, nullptr},
+    {QT_TRANSLATE_NOOP("TFM_Main", "Full screen"), Qt::Key_F11, Qt::NoModifier, nullptr},
+    {nullptr, 0, Qt::NoModifier, nullptr},
+    {QT_TRANSLATE_NOOP("TFM_Main", "Help"), Qt::Key_F1, Qt::NoModifier, nullptr},
+    {QT_TRANSLATE_NOOP("TFM_Main", "Statistics"), 0, Qt::NoModifier, &TFM_Main::BT_Stats},
+    {QT_TRANSLATE_NOOP("TFM_Main", "About Lunvex"), 0, Qt::NoModifier, &TFM_Main::BT_Info},
+    {nullptr, 0, Qt::NoModifier, nullptr},
+    {QT_TRANSLATE_NOOP("TFM_Main", "Quit"), Qt::Key_Q, Qt::ControlModifier, nullptr},
 };
 
+// The key after the underlined letter, if the button has another.
 struct ButtonTip {
     QPushButton* TFM_Main::*Button;
     const char* Text;
+    const char* OtherKey;
 };
 
 constexpr ButtonTip ButtonTips[] = {
-    {&TFM_Main::BT_Collect, "Collect the win into the credits (C)"},
-    {&TFM_Main::BT_Deal, "Deal the cards, or play the doubling game (D)"},
-    {&TFM_Main::BT_Bet, "Stake 1 credit more (E)"},
-    {&TFM_Main::BT_Bet10, "Stake 10 credits more (T)"},
-    {&TFM_Main::BT_Info, "About Lunvex (I)"},
-    {&TFM_Main::BT_Stats, "Your statistics (S)"},
-    {&TFM_Main::BT_NewGame, "A new game with 10 credits (N)"},
-    {&TFM_Main::BT_Quit, "Quit Lunvex (Q or Ctrl+Q)"},
-    {&TFM_Main::BT_Help, "Help (H or F1)"},
+    {&TFM_Main::BT_Collect, QT_TRANSLATE_NOOP("TFM_Main", "Collect the win into the credits"),
+     nullptr},
+    {&TFM_Main::BT_Deal, QT_TRANSLATE_NOOP("TFM_Main", "Deal the cards, or play the doubling game"),
+     nullptr},
+    {&TFM_Main::BT_Bet, QT_TRANSLATE_NOOP("TFM_Main", "Stake 1 credit more"), nullptr},
+    {&TFM_Main::BT_Bet10, QT_TRANSLATE_NOOP("TFM_Main", "Stake 10 credits more"), nullptr},
+    {&TFM_Main::BT_Info, QT_TRANSLATE_NOOP("TFM_Main", "About Lunvex"), nullptr},
+    {&TFM_Main::BT_Stats, QT_TRANSLATE_NOOP("TFM_Main", "Your statistics"), nullptr},
+    {&TFM_Main::BT_NewGame, QT_TRANSLATE_NOOP("TFM_Main", "A new game with 10 credits"), nullptr},
+    {&TFM_Main::BT_Quit, QT_TRANSLATE_NOOP("TFM_Main", "Quit Lunvex"), "Ctrl+Q"},
+    {&TFM_Main::BT_Help, QT_TRANSLATE_NOOP("TFM_Main", "Help"), "F1"},
 };
+
+QString KeyText(int key, Qt::KeyboardModifiers modifiers) {
+    return QKeySequence(QKeyCombination(modifiers, Qt::Key(key)))
+        .toString(QKeySequence::NativeText);
+}
 
 } // namespace
 
@@ -70,24 +82,44 @@ void TFM_Main::CreateTableMenu() {
             TableMenu->addSeparator();
             continue;
         }
-        // The key is shown in the shortcut's column, but the table's own key handling stays
-        // the one place keys act: the action passes its key on.
-        QAction* action = TableMenu->addAction(QStringLiteral("%1\t%2").arg(
-            QString::fromUtf8(item.Text), QString::fromUtf8(item.KeyText)));
-        const int key = item.Key;
-        const Qt::KeyboardModifiers modifiers = item.Modifiers;
-        connect(action, &QAction::triggered, this,
-                [this, key, modifiers] { TableKey(key, modifiers); });
-        if (key == Qt::Key_W) {
+        QAction* action = TableMenu->addAction(QString());
+        // The table's own key handling stays the one place keys act: the item passes its key on.
+        connect(action, &QAction::triggered, this, [this, &item] {
+            if (item.Button != nullptr)
+                TableKey(MnemonicKey((this->*item.Button)->text()), Qt::NoModifier);
+            else
+                TableKey(item.Key, item.Modifiers);
+        });
+        if (item.Key == Qt::Key_W) {
             WarningAction = action;
             action->setCheckable(true);
         }
     }
-    for (const ButtonTip& tip : ButtonTips)
-        (this->*tip.Button)->setToolTip(QString::fromUtf8(tip.Text));
+    RetranslateMenu();
+}
+
+void TFM_Main::RetranslateMenu() {
+    const QList<QAction*> actions = TableMenu->actions();
+    for (std::size_t i = 0; i < std::size(TableMenuItems); ++i) {
+        const MenuItem& item = TableMenuItems[i];
+        if (item.Text == nullptr)
+            continue;
+        const QString key = item.Button != nullptr
+                                ? KeyText(MnemonicKey((this->*item.Button)->text()), Qt::NoModifier)
+                                : KeyText(item.Key, item.Modifiers);
+        // After a tab, the key stands in the menu's column of shortcuts.
+        actions[qsizetype(i)]->setText(tr(item.Text) + u'\t' + key);
+    }
+    for (const ButtonTip& tip : ButtonTips) {
+        QPushButton* button = this->*tip.Button;
+        QString keys = KeyText(MnemonicKey(button->text()), Qt::NoModifier);
+        if (tip.OtherKey != nullptr)
+            keys += QStringLiteral(", ") + QString::fromLatin1(tip.OtherKey);
+        button->setToolTip(QStringLiteral("%1 (%2)").arg(tr(tip.Text), keys));
+    }
     for (int slot = 0; slot < 5; ++slot)
         HoldButtons[slot]->setToolTip(
-            QStringLiteral("Hold card %1, or pick it in the doubling game (%1)").arg(slot + 1));
+            tr("Hold card %1, or pick it in the doubling game (%1)").arg(slot + 1));
 }
 
 void TFM_Main::ShowToolTip(QWidget* control, QPoint globalPlace) {

@@ -195,20 +195,13 @@ TEST(TableMenu, EveryButtonNamesItsKeyInItsTooltip) {
         QPushButton* TFM_Main::*Button;
         const char* Key;
     } cases[] = {
-        {&TFM_Main::BT_H1, "(1)"},
-        {&TFM_Main::BT_H2, "(2)"},
-        {&TFM_Main::BT_H3, "(3)"},
-        {&TFM_Main::BT_H4, "(4)"},
-        {&TFM_Main::BT_H5, "(5)"},
-        {&TFM_Main::BT_Collect, "(C)"},
-        {&TFM_Main::BT_Deal, "(D)"},
-        {&TFM_Main::BT_Bet, "(E)"},
-        {&TFM_Main::BT_Bet10, "(T)"},
-        {&TFM_Main::BT_Info, "(I)"},
-        {&TFM_Main::BT_Stats, "(S)"},
-        {&TFM_Main::BT_NewGame, "(N)"},
-        {&TFM_Main::BT_Quit, "(Q or Ctrl+Q)"},
-        {&TFM_Main::BT_Help, "(H or F1)"},
+        {&TFM_Main::BT_H1, "(1)"},           {&TFM_Main::BT_H2, "(2)"},
+        {&TFM_Main::BT_H3, "(3)"},           {&TFM_Main::BT_H4, "(4)"},
+        {&TFM_Main::BT_H5, "(5)"},           {&TFM_Main::BT_Collect, "(C)"},
+        {&TFM_Main::BT_Deal, "(D)"},         {&TFM_Main::BT_Bet, "(E)"},
+        {&TFM_Main::BT_Bet10, "(T)"},        {&TFM_Main::BT_Info, "(I)"},
+        {&TFM_Main::BT_Stats, "(S)"},        {&TFM_Main::BT_NewGame, "(N)"},
+        {&TFM_Main::BT_Quit, "(Q, Ctrl+Q)"}, {&TFM_Main::BT_Help, "(H, F1)"},
     };
     for (const auto& c : cases) {
         const QPushButton* button = (*t).*c.Button;
