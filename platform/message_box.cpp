@@ -47,30 +47,6 @@ constexpr int ButtonPadding = 16;
 // Longer lines are broken between words.
 constexpr int WidestLine = 420;
 
-// The font at its designed size and at zoom k.
-QFont AtZoom(QFont font, int k) {
-    font.setPixelSize(font.pixelSize() * k);
-    return font;
-}
-
-QFont DesignedFont() {
-    QFont font = QApplication::font();
-    font.setPixelSize(std::max(1, font.pixelSize() / Zoom()));
-    return font;
-}
-
-// Designed pixels that hold the text at every zoom the faces may be shown at: their hinting
-// makes a zoomed text a pixel or two wider or narrower than k times the designed one.
-QSize DesignedTextSize(const QFont& designed, const QString& text) {
-    QSize size;
-    for (int k = 1; k <= 4; ++k) {
-        const QRect r =
-            QFontMetrics(AtZoom(designed, k)).boundingRect(QRect(), Qt::AlignLeft, text);
-        size = size.expandedTo(QSize((r.width() + k - 1) / k, (r.height() + k - 1) / k));
-    }
-    return size;
-}
-
 // The text broken into lines at the designed size, so that every zoom breaks it alike.
 QString BrokenText(const QFont& designed, const QString& text) {
     QStringList lines;
@@ -119,7 +95,7 @@ std::vector<Choice> ChoicesOf(MessageButtons buttons) {
 MessageResult ShowBox(QWidget* parent, const MessageRequest& request) {
     QDialog box(parent);
     box.setWindowTitle(request.Caption);
-    const QFont designed = DesignedFont();
+    const QFont designed = DesignedApplicationFont();
 
     auto* picture = new QLabel(&box);
     picture->setObjectName(QStringLiteral("MessagePicture"));

@@ -1,6 +1,8 @@
 #include "platform/zoom.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QPointer>
 #include <QVariant>
@@ -71,8 +73,12 @@ void SetZoom(int zoom) {
     CurrentZoom() = zoom;
     if (ApplicationFont().pixelSize() > 0)
         QApplication::setFont(ZoomedFont(ApplicationFont()));
-    for (QWidget* widget : QApplication::allWidgets())
+    for (QWidget* widget : QApplication::allWidgets()) {
+        // The style's metrics have changed: frames, scroll areas and scroll bars measure anew.
+        QEvent changed(QEvent::StyleChange);
+        QApplication::sendEvent(widget, &changed);
         ApplyTo(widget);
+    }
     auto& listeners = Listeners();
     std::erase_if(listeners, [](const Listener& l) { return l.Receiver.isNull(); });
     // A listener may register another; run the ones present now, by index.
@@ -116,6 +122,22 @@ void SetDesignedFont(QWidget* widget, const QFont& font) {
 void SetDesignedApplicationFont(const QFont& font) {
     ApplicationFont() = font;
     QApplication::setFont(ZoomedFont(font));
+}
+
+QFont DesignedApplicationFont() {
+    return ApplicationFont().pixelSize() > 0 ? ApplicationFont() : QApplication::font();
+}
+
+QSize DesignedTextSize(const QFont& designed, const QString& text) {
+    QSize size;
+    for (int k = 1; k <= 4; ++k) {
+        QFont font = designed;
+        if (font.pixelSize() > 0)
+            font.setPixelSize(font.pixelSize() * k);
+        const QRect r = QFontMetrics(font).boundingRect(QRect(), Qt::AlignLeft, text);
+        size = size.expandedTo(QSize((r.width() + k - 1) / k, (r.height() + k - 1) / k));
+    }
+    return size;
 }
 
 void OnZoomChange(QObject* receiver, std::function<void()> changed) {

@@ -48,5 +48,11 @@ void SetDesignedFixedSize(QWidget* window, int width, int height);
 void SetDesignedFont(QWidget* widget, const QFont& font);
 void SetDesignedApplicationFont(const QFont& font);
 
+// The application's font at its designed size.
+QFont DesignedApplicationFont();
+// The designed pixels that hold text in the designed font at every zoom: the faces' hinting
+// makes a zoomed text a pixel or two wider or narrower than k times the designed one.
+QSize DesignedTextSize(const QFont& designed, const QString& text);
+
 // Runs changed after every change of zoom, while receiver lives.
 void OnZoomChange(QObject* receiver, std::function<void()> changed);

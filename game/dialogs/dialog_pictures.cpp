@@ -1,44 +1,23 @@
 #include "game/dialogs/dialog_pictures.h"
 
-#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 
-#include <functional>
-#include <utility>
-
 namespace {
 
-constexpr double DesignedSize = 16;
+constexpr int DesignedSize = 16;
 
-// A picture drawn at whatever size the button asks for, so that it is as sharp at every zoom
-// as the text beside it.
-class DrawnPicture : public QIconEngine {
-  public:
-    explicit DrawnPicture(std::function<void(QPainter&)> draw) : Draw(std::move(draw)) {}
-
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
-        painter->save();
-        painter->translate(rect.topLeft());
-        painter->scale(rect.width() / DesignedSize, rect.height() / DesignedSize);
-        Draw(*painter);
-        painter->restore();
-    }
-
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        QPixmap pixmap(size);
-        pixmap.fill(Qt::transparent);
+// The picture at its designed size; the zoom shows each of its pixels as a block.
+QIcon Drawn(void (*draw)(QPainter&)) {
+    QPixmap pixmap(DesignedSize, DesignedSize);
+    pixmap.fill(Qt::transparent);
+    {
         QPainter painter(&pixmap);
-        paint(&painter, QRect(QPoint(0, 0), size), mode, state);
-        return pixmap;
+        draw(painter);
     }
-
-    QIconEngine* clone() const override { return new DrawnPicture(Draw); }
-
-  private:
-    std::function<void(QPainter&)> Draw;
-};
+    return QIcon(pixmap);
+}
 
 void DrawPlay(QPainter& p) {
     p.setPen(QPen(Qt::black, 1.0));
@@ -63,9 +42,9 @@ void DrawOk(QPainter& p) {
 } // namespace
 
 QIcon PlayPicture() {
-    return QIcon(new DrawnPicture(DrawPlay));
+    return Drawn(DrawPlay);
 }
 
 QIcon OkPicture() {
-    return QIcon(new DrawnPicture(DrawOk));
+    return Drawn(DrawOk);
 }

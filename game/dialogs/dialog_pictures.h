@@ -1,5 +1,5 @@
 #pragma once
-// The small pictures on the dialogs' buttons, drawn in code at the size they are shown.
+// The small pictures on the dialogs' buttons, drawn in code at their designed 16 x 16 pixels.
 
 #include <QIcon>
 

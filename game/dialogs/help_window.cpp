@@ -73,18 +73,22 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     BT_Contents->setEnabled(false);
 
     auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(Zoomed(6));
     buttons->addWidget(BT_Contents);
     buttons->addWidget(BT_Back);
     buttons->addWidget(BT_Forward);
     buttons->addStretch();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(Zoomed(6), Zoomed(6), Zoomed(6), Zoomed(6));
+    layout->setSpacing(Zoomed(6));
     layout->addLayout(buttons);
     layout->addWidget(Browser);
 
     int shownZoom = Zoom();
-    OnZoomChange(this, [this, layout, shownZoom]() mutable {
+    OnZoomChange(this, [this, layout, buttons, shownZoom]() mutable {
         layout->setContentsMargins(Zoomed(6), Zoomed(6), Zoomed(6), Zoomed(6));
+        layout->setSpacing(Zoomed(6));
+        buttons->setSpacing(Zoomed(6));
         Unbounded = Unbounded * Zoom() / shownZoom;
         shownZoom = Zoom();
         FitScreen();
@@ -110,6 +114,12 @@ void HelpWindow::SetLanguage(const QString& language) {
     BT_Contents->setText(words.Contents);
     BT_Back->setText(words.Back);
     BT_Forward->setText(words.Forward);
+    // Sized in designed pixels, so that the page below them stands at k times its place.
+    for (QPushButton* button : {BT_Contents, BT_Back, BT_Forward})
+        SetDesignedFixedSize(
+            button,
+            std::max(75, DesignedTextSize(DesignedApplicationFont(), button->text()).width() + 16),
+            25);
 }
 
 void HelpWindow::keyPressEvent(QKeyEvent* event) {

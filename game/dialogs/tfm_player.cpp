@@ -44,9 +44,8 @@ void SetOption(QCheckBox* box, const QString& caption, int y, int w, const QStri
 
 // A language as its own speakers name it: "English", "Italiano".
 QString NativeName(const QString& language) {
-    const QString name =
-        QLocale(QLocale::codeToLanguage(language.toLower(), QLocale::ISO639Part2))
-            .nativeLanguageName();
+    const QString name = QLocale(QLocale::codeToLanguage(language.toLower(), QLocale::ISO639Part2))
+                             .nativeLanguageName();
     return name.isEmpty() ? language : name.left(1).toUpper() + name.mid(1);
 }
 

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QTimer>
 
@@ -30,6 +31,63 @@ Show Shown(QWidget* window) {
         QApplication::processEvents();
         look(window);
     };
+}
+
+TEST(ZoomPixels, TheTableAndItsPlay) {
+    TablePlay t(100);
+    t.LoadDisplay();
+    RandSeed = 7;
+    TablePlay::Click(t->BT_Bet);
+    TablePlay::Click(t->BT_Deal);
+    t.Hold(2);
+    t->BT_Deal->setFocus();
+    ExpectZoomedExactly("table", Shown(t.w.get()));
+}
+
+TEST(ZoomPixels, ThePlayerDialogWithItsPictureFocusAndGroupCaption) {
+    TFM_Player player;
+    player.BT_Play->setFocus();
+    ExpectZoomedExactly("player", [&](const std::function<void(QWidget*)>& look) {
+        QTimer::singleShot(0, [&] {
+            player.BT_Play->setFocus();
+            QApplication::processEvents();
+            look(&player);
+            player.close();
+        });
+        player.exec();
+    });
+}
+
+TEST(ZoomPixels, TheStatisticsAndAboutBoxes) {
+    TablePlay t(100);
+    TFM_Stats stats;
+    stats.ShowStats(QStringLiteral("MR. ACE"), t->ComboTable, {120, 40, 100, 60, 40});
+    ExpectZoomedExactly("statistics", Shown(&stats));
+    TFM_About about(t.w.get());
+    ExpectZoomedExactly("about", Shown(&about));
+}
+
+TEST(ZoomPixels, YourPlay) {
+    TablePlay t(100);
+    t.LoadDisplay();
+    TFM_YourPlay play(t.w.get());
+    play.ShowFigures(QStringLiteral("MR. ACE"), t->YourPlay, t->CardsBitmap);
+    ExpectZoomedExactly("your-play", Shown(&play));
+}
+
+TEST(ZoomPixels, TheHelpWindowsFrameAndButtons) {
+    TablePlay t(100);
+    HelpWindow help(t.w.get());
+    help.ShowTopic(QStringLiteral(LUNVEX_DIST_DIR "/LUNVEX.HTM"), QStringLiteral("top_contents"),
+                   QStringLiteral("ENG"));
+    QApplication::processEvents();
+    // The page is text throughout.
+    const QRect page = help.Browser->viewport()->geometry().translated(help.Browser->pos());
+    // The scroll bar's slider follows the length of the page's text.
+    const QScrollBar* bar = help.Browser->verticalScrollBar();
+    const QRect groove(bar->mapTo(&help, QPoint(0, bar->width())),
+                       QSize(bar->width(), bar->height() - 2 * bar->width()));
+    ExpectZoomedExactly("help", Shown(&help), {page, groove});
 }
 
 TEST(ZoomPixels, MessageBoxes) {

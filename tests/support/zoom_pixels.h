@@ -42,10 +42,11 @@ class TextRecoloured {
             Saved.push_back({widget, widget->palette(), widget->testAttribute(Qt::WA_SetPalette)});
             QPalette palette = widget->palette();
             QList<QPalette::ColorRole> roles{QPalette::WindowText, QPalette::ButtonText};
-            // Text colours the marks of check boxes too: only where it colours text alone.
+            // Text colours the marks of check boxes too: only where it colours text alone. A
+            // selection is as wide as its text.
             if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QAbstractItemView*>(widget) ||
                 qobject_cast<QTextEdit*>(widget))
-                roles.append(QPalette::Text);
+                roles << QPalette::Text << QPalette::HighlightedText << QPalette::Highlight;
             for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
                 for (const auto role : roles)
                     palette.setColor(group, role, QColor(255, 0, 255));
@@ -149,7 +150,7 @@ inline void ExpectZoomedExactly(const std::string& what, const Show& show,
                             << where.x() << "," << where.y() << " " << where.width() << " x "
                             << where.height();
         if (wrong > 0) {
-            Save(one.scaled(one.size() * zoom), what + "-1-blown-up");
+            Save(one.scaled(one.size() * zoom), what + "-1-blown-up-" + std::to_string(zoom));
             Save(shown, what + "-" + std::to_string(zoom));
             Save(difference, what + "-" + std::to_string(zoom) + "-difference");
         }
