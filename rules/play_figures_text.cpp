@@ -22,6 +22,8 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
 }
 
 std::optional<std::uint8_t> ParseHoldSlots(std::string_view text) {
+    if (text == "C")
+        return CollectChoice;
     if (text == "-")
         return std::uint8_t{0};
     if (text.empty() || text.size() > 5)
@@ -38,6 +40,39 @@ std::optional<std::uint8_t> ParseHoldSlots(std::string_view text) {
     return mask;
 }
 
+std::string ChoiceText(std::uint8_t choice) {
+    return choice == CollectChoice ? "C" : HoldSlotsText(choice);
+}
+
+constexpr std::string_view KindLetters = "LFT"; // by Decision
+
+// "T C=2 1235=1.696 ...": the kind, then every choice with its value, the best first.
+std::string ChoicesText(const JudgedHold& hold) {
+    std::string text(1, KindLetters[static_cast<std::size_t>(hold.Kind)]);
+    for (const ChoiceValue& c : hold.Choices)
+        text += ' ' + ChoiceText(c.Choice) + '=' + AmountText(c.Value);
+    return text;
+}
+
+bool ParseChoices(std::string_view text, JudgedHold& hold) {
+    const auto parts = Split(text, ' ');
+    const auto kind = KindLetters.find(parts[0]);
+    if (parts[0].size() != 1 || kind == std::string_view::npos)
+        return false;
+    hold.Kind = static_cast<Decision>(kind);
+    for (std::size_t n = 1; n < parts.size(); ++n) {
+        const auto at = parts[n].find('=');
+        if (at == std::string_view::npos)
+            return false;
+        const auto choice = ParseHoldSlots(parts[n].substr(0, at));
+        const auto value = ParseValue(parts[n].substr(at + 1));
+        if (!choice || !value || (*choice == CollectChoice && hold.Kind != Decision::ThirdDeal))
+            return false;
+        hold.Choices.push_back({*choice, *value});
+    }
+    return hold.Choices.size() <= 33;
+}
+
 } // namespace
 
 std::string AmountText(double amount) {
@@ -46,11 +81,18 @@ std::string AmountText(double amount) {
     return std::string(buffer, result.ptr);
 }
 
-std::optional<double> ParseAmount(std::string_view text) {
+std::optional<double> ParseValue(std::string_view text) {
     double value = 0;
     const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || result.ec != std::errc() || result.ptr != text.data() + text.size() ||
-        !std::isfinite(value) || value < 0)
+        !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<double> ParseAmount(std::string_view text) {
+    const auto value = ParseValue(text);
+    if (!value || *value < 0)
         return std::nullopt;
     return value;
 }
@@ -90,17 +132,21 @@ std::string MistakeText(const JudgedHold& mistake) {
             text += ' ';
         text += CardText(card);
     }
-    text += ',' + HoldSlotsText(mistake.HeldMask) + ',' + HoldSlotsText(mistake.BestMask) + ',' +
+    text += ',' + ChoiceText(mistake.HeldMask) + ',' + ChoiceText(mistake.BestMask) + ',' +
             std::to_string(mistake.Stake) + ',' + AmountText(mistake.Cost) + ',' +
-            AmountText(mistake.PlayedPayout) + ',' + AmountText(mistake.BestPayout);
+            AmountText(mistake.PlayedValue) + ',' + AmountText(mistake.BestValue) + ',' +
+            ChoicesText(mistake);
     return text;
 }
 
 std::optional<JudgedHold> ParseMistake(std::string_view text) {
     const auto fields = Split(text, ',');
-    if (fields.size() != 7)
+    // Seven fields in the records of games that kept no choices.
+    if (fields.size() != 7 && fields.size() != 8)
         return std::nullopt;
     JudgedHold mistake;
+    if (fields.size() == 8 && !ParseChoices(fields[7], mistake))
+        return std::nullopt;
     const auto cards = Split(fields[0], ' ');
     if (cards.size() != 5)
         return std::nullopt;
@@ -115,17 +161,18 @@ std::optional<JudgedHold> ParseMistake(std::string_view text) {
     const auto best = ParseHoldSlots(fields[2]);
     const auto stake = ParseCount(fields[3]);
     const auto cost = ParseAmount(fields[4]);
-    const auto played = ParseAmount(fields[5]);
-    const auto bestPayout = ParseAmount(fields[6]);
+    const auto played = ParseValue(fields[5]);
+    const auto bestValue = ParseValue(fields[6]);
+    const bool collectAllowed = mistake.Kind == Decision::ThirdDeal;
     if (!held || !best || !stake || *stake <= 0 ||
         *stake > std::numeric_limits<std::int32_t>::max() || !cost || *cost <= 0 || !played ||
-        !bestPayout)
+        !bestValue || (!collectAllowed && (*held == CollectChoice || *best == CollectChoice)))
         return std::nullopt;
     mistake.HeldMask = *held;
     mistake.BestMask = *best;
     mistake.Stake = static_cast<std::int32_t>(*stake);
     mistake.Cost = *cost;
-    mistake.PlayedPayout = *played;
-    mistake.BestPayout = *bestPayout;
+    mistake.PlayedValue = *played;
+    mistake.BestValue = *bestValue;
     return mistake;
 }

@@ -1,9 +1,12 @@
 #pragma once
 // The figures of judged holds written as text for a profile file, and read back: amounts in
 // the shortest decimal form that reads back to the same double, whatever the locale, and a
-// mistake on one line such as "AH KH QH JH 10H,1234,12345,5,48.23,1.766,50" (the five cards,
-// the slots held, the slots of the best hold, the stake, the cost and the two payouts in
-// stakes). Text that is not what the game writes reads as nothing.
+// mistake on one line such as "AH KH QH JH 10H,1234,12345,5,48.23,1.766,50,L 12345=50 ..."
+// (the five cards, the choice played, the best choice, the stake, the cost, the two values in
+// stakes, then the decision's kind, L, F or T, with every choice and its value, the best
+// first; a choice is the slots held, "-" for none, or "C" for Collect). Lines of games that
+// kept no kind and no choices end after the two values. Text that is not what the game writes
+// reads as nothing.
 
 #include "rules/play_judge.h"
 
@@ -12,6 +15,8 @@
 #include <string_view>
 
 std::string AmountText(double amount);
+// Finite.
+std::optional<double> ParseValue(std::string_view text);
 // Finite and not negative.
 std::optional<double> ParseAmount(std::string_view text);
 

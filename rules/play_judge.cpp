@@ -1,21 +1,108 @@
 #include "rules/play_judge.h"
 
+#include <algorithm>
+
+namespace {
+
+// a / b - c / d over their common denominator, so that a tie is exactly zero.
+double Difference(std::int64_t a, std::int64_t b, std::int64_t c, std::int64_t d) {
+    const std::int64_t numerator = a * d - c * b;
+    return static_cast<double>(numerator) / static_cast<double>(b * d);
+}
+
+// A choice as an exact fraction of stakes.
+struct Fraction {
+    std::int64_t Numerator = 0;
+    std::int64_t Denominator = 1;
+};
+
+// The value of taking the third deal with hold o: its payout less the stake it costs.
+Fraction DealAgainValue(const HoldOutcome& o) {
+    return {o.PaySum - o.DrawCount, o.DrawCount};
+}
+
+} // namespace
+
 JudgedHold JudgeHold(const HoldOutcomes& outcomes, const Hand& cards, std::uint8_t heldMask,
                      std::int32_t stake) {
     const HoldOutcome& best = BestHold(outcomes);
     const HoldOutcome& played = outcomes[heldMask & 31];
     JudgedHold judged;
+    judged.Kind = Decision::LastHold;
     judged.Cards = cards;
     judged.HeldMask = played.HoldMask;
     judged.BestMask = best.HoldMask;
     judged.Stake = stake;
-    judged.PlayedPayout = played.ExpectedPayout();
-    judged.BestPayout = best.ExpectedPayout();
-    // The difference of the two ratios over their common denominator: a tie is exactly zero.
-    const std::int64_t numerator = best.PaySum * played.DrawCount - played.PaySum * best.DrawCount;
+    judged.PlayedValue = played.ExpectedPayout();
+    judged.BestValue = best.ExpectedPayout();
+    judged.Cost =
+        std::max(0.0, Difference(best.PaySum, best.DrawCount, played.PaySum, played.DrawCount));
+    for (const HoldOutcome& o : RankedHolds(outcomes))
+        judged.Choices.push_back({o.HoldMask, o.ExpectedPayout()});
+    return judged;
+}
+
+JudgedHold JudgeFirstHold(const ThreeDealHolds& holds, const Hand& cards, std::uint8_t heldMask,
+                          std::int32_t stake) {
+    const ThreeDealHold& best = BestThreeDealHold(holds);
+    const ThreeDealHold& played = holds[heldMask & 31];
+    JudgedHold judged;
+    judged.Kind = Decision::FirstHold;
+    judged.Cards = cards;
+    judged.HeldMask = played.HoldMask;
+    judged.BestMask = best.HoldMask;
+    judged.Stake = stake;
+    judged.PlayedValue = played.Value();
+    judged.BestValue = best.Value();
+    // The numerators and denominators come near 2^60: their products need 128 bits.
+    const __int128 numerator = static_cast<__int128>(best.Numerator) * played.Denominator -
+                               static_cast<__int128>(played.Numerator) * best.Denominator;
     if (numerator > 0)
-        judged.Cost =
-            static_cast<double>(numerator) / static_cast<double>(best.DrawCount * played.DrawCount);
+        judged.Cost = static_cast<double>(static_cast<long double>(numerator) /
+                                          (static_cast<long double>(best.Denominator) *
+                                           static_cast<long double>(played.Denominator)));
+    judged.BestSecondStakes = best.ThirdDealShare();
+    for (const ThreeDealHold& h : RankedThreeDealHolds(holds))
+        judged.Choices.push_back({h.HoldMask, h.Value()});
+    return judged;
+}
+
+JudgedHold JudgeThirdDeal(const HoldOutcomes& outcomes, std::int16_t winMultiplier,
+                          const Hand& cards, std::uint8_t played, std::int32_t stake) {
+    const Fraction collect{winMultiplier, 1};
+    std::vector<std::pair<std::uint8_t, Fraction>> ranked;
+    bool collectPlaced = false;
+    for (const HoldOutcome& o : RankedHolds(outcomes)) {
+        const Fraction deal = DealAgainValue(o);
+        // Collect goes before the first hold that is not worth more.
+        if (!collectPlaced && Difference(deal.Numerator, deal.Denominator, collect.Numerator,
+                                         collect.Denominator) <= 0) {
+            ranked.emplace_back(CollectChoice, collect);
+            collectPlaced = true;
+        }
+        ranked.emplace_back(o.HoldMask, deal);
+    }
+    if (!collectPlaced)
+        ranked.emplace_back(CollectChoice, collect);
+
+    const auto playedAt = std::find_if(ranked.begin(), ranked.end(), [&](const auto& choice) {
+        return choice.first == (played == CollectChoice ? CollectChoice : (played & 31));
+    });
+    const auto& [bestChoice, best] = ranked.front();
+    const auto& [playedChoice, value] = *playedAt;
+    JudgedHold judged;
+    judged.Kind = Decision::ThirdDeal;
+    judged.Cards = cards;
+    judged.HeldMask = playedChoice;
+    judged.BestMask = bestChoice;
+    judged.Stake = stake;
+    judged.PlayedValue = static_cast<double>(value.Numerator) / value.Denominator;
+    judged.BestValue = static_cast<double>(best.Numerator) / best.Denominator;
+    judged.Cost = std::max(
+        0.0, Difference(best.Numerator, best.Denominator, value.Numerator, value.Denominator));
+    judged.BestSecondStakes = bestChoice == CollectChoice ? 0 : 1;
+    for (const auto& [choice, v] : ranked)
+        judged.Choices.push_back({choice, static_cast<double>(v.Numerator) / v.Denominator});
     return judged;
 }
 
@@ -23,9 +110,6 @@ void PlayTotals::Add(const JudgedHold& hold) {
     ++Decisions;
     if (hold.Mistake())
         ++Mistakes;
-    Staked += hold.Stake;
-    PlayedReturn += hold.PlayedPayout * hold.Stake;
-    BestReturn += hold.BestPayout * hold.Stake;
     CostStakes += hold.Cost;
     CostCredits += hold.CostCredits();
 }
@@ -35,7 +119,28 @@ double PlayTotals::PlayedRate() const {
 }
 
 double PlayTotals::BestRate() const {
-    return Staked > 0 ? BestReturn / static_cast<double>(Staked) : 0;
+    return BestStaked > 0 ? BestReturn / BestStaked : 0;
+}
+
+void HandReckoning::Judged(const JudgedHold& hold) {
+    Costs += hold.Cost;
+    if (OpenedAtFirstHold || (Opened && hold.Kind != Decision::FirstHold))
+        return;
+    Opened = true;
+    OpenedAtFirstHold = hold.Kind == Decision::FirstHold;
+    Stake = hold.Stake;
+    BestValue = hold.BestValue;
+    BestSecondStakes = hold.BestSecondStakes;
+}
+
+void HandReckoning::AddTo(PlayTotals& totals) const {
+    if (!Opened)
+        return;
+    const double second = PaidSecond ? 1 : 0;
+    totals.Staked += Stake * (PaidSecond ? 2 : 1);
+    totals.PlayedReturn += Stake * (BestValue - Costs + second);
+    totals.BestReturn += Stake * (BestValue + BestSecondStakes);
+    totals.BestStaked += Stake * (1 + BestSecondStakes);
 }
 
 void PlayFigures::Count(const JudgedHold& hold) {
@@ -46,6 +151,11 @@ void PlayFigures::Count(const JudgedHold& hold) {
     Recent.push_front(hold);
     if (Recent.size() > KeptMistakes)
         Recent.pop_back();
+}
+
+void PlayFigures::CountHand(const HandReckoning& hand) {
+    hand.AddTo(AllRuns);
+    hand.AddTo(ThisRun);
 }
 
 void PlayFigures::Clear() {

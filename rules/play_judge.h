@@ -1,46 +1,110 @@
 #pragma once
-// How well a player holds: each hold before the last deal of a hand set against the best hold
-// of the exact advice, what it cost in expected payout, and the running figures of those
-// decisions with the latest mistakes.
+// How well a player plays: each decision of a hand set against the best choice of the exact
+// advice, what it cost in expected value, and the running figures of those decisions with the
+// latest mistakes. The return figures count every stake a hand cost, the second stake of a
+// third deal included.
 
 #include "rules/hold_evaluator.h"
+#include "rules/three_deal_holds.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <vector>
+
+// The decision judged, which also says what its values mean, in stakes.
+enum class Decision : std::uint8_t {
+    // The hold before the deal that ends the hand: the expected payout.
+    LastHold,
+    // The first hold of a hand that a paid third deal may follow: the expected payout net of
+    // the second stake when the third deal is taken, in first stakes.
+    FirstHold,
+    // At HOLD AGAIN?: a third deal with a hold, its expected payout less its stake; or
+    // Collect, the second deal's win.
+    ThirdDeal,
+};
+
+// The choice of Collect at HOLD AGAIN?, beside the 32 holds.
+constexpr std::uint8_t CollectChoice = 32;
+
+struct ChoiceValue {
+    std::uint8_t Choice = 0; // a hold mask, or CollectChoice
+    double Value = 0;        // in stakes, as the decision's kind says
+    bool operator==(const ChoiceValue&) const = default;
+};
 
 struct JudgedHold {
+    Decision Kind = Decision::LastHold;
     Hand Cards{};
-    std::uint8_t HeldMask = 0; // the hold played; bit i: slot i
+    std::uint8_t HeldMask = 0; // the choice played: bit i slot i held, or CollectChoice
     std::uint8_t BestMask = 0;
     std::int32_t Stake = 0;
-    double PlayedPayout = 0; // expected payout of the hold played, in stakes
-    double BestPayout = 0;
-    // In stakes: zero when the hold played pays as much on average as the best one.
+    double PlayedValue = 0; // of the choice played, in stakes
+    double BestValue = 0;
+    // In stakes: zero when the choice played is worth as much on average as the best one.
     double Cost = 0;
+    // Every choice with its value, the best first; empty for mistakes stored before the game
+    // kept them.
+    std::vector<ChoiceValue> Choices;
+    // How often perfect play from this decision on pays a second stake, 0 to 1.
+    double BestSecondStakes = 0;
 
     bool Mistake() const { return Cost > 0; }
     double CostCredits() const { return Cost * Stake; }
 };
 
-// outcomes: EvaluateHolds of cards before the deal.
+// outcomes: EvaluateHolds of cards before the deal that ends the hand.
 JudgedHold JudgeHold(const HoldOutcomes& outcomes, const Hand& cards, std::uint8_t heldMask,
                      std::int32_t stake);
+
+// The first hold of a hand that a paid third deal may follow; holds: EvaluateThreeDealHolds
+// of cards.
+JudgedHold JudgeFirstHold(const ThreeDealHolds& holds, const Hand& cards, std::uint8_t heldMask,
+                          std::int32_t stake);
+
+// At HOLD AGAIN?: outcomes are EvaluateHolds of the cards for the third deal; winMultiplier
+// the second deal's; played a hold dealt again, or CollectChoice. A tie between Collect and
+// the best hold goes to Collect, which stakes nothing more.
+JudgedHold JudgeThirdDeal(const HoldOutcomes& outcomes, std::int16_t winMultiplier,
+                          const Hand& cards, std::uint8_t played, std::int32_t stake);
 
 struct PlayTotals {
     std::int64_t Decisions = 0;
     std::int64_t Mistakes = 0;
-    std::int64_t Staked = 0; // credits staked on the judged deals
-    double PlayedReturn = 0; // expected credits back from the holds played
-    double BestReturn = 0;   // and from the best holds of the same cards
+    std::int64_t Staked = 0; // credits the judged hands cost the player
+    double PlayedReturn = 0; // expected credits back from the player's play of those hands
+    double BestReturn = 0;   // and from perfect play of the same cards
+    double BestStaked = 0;   // expected credits perfect play stakes on them
     double CostStakes = 0;
     double CostCredits = 0;
 
     void Add(const JudgedHold& hold);
     bool operator==(const PlayTotals&) const = default;
-    // Expected return per credit staked, 1.0 for even money; 0 before any decision.
+    // Expected payout per credit staked, 1.0 for even money; 0 before any hand.
     double PlayedRate() const;
     double BestRate() const;
+};
+
+// One hand's return, reckoned from its first judged decision: perfect play's expected payout
+// and stakes from there on, and the player's, which is perfect play's net value less what the
+// player's decisions cost, with the second stake the player did pay. Averaged over many hands
+// each figure comes to the expected payout per credit staked.
+class HandReckoning {
+  public:
+    // Any decision of the hand; the first hold's counts as the first whenever it comes.
+    void Judged(const JudgedHold& hold);
+    void SecondStakePaid() { PaidSecond = true; }
+    bool Empty() const { return !Opened; }
+    void AddTo(PlayTotals& totals) const;
+
+  private:
+    bool Opened = false;
+    bool OpenedAtFirstHold = false;
+    bool PaidSecond = false;
+    std::int32_t Stake = 0;
+    double BestValue = 0;
+    double BestSecondStakes = 0;
+    double Costs = 0;
 };
 
 struct PlayFigures {
@@ -51,5 +115,7 @@ struct PlayFigures {
     std::deque<JudgedHold> Recent; // the latest mistakes, newest first
 
     void Count(const JudgedHold& hold);
+    // A hand over, once all its decisions are judged.
+    void CountHand(const HandReckoning& hand);
     void Clear();
 };

@@ -1,22 +1,54 @@
 #include "game/advice/hold_advice_text.h"
 
+#include "game/display/led_text.h"
 #include "rules/play_figures_text.h"
 
 namespace {
 
 constexpr int StatusWidth = 16;
 
+QString HoldWords(const QString& word, std::uint8_t mask) {
+    const QString slots = QString::fromStdString(HoldSlots(mask));
+    return word + u' ' + (slots.isEmpty() ? QStringLiteral("NONE") : slots);
+}
+
+QString Hold(std::uint8_t mask) {
+    return HoldWords(LedText(QT_TRANSLATE_NOOP("LedText", "HOLD")).Shown(), mask);
+}
+
+// text followed by value with the most decimals, up to three, that fit the line; none for a
+// whole value. A value above zero never shows as zero: "<.001" stands for it when it would.
+QString WithFigure(const QString& text, double value, bool whole) {
+    for (int decimals = whole ? 0 : 3; decimals > 0; --decimals) {
+        QString figure = QString::number(value, 'f', decimals);
+        if (value > 0 && figure.toDouble() == 0)
+            figure = QStringLiteral("<.") + QString(decimals - 1, u'0') + u'1';
+        if (text.size() + figure.size() <= StatusWidth)
+            return text + figure;
+    }
+    return text + QString::number(value, 'f', 0);
+}
+
 } // namespace
 
 QString HoldAdviceText(const QString& word, const HoldOutcome& best) {
-    const QString slots = QString::fromStdString(HoldSlots(best.HoldMask));
-    const QString hold = word + u' ' + (slots.isEmpty() ? QStringLiteral("NONE") : slots);
-    const double payout = best.ExpectedPayout();
-    const bool whole = best.PaySum % best.DrawCount == 0;
-    for (int decimals = whole ? 0 : 3; decimals > 0; --decimals) {
-        const QString text = hold + QStringLiteral(" X") + QString::number(payout, 'f', decimals);
-        if (text.size() <= StatusWidth)
-            return text;
-    }
-    return hold + QStringLiteral(" X") + QString::number(payout, 'f', 0);
+    return WithFigure(HoldWords(word, best.HoldMask) + QStringLiteral(" X"), best.ExpectedPayout(),
+                      best.PaySum % best.DrawCount == 0);
+}
+
+QString FirstHoldAdviceText(const ThreeDealHold& best) {
+    return WithFigure(Hold(best.HoldMask) + QStringLiteral(" 3D"), best.Value(),
+                      best.Numerator % best.Denominator == 0);
+}
+
+QString ThirdDealAdviceText(const ThirdDealChoice& choice) {
+    if (choice.TakeThirdDeal())
+        return WithFigure(Hold(choice.BestHold.HoldMask) + QStringLiteral(" +"), choice.DrawValue(),
+                          choice.DrawNumerator % choice.Denominator == 0);
+    return WithFigure(LedText(QT_TRANSLATE_NOOP("LedText", "COLLECT BY")).Shown() + u' ',
+                      choice.Margin(), choice.MarginNumerator() % choice.Denominator == 0);
+}
+
+QString AdviceComingText() {
+    return LedText(QT_TRANSLATE_NOOP("LedText", "WORKING IT OUT")).Shown();
 }

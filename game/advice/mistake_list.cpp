@@ -1,16 +1,19 @@
 #include "game/advice/mistake_list.h"
 
+#include "game/advice/choice_text.h"
 #include "game/display/card_cell.h"
 #include "game/display/hold_lamps.h"
 #include "platform/app_style.h"
 #include "platform/brush_copy.h"
 #include "platform/pixel_picture.h"
 #include "platform/zoom.h"
-#include "rules/play_figures_text.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScrollArea>
 
 #include <algorithm>
 
@@ -21,26 +24,10 @@ constexpr int CardsTop = 4;
 constexpr int LampTop = CardsTop + CardHeight + 3;
 constexpr int TextLeft = CardsLeft + 5 * CardCellWidth + 6;
 
-QString SlotsText(std::uint8_t mask) {
-    const std::string slots = HoldSlots(mask);
-    if (slots.empty())
-        return QStringLiteral("none");
-    QString text;
-    for (const char c : slots) {
-        if (!text.isEmpty())
-            text += u' ';
-        text += QChar(c);
-    }
-    return text;
-}
-
-QString Payout(double stakes) {
-    return QStringLiteral("X") + QString::number(stakes, 'f', 3);
-}
-
 } // namespace
 
 MistakeList::MistakeList(QWidget* parent) : QWidget(parent) {
+    setFocusPolicy(Qt::StrongFocus);
     FitSize();
     OnZoomChange(this, [this] {
         FitSize();
@@ -51,6 +38,7 @@ MistakeList::MistakeList(QWidget* parent) : QWidget(parent) {
 void MistakeList::SetMistakes(const std::deque<JudgedHold>& mistakes, const QImage& cardsBitmap) {
     Mistakes = mistakes;
     CardsBitmap = cardsBitmap;
+    Current = std::min<int>(Current, static_cast<int>(Mistakes.size()) - 1);
     FitSize();
     update();
 }
@@ -87,17 +75,71 @@ void MistakeList::PaintRow(QPainter& painter, std::size_t n, int y, int zoom) co
         painter.drawText(QPoint(TextLeft, base) * zoom, text);
         base += line;
     };
-    write(QStringLiteral("You held: ") + SlotsText(m.HeldMask) + QStringLiteral("  ") +
-          Payout(m.PlayedPayout));
-    write(QStringLiteral("Best hold: ") + SlotsText(m.BestMask) + QStringLiteral("  ") +
-          Payout(m.BestPayout));
+    write(PlayedText(m));
+    write(BestText(m));
     painter.setPen(QColor::fromRgb(NavyColour));
-    write(QStringLiteral("Cost: %1 stakes").arg(QString::number(m.Cost, 'f', 3)));
+    write(QStringLiteral("Cost: %1 stakes").arg(CostText(m.Cost, 3)));
     write(QStringLiteral("%1 credits at a stake of %2")
-              .arg(QString::number(m.CostCredits(), 'f', 2))
+              .arg(CostText(m.CostCredits(), 2))
               .arg(m.Stake));
+    if (hasFocus() && static_cast<int>(n) == Current) {
+        painter.setPen(QPen(QApplication::palette().color(QPalette::Highlight), zoom));
+        painter.drawRect(
+            QRect(QPoint(1, y + 1) * zoom, QSize(ListWidth - 3, RowHeight - 4) * zoom));
+    }
     painter.fillRect(QRect(QPoint(0, y + RowHeight - 1) * zoom, QSize(ListWidth, 1) * zoom),
                      QApplication::palette().color(QPalette::Dark));
+}
+
+void MistakeList::mousePressEvent(QMouseEvent* event) {
+    const int row = event->position().toPoint().y() / Zoomed(RowHeight);
+    if (event->button() != Qt::LeftButton || row < 0 || row >= static_cast<int>(Mistakes.size())) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    Current = row;
+    update();
+    if (Opened)
+        Opened(Mistakes[static_cast<std::size_t>(row)]);
+}
+
+void MistakeList::keyPressEvent(QKeyEvent* event) {
+    const int count = static_cast<int>(Mistakes.size());
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        if (count > 0) {
+            Current = std::clamp(Current + (event->key() == Qt::Key_Up ? -1 : 1), 0, count - 1);
+            ShowCurrent();
+        }
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (count > 0 && Opened)
+            Opened(Mistakes[static_cast<std::size_t>(std::max(Current, 0))]);
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void MistakeList::focusInEvent(QFocusEvent* event) {
+    Current = std::max(Current, 0);
+    ShowCurrent();
+    QWidget::focusInEvent(event);
+}
+
+void MistakeList::focusOutEvent(QFocusEvent* event) {
+    update();
+    QWidget::focusOutEvent(event);
+}
+
+void MistakeList::ShowCurrent() {
+    if (auto* area =
+            qobject_cast<QScrollArea*>(parentWidget() ? parentWidget()->parentWidget() : nullptr))
+        area->ensureVisible(0, Zoomed(RowHeight * Current + RowHeight / 2), 0,
+                            Zoomed(RowHeight / 2));
+    update();
 }
 
 void MistakeList::paintEvent(QPaintEvent* event) {

@@ -1,7 +1,7 @@
 #pragma once
 // The latest mistakes drawn one under another: the five cards from the card sheet with a lit
-// HOLD lamp under each card that was held, and beside them the best hold, the two payouts and
-// what the hold played cost.
+// HOLD lamp under each card that was held, and beside them the best choice, the two values and
+// what the choice played cost. A click or Enter opens a mistake; Up and Down choose one.
 
 #include "rules/play_judge.h"
 
@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <deque>
+#include <functional>
 
 class MistakeList : public QWidget {
   public:
@@ -18,9 +19,15 @@ class MistakeList : public QWidget {
     explicit MistakeList(QWidget* parent = nullptr);
 
     void SetMistakes(const std::deque<JudgedHold>& mistakes, const QImage& cardsBitmap);
+    // The mistake clicked, or chosen when Enter is pressed.
+    std::function<void(const JudgedHold&)> Opened;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
     // Its designed size at the zoom: one row for each mistake, or one for the word that there
@@ -29,6 +36,10 @@ class MistakeList : public QWidget {
     // Row n with its top at y, in designed pixels multiplied by zoom.
     void PaintRow(QPainter& painter, std::size_t n, int y, int zoom) const;
 
+    // Scrolls the row chosen into view.
+    void ShowCurrent();
+
     std::deque<JudgedHold> Mistakes;
     QImage CardsBitmap;
+    int Current = -1; // the row Enter opens
 };

@@ -1,5 +1,7 @@
 #include "game/advice/tfm_your_play.h"
 
+#include "game/advice/choice_text.h"
+#include "game/advice/mistake_choices.h"
 #include "game/advice/mistake_list.h"
 #include "game/dialogs/dialog_pictures.h"
 #include "platform/app_style.h"
@@ -46,13 +48,13 @@ QString Value(const PlayTotals& t, TFM_YourPlay::FigureRow row) {
     case TFM_YourPlay::Mistakes:
         return QString::number(t.Mistakes);
     case TFM_YourPlay::CostStakes:
-        return QString::number(t.CostStakes, 'f', 3);
+        return CostText(t.CostStakes, 3);
     case TFM_YourPlay::CostCredits:
-        return QString::number(t.CostCredits, 'f', 2);
+        return CostText(t.CostCredits, 2);
     case TFM_YourPlay::PlayedRate:
-        return t.Decisions > 0 ? Percent(t.PlayedRate()) : QStringLiteral("-");
+        return t.Staked > 0 ? Percent(t.PlayedRate()) : QStringLiteral("-");
     case TFM_YourPlay::BestRate:
-        return t.Decisions > 0 ? Percent(t.BestRate()) : QStringLiteral("-");
+        return t.BestStaked > 0 ? Percent(t.BestRate()) : QStringLiteral("-");
     case TFM_YourPlay::Rows:
         break;
     }
@@ -61,7 +63,7 @@ QString Value(const PlayTotals& t, TFM_YourPlay::FigureRow row) {
 
 // "Your holds returned 97.8 % where perfect play returns 99.5 %."
 QString ReturnSummary(const PlayTotals& totals) {
-    if (totals.Decisions == 0)
+    if (totals.Staked == 0)
         return QStringLiteral("No hold has been judged yet.");
     return QStringLiteral("Your holds returned %1 where perfect play returns %2.")
         .arg(Percent(totals.PlayedRate()), Percent(totals.BestRate()));
@@ -107,9 +109,9 @@ void TFM_YourPlay::CreateControls() {
     LAB_Summary->setWordWrap(true);
     LAB_Judged = MakeLabel(
         Panel1,
-        QStringLiteral("Judged is the hold before the last deal of each hand, where the advice "
-                       "is exact. The first hold of a three-deal game is not counted while a "
-                       "third deal can follow it."),
+        QStringLiteral("Judged are every hold and, at HOLD AGAIN?, the choice between a third "
+                       "deal and Collect. The returns count every stake a hand cost. Click a "
+                       "mistake, or press Enter, to see all its choices."),
         16, summaryTop + 32, 392, 32, Qt::AlignLeft | Qt::AlignTop);
     SetDesignedFont(LAB_Judged, SansFont(11));
     LAB_Judged->setWordWrap(true);
@@ -125,6 +127,7 @@ void TFM_YourPlay::CreateControls() {
     SCR_Mistakes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     LST_Mistakes = new MistakeList;
     SCR_Mistakes->setWidget(LST_Mistakes);
+    LST_Mistakes->Opened = [this](const JudgedHold& mistake) { OpenMistake(mistake); };
 
     const int buttonsTop = FormHeight - 16 - 36;
     BT_Clear = new QPushButton(QStringLiteral("C&lear figures"), Panel1);
@@ -144,8 +147,20 @@ void TFM_YourPlay::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
+void TFM_YourPlay::OpenMistake(const JudgedHold& mistake) {
+    if (FM_MistakeChoices == nullptr) {
+        FM_MistakeChoices = new TFM_MistakeChoices(this);
+        FM_MistakeChoices->move(frameGeometry().topLeft() + QPoint(Zoomed(24), Zoomed(24)));
+    }
+    FM_MistakeChoices->ShowMistake(mistake, CardsBitmap);
+    FM_MistakeChoices->show();
+    FM_MistakeChoices->raise();
+    FM_MistakeChoices->activateWindow();
+}
+
 void TFM_YourPlay::ShowFigures(const QString& playerName, const PlayFigures& figures,
                                const QImage& cardsBitmap) {
+    CardsBitmap = cardsBitmap;
     setWindowTitle(playerName + QStringLiteral(" - your play"));
     for (int row = 0; row < Rows; ++row) {
         LAB_ThisRun[row]->setText(Value(figures.ThisRun, static_cast<FigureRow>(row)));

@@ -1,15 +1,17 @@
 #pragma once
-// The "Your play" window: how the player's holds before the last deal compare with perfect
-// play, in this run and in all runs, and the latest mistakes. Not modal; it owns no figures:
-// the table fills it, and acts on its Clear button.
+// The "Your play" window: how the player's decisions compare with perfect play, in this run
+// and in all runs, and the latest mistakes, each of which opens to show all its choices. Not
+// modal; it owns no figures: the table fills it, and acts on its Clear button.
 
 #include "rules/play_judge.h"
 
+#include <QImage>
 #include <QWidget>
 
 #include <array>
 
 class MistakeList;
+class TFM_MistakeChoices;
 class QFrame;
 class QKeyEvent;
 class QLabel;
@@ -35,6 +37,8 @@ class TFM_YourPlay : public QWidget {
     MistakeList* LST_Mistakes;
     QPushButton* BT_Clear;
     QPushButton* BT_Close;
+    // Made when a mistake is first opened.
+    TFM_MistakeChoices* FM_MistakeChoices = nullptr;
 
   protected:
     // Escape closes the window, as its Ok button does.
@@ -42,4 +46,6 @@ class TFM_YourPlay : public QWidget {
 
   private:
     void CreateControls();
+    void OpenMistake(const JudgedHold& mistake);
+    QImage CardsBitmap;
 };

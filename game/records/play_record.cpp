@@ -12,12 +12,13 @@ namespace {
 
 // The keys of one set of totals; the last run's carry the prefix "Run".
 struct TotalsKeys {
-    QString Decisions, Mistakes, Staked, Played, Best, CostStakes, CostCredits;
+    QString Decisions, Mistakes, Staked, Played, Best, CostStakes, CostCredits, BestStaked;
 };
 
 TotalsKeys KeysWith(const QString& prefix) {
-    return {prefix + "Decisions", prefix + "Mistakes",   prefix + "Staked",     prefix + "Played",
-            prefix + "Best",      prefix + "CostStakes", prefix + "CostCredits"};
+    return {prefix + "Decisions",   prefix + "Mistakes",  prefix + "Staked",
+            prefix + "Played",      prefix + "Best",      prefix + "CostStakes",
+            prefix + "CostCredits", prefix + "BestStaked"};
 }
 
 QString MistakeKey(std::size_t n) {
@@ -45,6 +46,9 @@ PlayTotals ReadTotals(const IniFile& ini, const QString& section, const TotalsKe
     t.BestReturn = ReadAmount(ini, section, keys.Best);
     t.CostStakes = ReadAmount(ini, section, keys.CostStakes);
     t.CostCredits = ReadAmount(ini, section, keys.CostCredits);
+    // Records of games that staked once a hand have no key of their own for perfect play.
+    t.BestStaked =
+        ParseAmount(Read(ini, section, keys.BestStaked)).value_or(static_cast<double>(t.Staked));
     return t;
 }
 
@@ -60,6 +64,7 @@ void WriteTotals(IniFile& ini, const QString& section, const TotalsKeys& keys,
     write(keys.Best, AmountText(t.BestReturn));
     write(keys.CostStakes, AmountText(t.CostStakes));
     write(keys.CostCredits, AmountText(t.CostCredits));
+    write(keys.BestStaked, AmountText(t.BestStaked));
 }
 
 } // namespace

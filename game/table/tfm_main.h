@@ -12,6 +12,7 @@
 #include "rules/deck.h"
 #include "rules/evaluator.h"
 #include "rules/game_options.h"
+#include "rules/hold_evaluator.h"
 #include "rules/pay_table.h"
 #include "rules/play_judge.h"
 #include "rules/player_checksum.h"
@@ -24,6 +25,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 class HelpWindow;
 class InputBlock;
@@ -36,6 +38,7 @@ class QKeyEvent;
 class QLabel;
 class QMenu;
 class QPushButton;
+class FirstHoldAnalysis;
 class PerfectPlayReturn;
 class TFM_About;
 class TFM_Player;
@@ -186,10 +189,12 @@ class TFM_Main : public QWidget {
     void StartPerfectPlayReturn();
     QString PerfectPlayText() const;
 
-    // Your play: the hold before the last deal of each hand judged against the best hold,
+    // Your play: the holds and the choice at HOLD AGAIN? judged against the exact advice,
     // kept per player beside the records. The P key shows the figures; the W key turns on a
-    // warning that holds back, once, a draw whose hold costs more than a small margin.
+    // warning that holds back, once, a draw or a Collect that costs more than a small margin.
     PlayFigures YourPlay;
+    // The first holds of a hand a third deal may follow, worked out from the first deal on.
+    FirstHoldAnalysis* FirstHolds = nullptr;
     bool YourPlayChanged = false;
     bool HoldWarning = false;
     TFM_YourPlay* FM_YourPlay = nullptr;
@@ -313,6 +318,8 @@ class TFM_Main : public QWidget {
     void ShowAside(const LedText& text);
     // What is shown there is the advice itself, which the A key takes away again.
     bool AsideIsAdvice = false;
+    // The advice shown says it is being worked out, and is replaced once it is known.
+    bool AdviceComing = false;
     LedText AdviceCovered;
 
     // Your play. As RecordReadable, for the file of judged holds; it is only written after a
@@ -322,6 +329,27 @@ class TFM_Main : public QWidget {
     bool HoldWarned = false;        // this hold's draw has been held back already
     // Judges the draw Deal is about to make; false when the warning holds it back.
     bool JudgeDraw();
+    // Judges a Collect at HOLD AGAIN?, as JudgeDraw a draw.
+    bool JudgeDecline();
+    // Counts a decision; lastDecision: no other follows in the hand.
+    bool Judge(const JudgedHold& judged, bool lastDecision);
+    // What the warning shows in place of the choice judged.
+    QString BestChoiceText(const JudgedHold& judged) const;
+    std::uint8_t HeldMask() const;
+    HoldOutcomes DrawOutcomes() const;
+    // In tsHolding, the coming deal is the second of a hand a paid third deal may follow.
+    bool FirstOfThreeDeals() const;
+    // After the first deal of such a hand, the first holds are worked out in the background.
+    void StartFirstHolds();
+    void FirstHoldsKnown();
+    // Stops the first holds' analysis and counts the hand so far; a new hand or the close.
+    void SettleHand();
+    void CountReckonedHand();
+    HandReckoning Reckoning;
+    // The last decision of the hand has been judged.
+    bool HandDecided = false;
+    // The first hold made before its analysis was known, judged once it is.
+    std::optional<JudgedHold> PendingFirstHold;
     void ToggleHoldWarning();
     void ShowYourPlay();
     void RefreshYourPlay();

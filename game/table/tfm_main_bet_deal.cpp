@@ -83,6 +83,7 @@ void TFM_Main::BT_DealClick(QObject* Sender) {
     }
     if (DealCount == NumDeals)
         OfferDouble();
+    StartFirstHolds();
     UpdateButtons();
 }
 

@@ -7,6 +7,8 @@
 
 void TFM_Main::BT_CollectClick(QObject*) {
     if (State == tsHoldAgain) {
+        if (!JudgeDecline())
+            return;
         OfferDouble();
         UpdateButtons();
         return;

@@ -101,6 +101,7 @@ void TFM_Main::FormClose() {
         TransferStats(false, stats);
         SavePlayerRecord(Places.RecordFile(PlayerFileName), PlayerName, ComboTable, stats);
     }
+    SettleHand();
     if (YourPlayReadable && YourPlayChanged)
         SavePlayRecord(Places.RecordFile(PlayRecordFileName), PlayerName, YourPlay);
 }

@@ -2,6 +2,7 @@
 
 #include "game/table/tfm_main.h"
 
+#include "game/advice/first_hold_analysis.h"
 #include "game/advice/hold_advice_text.h"
 #include "game/advice/tfm_your_play.h"
 #include "platform/input_block.h"
@@ -20,31 +21,131 @@ constexpr double HoldWarningMargin = 0.01;
 
 } // namespace
 
-bool TFM_Main::JudgeDraw() {
-    if (State == tsBetting)
-        HoldWarned = false;
-    // The advice is exact only when no further deal can follow this one.
-    const bool lastDeal = State == tsHoldAgain ||
-                          (State == tsHolding && !ThirdDealFollows(NumDeals, Credits, Stake));
-    if (!lastDeal)
-        return true;
-    const HoldOutcomes outcomes =
-        EvaluateHolds(GameDrawCounts(DeckSize), Cards, UsedCards, MultipliersOf(ComboTable));
+std::uint8_t TFM_Main::HeldMask() const {
     std::uint8_t held = 0;
     for (int i = 0; i < 5; ++i)
         if (HoldFlags[i])
             held |= static_cast<std::uint8_t>(1 << i);
-    const JudgedHold judged = JudgeHold(outcomes, Cards, held, Stake);
+    return held;
+}
+
+HoldOutcomes TFM_Main::DrawOutcomes() const {
+    return EvaluateHolds(GameDrawCounts(DeckSize), Cards, UsedCards, MultipliersOf(ComboTable));
+}
+
+bool TFM_Main::FirstOfThreeDeals() const {
+    return State == tsHolding && ThirdDealFollows(NumDeals, Credits, Stake);
+}
+
+bool TFM_Main::JudgeDraw() {
+    switch (State) {
+    case tsBetting:
+        HoldWarned = false;
+        SettleHand();
+        return true;
+    case tsHolding:
+        if (!FirstOfThreeDeals())
+            return Judge(JudgeHold(DrawOutcomes(), Cards, HeldMask(), Stake), true);
+        if (FirstHolds != nullptr && FirstHolds->Result())
+            return Judge(JudgeFirstHold(*FirstHolds->Result(), Cards, HeldMask(), Stake), false);
+        // Judged when the first holds are known.
+        PendingFirstHold = JudgedHold{};
+        PendingFirstHold->Cards = Cards;
+        PendingFirstHold->HeldMask = HeldMask();
+        PendingFirstHold->Stake = Stake;
+        return true;
+    case tsHoldAgain:
+        return Judge(JudgeThirdDeal(DrawOutcomes(), ComboTable[ComboIndex].Multiplier, Cards,
+                                    HeldMask(), Stake),
+                     true);
+    default:
+        return true;
+    }
+}
+
+bool TFM_Main::JudgeDecline() {
+    return Judge(JudgeThirdDeal(DrawOutcomes(), ComboTable[ComboIndex].Multiplier, Cards,
+                                CollectChoice, Stake),
+                 true);
+}
+
+bool TFM_Main::Judge(const JudgedHold& judged, bool lastDecision) {
     if (HoldWarning && !HoldWarned && judged.Cost > HoldWarningMargin) {
         HoldWarned = true;
-        ShowAside(HoldAdviceText(LedText(QT_TRANSLATE_NOOP("LedText", "BEST")).Shown(), BestHold(outcomes)));
+        ShowAside(BestChoiceText(judged));
         return false;
     }
     HoldWarned = false;
     YourPlay.Count(judged);
+    Reckoning.Judged(judged);
+    if (judged.Kind == Decision::ThirdDeal && judged.HeldMask != CollectChoice)
+        Reckoning.SecondStakePaid();
+    HandDecided = lastDecision;
     YourPlayChanged = true;
+    if (HandDecided && !PendingFirstHold)
+        CountReckonedHand();
     RefreshYourPlay();
     return true;
+}
+
+QString TFM_Main::BestChoiceText(const JudgedHold& judged) const {
+    switch (judged.Kind) {
+    case Decision::FirstHold:
+        return FirstHoldAdviceText(BestThreeDealHold(*FirstHolds->Result()));
+    case Decision::ThirdDeal:
+        return ThirdDealAdviceText(
+            DecideThirdDeal(DrawOutcomes(), ComboTable[ComboIndex].Multiplier));
+    case Decision::LastHold:
+        break;
+    }
+    return HoldAdviceText(LedText(QT_TRANSLATE_NOOP("LedText", "BEST")).Shown(),
+                          BestHold(DrawOutcomes()));
+}
+
+void TFM_Main::CountReckonedHand() {
+    YourPlay.CountHand(Reckoning);
+    Reckoning = HandReckoning{};
+    HandDecided = false;
+}
+
+void TFM_Main::StartFirstHolds() {
+    if (State != tsHolding || DealCount != 1 || !FirstOfThreeDeals())
+        return;
+    if (FirstHolds == nullptr) {
+        FirstHolds = new FirstHoldAnalysis(this);
+        FirstHolds->Known = [this] { FirstHoldsKnown(); };
+    }
+    FirstHolds->Start(DeckSize, Cards, UsedCards, MultipliersOf(ComboTable));
+}
+
+void TFM_Main::FirstHoldsKnown() {
+    if (PendingFirstHold) {
+        const JudgedHold& made = *PendingFirstHold;
+        const JudgedHold judged =
+            JudgeFirstHold(*FirstHolds->Result(), made.Cards, made.HeldMask, made.Stake);
+        PendingFirstHold.reset();
+        YourPlay.Count(judged);
+        Reckoning.Judged(judged);
+        YourPlayChanged = true;
+        if (HandDecided)
+            CountReckonedHand();
+        RefreshYourPlay();
+    }
+    if (AdviceShown && AdviceComing && FirstOfThreeDeals()) {
+        ShowAside(FirstHoldAdviceText(BestThreeDealHold(*FirstHolds->Result())));
+        AsideIsAdvice = true;
+    }
+    AdviceComing = false;
+}
+
+void TFM_Main::SettleHand() {
+    if (FirstHolds != nullptr)
+        FirstHolds->Stop();
+    // A first hold whose analysis was stopped is not judged; the hand counts from its next
+    // decision.
+    PendingFirstHold.reset();
+    if (HandDecided || !Reckoning.Empty())
+        CountReckonedHand();
 }
 
 void TFM_Main::ToggleHoldWarning() {

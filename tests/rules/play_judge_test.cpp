@@ -1,4 +1,5 @@
 // Judging holds against the best hold, the running figures, and their text in the file.
+#include "rules/card_text.h"
 #include "rules/play_figures_text.h"
 #include "rules/play_judge.h"
 
@@ -25,7 +26,7 @@ TEST(JudgeHold, TheBestHoldATieAndAKnownMistake) {
     EXPECT_EQ(best.Cost, 0);
     EXPECT_FALSE(best.Mistake());
     EXPECT_EQ(best.BestMask, 31);
-    EXPECT_EQ(best.PlayedPayout, 50);
+    EXPECT_EQ(best.PlayedValue, 50);
 
     // Holding the four eights alone or with the two pays 30 on every draw.
     const JudgedHold tie = Judge(FourEights, 31);
@@ -37,18 +38,157 @@ TEST(JudgeHold, TheBestHoldATieAndAKnownMistake) {
     // (7), three tens a straight (5) and twelve pair a high card (1): 83 / 47 stakes.
     const JudgedHold mistake = Judge(Royal, 15, 5);
     EXPECT_TRUE(mistake.Mistake());
-    EXPECT_DOUBLE_EQ(mistake.PlayedPayout, 83.0 / 47);
+    EXPECT_DOUBLE_EQ(mistake.PlayedValue, 83.0 / 47);
     EXPECT_DOUBLE_EQ(mistake.Cost, 2267.0 / 47);
     EXPECT_DOUBLE_EQ(mistake.CostCredits(), 5 * 2267.0 / 47);
     EXPECT_EQ(mistake.HeldMask, 15);
     EXPECT_EQ(mistake.Cards, Royal);
 }
 
+// A hand of one decision, counted.
+void CountHand(PlayFigures& figures, const JudgedHold& hold) {
+    figures.Count(hold);
+    HandReckoning hand;
+    hand.Judged(hold);
+    figures.CountHand(hand);
+}
+
+Hand Cards(std::initializer_list<const char*> texts) {
+    Hand hand{};
+    int i = 0;
+    for (const char* text : texts)
+        hand[i++] = *ParseCardText(text);
+    return hand;
+}
+
+// Two pair at HOLD AGAIN?, with one card thrown away at the second deal: of the 46 cards
+// left, four fill a full house (10) and the rest keep two pair (2), 124 / 46 for the hold of
+// both pairs, 78 / 46 net of the second stake, against the 2 that Collect keeps.
+const Hand TwoPair = Cards({"10D", "3D", "10C", "4D", "3C"});
+
+HoldOutcomes TwoPairOutcomes() {
+    UsedCardFlags used{};
+    for (const CardCode c : TwoPair)
+        used[c] = true;
+    used[*ParseCardText("KH")] = true;
+    return EvaluateHolds(GameDrawCounts(52), TwoPair, used, MultipliersOf(BuiltInPayTable()));
+}
+
+TEST(JudgeThirdDeal, DealingAgainAndCollectingAreSetAgainstTheBetterOfThem) {
+    const HoldOutcomes outcomes = TwoPairOutcomes();
+    const struct {
+        const char* What;
+        std::uint8_t Played;
+        double Cost;
+    } cases[] = {
+        {"Collect", CollectChoice, 0},
+        {"the best hold dealt again", 0b10111, 2 - 78.0 / 46},
+        {"nothing held", 0, 2 - (outcomes[0].ExpectedPayout() - 1)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        const JudgedHold judged = JudgeThirdDeal(outcomes, 2, TwoPair, c.Played, 5);
+        EXPECT_EQ(judged.Kind, Decision::ThirdDeal);
+        EXPECT_EQ(judged.BestMask, CollectChoice);
+        EXPECT_EQ(judged.BestValue, 2);
+        EXPECT_EQ(judged.HeldMask, c.Played);
+        EXPECT_DOUBLE_EQ(judged.Cost, c.Cost);
+        EXPECT_EQ(judged.BestSecondStakes, 0);
+        ASSERT_EQ(judged.Choices.size(), 33u);
+        EXPECT_EQ(judged.Choices[0], (ChoiceValue{CollectChoice, 2}));
+        EXPECT_EQ(judged.Choices[1], (ChoiceValue{0b10111, 78.0 / 46}));
+    }
+    EXPECT_NEAR(2 - 78.0 / 46, 0.304, 0.0005);
+
+    // Without the win a third deal is better, and Collect gives away what it nets.
+    const JudgedHold declined = JudgeThirdDeal(outcomes, 0, TwoPair, CollectChoice, 5);
+    EXPECT_EQ(declined.BestMask, 0b10111);
+    EXPECT_DOUBLE_EQ(declined.Cost, 78.0 / 46);
+    EXPECT_EQ(declined.BestSecondStakes, 1);
+}
+
+TEST(JudgeThirdDeal, ATieGoesToCollectAndCostsNothing) {
+    // Every hold pays nothing but the hold of the first card, which pays 3 on every draw:
+    // dealt again it nets 2, as much as Collect keeps.
+    HoldOutcomes outcomes{};
+    for (int u = 0; u < 32; ++u) {
+        outcomes[u].HoldMask = static_cast<std::uint8_t>(u);
+        outcomes[u].DrawCount = 7;
+    }
+    outcomes[1].PaySum = 21;
+    for (const std::uint8_t played : {std::uint8_t{1}, CollectChoice}) {
+        const JudgedHold judged = JudgeThirdDeal(outcomes, 2, TwoPair, played, 3);
+        EXPECT_EQ(judged.BestMask, CollectChoice);
+        EXPECT_EQ(judged.Cost, 0);
+        EXPECT_FALSE(judged.Mistake());
+    }
+}
+
+ThreeDealHolds SomeFirstHolds() {
+    ThreeDealHolds holds{};
+    for (int u = 0; u < 32; ++u)
+        holds[u] = {static_cast<std::uint8_t>(u), u, 64, 8, 2};
+    holds[5].Numerator = 90; // the best, 90 / 64, taking the third deal 3 times in 8
+    holds[5].ThirdDeals = 3;
+    holds[9] = {9, 45, 32, 4, 1}; // tied with it in another denominator
+    return holds;
+}
+
+TEST(JudgeFirstHold, CostsTheDifferenceOfTheExactValues) {
+    const ThreeDealHolds holds = SomeFirstHolds();
+    const JudgedHold best = JudgeFirstHold(holds, Royal, 5, 4);
+    EXPECT_EQ(best.Kind, Decision::FirstHold);
+    EXPECT_EQ(best.Cost, 0);
+    EXPECT_EQ(best.BestValue, 90.0 / 64);
+    EXPECT_EQ(best.BestSecondStakes, 3.0 / 8);
+    EXPECT_EQ(JudgeFirstHold(holds, Royal, 9, 4).Cost, 0) << "a tie";
+    const JudgedHold worse = JudgeFirstHold(holds, Royal, 31, 4);
+    EXPECT_EQ(worse.HeldMask, 31);
+    EXPECT_DOUBLE_EQ(worse.Cost, (90.0 - 31) / 64);
+    EXPECT_DOUBLE_EQ(worse.CostCredits(), 4 * (90.0 - 31) / 64);
+    ASSERT_EQ(worse.Choices.size(), 32u);
+    EXPECT_EQ(worse.Choices[0].Choice, 5);
+    EXPECT_EQ(worse.Choices[1].Choice, 9);
+    EXPECT_EQ(worse.Choices[2].Choice, 31);
+}
+
+// A hand of three deals: what each figure adds when the first hold is judged at once, late,
+// or never.
+TEST(HandReckoning, CountsTheSecondStakeThePlayerPaidAndThatPerfectPlayWouldPay) {
+    const JudgedHold first = JudgeFirstHold(SomeFirstHolds(), Royal, 31, 4);
+    const JudgedHold again = JudgeThirdDeal(TwoPairOutcomes(), 0, TwoPair, 0b10111, 4);
+    const double firstCost = (90.0 - 31) / 64;
+    for (const bool late : {false, true}) {
+        SCOPED_TRACE(late ? "late" : "at once");
+        HandReckoning hand;
+        if (!late)
+            hand.Judged(first);
+        hand.Judged(again);
+        hand.SecondStakePaid();
+        if (late)
+            hand.Judged(first);
+        PlayTotals totals;
+        hand.AddTo(totals);
+        EXPECT_EQ(totals.Staked, 8);
+        EXPECT_DOUBLE_EQ(totals.BestStaked, 4 * (1 + 3.0 / 8));
+        EXPECT_DOUBLE_EQ(totals.BestReturn, 4 * (90.0 / 64 + 3.0 / 8));
+        EXPECT_DOUBLE_EQ(totals.PlayedReturn, 4 * (90.0 / 64 - firstCost + 1));
+    }
+    HandReckoning unjudgedFirst;
+    unjudgedFirst.Judged(again);
+    unjudgedFirst.SecondStakePaid();
+    PlayTotals totals;
+    unjudgedFirst.AddTo(totals);
+    EXPECT_EQ(totals.Staked, 8);
+    EXPECT_DOUBLE_EQ(totals.BestReturn, 4 * (78.0 / 46 + 1));
+    EXPECT_DOUBLE_EQ(totals.PlayedReturn, totals.BestReturn) << "the best hold dealt again";
+}
+
 TEST(PlayFigures, CountsEveryDecisionAndKeepsTheLatestFiftyMistakes) {
     PlayFigures figures;
-    figures.Count(Judge(Royal, 31, 2));
+    CountHand(figures, Judge(Royal, 31, 2));
     for (int n = 1; n <= 60; ++n)
-        figures.Count(Judge(Royal, 15, n % 20 + 1));
+        CountHand(figures, Judge(Royal, 15, n % 20 + 1));
     EXPECT_EQ(figures.AllRuns.Decisions, 61);
     EXPECT_EQ(figures.AllRuns.Mistakes, 60);
     EXPECT_EQ(figures.ThisRun.Decisions, 61);
@@ -84,8 +224,8 @@ TEST(PlayFiguresText, AMistakeReadsBackExactly) {
     EXPECT_EQ(back->BestMask, mistake.BestMask);
     EXPECT_EQ(back->Stake, 7);
     EXPECT_EQ(back->Cost, mistake.Cost);
-    EXPECT_EQ(back->PlayedPayout, mistake.PlayedPayout);
-    EXPECT_EQ(back->BestPayout, mistake.BestPayout);
+    EXPECT_EQ(back->PlayedValue, mistake.PlayedValue);
+    EXPECT_EQ(back->BestValue, mistake.BestValue);
 
     JudgedHold none = mistake;
     none.HeldMask = 0;
@@ -97,22 +237,49 @@ TEST(PlayFiguresText, AMistakeReadsBackExactly) {
         EXPECT_EQ(ParseAmount(AmountText(amount)), amount);
 }
 
+TEST(PlayFiguresText, EveryKindOfDecisionReadsBackWithItsChoices) {
+    const JudgedHold judged[] = {
+        Judge(Royal, 15, 7),
+        JudgeThirdDeal(TwoPairOutcomes(), 0, TwoPair, CollectChoice, 3),
+        JudgeThirdDeal(TwoPairOutcomes(), 2, TwoPair, 0, 3),
+        JudgeFirstHold(SomeFirstHolds(), Royal, 31, 4),
+    };
+    for (const JudgedHold& mistake : judged) {
+        const std::string text = MistakeText(mistake);
+        SCOPED_TRACE(text);
+        const auto back = ParseMistake(text);
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->Kind, mistake.Kind);
+        EXPECT_EQ(back->HeldMask, mistake.HeldMask);
+        EXPECT_EQ(back->BestMask, mistake.BestMask);
+        EXPECT_EQ(back->PlayedValue, mistake.PlayedValue);
+        EXPECT_EQ(back->Choices, mistake.Choices);
+        EXPECT_EQ(MistakeText(*back), text);
+    }
+    EXPECT_EQ(MistakeText(judged[1]).substr(0, 27), "10D 3D 10C 4D 3C,C,1235,3,1");
+    EXPECT_TRUE(MistakeText(judged[1]).find(",T 1235=") != std::string::npos);
+}
+
 TEST(PlayFiguresText, TextTheGameNeverWritesReadsAsNothing) {
     const char* const bad[] = {
         "",
-        "AS KS QS JS,1234,12345,7,1,1,50",         // four cards
-        "AS KS QS JS JS,1234,12345,7,1,1,50",      // a card twice
-        "AS KS QS JS XX,1234,12345,7,1,1,50",      // no card
-        "AS KS QS JS 10S,21,12345,7,1,1,50",       // slots out of order
-        "AS KS QS JS 10S,16,12345,7,1,1,50",       // no slot 6
-        "AS KS QS JS 10S,1234,12345,0,1,1,50",     // no stake
-        "AS KS QS JS 10S,1234,12345,-3,1,1,50",    // negative stake
-        "AS KS QS JS 10S,1234,12345,7,0,1,50",     // no cost: no mistake
-        "AS KS QS JS 10S,1234,12345,7,nan,1,50",   // not a number
-        "AS KS QS JS 10S,1234,12345,7,inf,1,50",   // not finite
-        "AS KS QS JS 10S,1234,12345,7,1e999,1,50", // out of range
-        "AS KS QS JS 10S,1234,12345,7,1,1,50,9",   // a field too many
-        "AS KS QS JS 10S,1234,12345,7,1,1",        // a field too few
+        "AS KS QS JS,1234,12345,7,1,1,50",            // four cards
+        "AS KS QS JS JS,1234,12345,7,1,1,50",         // a card twice
+        "AS KS QS JS XX,1234,12345,7,1,1,50",         // no card
+        "AS KS QS JS 10S,21,12345,7,1,1,50",          // slots out of order
+        "AS KS QS JS 10S,16,12345,7,1,1,50",          // no slot 6
+        "AS KS QS JS 10S,1234,12345,0,1,1,50",        // no stake
+        "AS KS QS JS 10S,1234,12345,-3,1,1,50",       // negative stake
+        "AS KS QS JS 10S,1234,12345,7,0,1,50",        // no cost: no mistake
+        "AS KS QS JS 10S,1234,12345,7,nan,1,50",      // not a number
+        "AS KS QS JS 10S,1234,12345,7,inf,1,50",      // not finite
+        "AS KS QS JS 10S,1234,12345,7,1e999,1,50",    // out of range
+        "AS KS QS JS 10S,1234,12345,7,1,1,50,9",      // no kind of decision
+        "AS KS QS JS 10S,C,12345,7,1,1,50",           // Collect, but not at HOLD AGAIN?
+        "AS KS QS JS 10S,1234,12345,7,1,1,50,L C=1",  // the same
+        "AS KS QS JS 10S,1234,12345,7,1,1,50,L 12=x", // no value
+        "AS KS QS JS 10S,1234,12345,7,1,1,50,L,1",    // a field too many
+        "AS KS QS JS 10S,1234,12345,7,1,1",           // a field too few
     };
     for (const char* text : bad)
         EXPECT_FALSE(ParseMistake(text)) << text;

@@ -41,10 +41,18 @@ class PlayRecordFile : public testing::Test {
             hold.Stake = 1 + i % 20;
             hold.HeldMask = static_cast<std::uint8_t>(i % 32);
             hold.BestMask = 31;
-            hold.BestPayout = 1.5 + i;
-            hold.PlayedPayout = i < 3 ? 0.25 + i : hold.BestPayout;
-            hold.Cost = hold.BestPayout - hold.PlayedPayout;
+            hold.Kind = static_cast<Decision>(i % 2);
+            hold.BestValue = 1.5 + i;
+            hold.PlayedValue = i < 3 ? 0.25 + i : hold.BestValue;
+            hold.Cost = hold.BestValue - hold.PlayedValue;
+            hold.BestSecondStakes = hold.Kind == Decision::FirstHold ? 0.25 : 0;
+            hold.Choices = {{31, hold.BestValue}, {hold.HeldMask, hold.PlayedValue}};
             figures.Count(hold);
+            HandReckoning hand;
+            hand.Judged(hold);
+            if (i % 4 == 1)
+                hand.SecondStakePaid();
+            figures.CountHand(hand);
         }
         return figures;
     }
@@ -71,7 +79,7 @@ TEST_F(PlayRecordFile, ASaveReadsBackAsAllRunsWithANewRunFromZero) {
     ExpectSameMistakes(back, saved);
 
     const QByteArray text = Read(PlayRecordFileName);
-    EXPECT_TRUE(text.startsWith("[MR. ACE]\nDecisions=7\nMistakes=3\nStaked=28\n")) << text.data();
+    EXPECT_TRUE(text.startsWith("[MR. ACE]\nDecisions=7\nMistakes=3\nStaked=36\n")) << text.data();
     EXPECT_TRUE(text.contains("\nRunDecisions=7\nRunMistakes=3\n"));
     EXPECT_TRUE(text.contains(
         "\nMistake1=" + QByteArray::fromStdString(MistakeText(saved.Recent[0])) + "\n"));
@@ -123,6 +131,23 @@ TEST_F(PlayRecordFile, ValuesTheGameNeverWritesCountAsNothing) {
     EXPECT_EQ(back.AllRuns.CostStakes, 0);
     ASSERT_EQ(back.Recent.size(), 1u);
     EXPECT_EQ(back.Recent[0].Stake, 2);
+}
+
+// What a game that judged only the last hold of each hand wrote: no kind, no choices and no
+// stakes of perfect play of its own.
+TEST_F(PlayRecordFile, TheRecordsOfEarlierGamesLoad) {
+    Write(PlayRecordFileName, "[JOE]\nDecisions=3\nMistakes=1\nStaked=12\nPlayed=30\nBest=36\n"
+                              "CostStakes=1.5\nCostCredits=6\n"
+                              "Mistake1=AS KS QS JS 10S,1234,12345,4,1.5,48.5,50\n");
+    const PlayFigures back = LoadPlayRecord(path, "JOE");
+    EXPECT_EQ(back.AllRuns.Staked, 12);
+    EXPECT_EQ(back.AllRuns.BestStaked, 12);
+    EXPECT_DOUBLE_EQ(back.AllRuns.BestRate(), 3);
+    EXPECT_DOUBLE_EQ(back.AllRuns.PlayedRate(), 2.5);
+    ASSERT_EQ(back.Recent.size(), 1u);
+    EXPECT_EQ(back.Recent[0].Kind, Decision::LastHold);
+    EXPECT_TRUE(back.Recent[0].Choices.empty());
+    EXPECT_EQ(back.Recent[0].PlayedValue, 48.5);
 }
 
 } // namespace

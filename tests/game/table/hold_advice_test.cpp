@@ -44,7 +44,8 @@ TEST(HoldAdvice, PlayingOnTakesTheAdviceAway) {
     EXPECT_EQ(t->LedTexts[2], "HOLD AGAIN?");
     EXPECT_TRUE(t->HoldFlags[1]) << "the second deal kept the hold the player chose";
     t.Key('a');
-    EXPECT_TRUE(t->LedTexts[2].startsWith("HOLD ")) << t->LedTexts[2].toStdString();
+    EXPECT_TRUE(t->LedTexts[2].startsWith("HOLD ") || t->LedTexts[2].startsWith("COLLECT BY "))
+        << t->LedTexts[2].toStdString();
     TablePlay::Click(t->BT_Collect);
     EXPECT_NE(t->LedTexts[2], "HOLD AGAIN?");
     EXPECT_FALSE(t->AdviceShown);

@@ -1,0 +1,62 @@
+#include "game/advice/choice_text.h"
+
+#include "rules/play_figures_text.h"
+
+QString ChoiceText(std::uint8_t choice) {
+    if (choice == CollectChoice)
+        return QStringLiteral("Collect");
+    const std::string slots = HoldSlots(choice);
+    if (slots.empty())
+        return QStringLiteral("none");
+    QString text;
+    for (const char c : slots) {
+        if (!text.isEmpty())
+            text += u' ';
+        text += QChar(c);
+    }
+    return text;
+}
+
+QString ValueText(Decision kind, double value) {
+    const QString figure = QString::number(value, 'f', 3);
+    switch (kind) {
+    case Decision::LastHold:
+        return QStringLiteral("X") + figure;
+    case Decision::FirstHold:
+        return figure;
+    case Decision::ThirdDeal:
+        return value > 0 ? u'+' + figure : figure;
+    }
+    return figure;
+}
+
+QString CostText(double cost, int decimals) {
+    const QString text = QString::number(cost, 'f', decimals);
+    if (cost > 0 && text.toDouble() == 0)
+        return QStringLiteral("< 0.") + QString(decimals - 1, u'0') + u'1';
+    return text;
+}
+
+QString PlayedText(const JudgedHold& m) {
+    const QString value = ValueText(m.Kind, m.PlayedValue);
+    switch (m.Kind) {
+    case Decision::LastHold:
+        break;
+    case Decision::FirstHold:
+        return QStringLiteral("First hold: %1  %2").arg(ChoiceText(m.HeldMask), value);
+    case Decision::ThirdDeal:
+        if (m.HeldMask == CollectChoice)
+            return QStringLiteral("You collected  %1").arg(value);
+        return QStringLiteral("Dealt again: %1  %2").arg(ChoiceText(m.HeldMask), value);
+    }
+    return QStringLiteral("You held: %1  %2").arg(ChoiceText(m.HeldMask), value);
+}
+
+QString BestText(const JudgedHold& m) {
+    const QString value = ValueText(m.Kind, m.BestValue);
+    if (m.Kind == Decision::ThirdDeal)
+        return m.BestMask == CollectChoice
+                   ? QStringLiteral("Best: collect  %1").arg(value)
+                   : QStringLiteral("Best: again %1  %2").arg(ChoiceText(m.BestMask), value);
+    return QStringLiteral("Best hold: %1  %2").arg(ChoiceText(m.BestMask), value);
+}
