@@ -93,6 +93,7 @@ void TFM_Main::FormShow() {
 }
 
 void TFM_Main::FormClose() {
+    SettleHand();
     if (InitFailed)
         return;
     SaveSettings(SettingsPath);
@@ -101,7 +102,6 @@ void TFM_Main::FormClose() {
         TransferStats(false, stats);
         SavePlayerRecord(Places.RecordFile(PlayerFileName), PlayerName, ComboTable, stats);
     }
-    SettleHand();
     if (YourPlayReadable && YourPlayChanged)
         SavePlayRecord(Places.RecordFile(PlayRecordFileName), PlayerName, YourPlay);
 }

@@ -82,29 +82,14 @@ TEST(YourPlay, EachLastDrawCostsWhatItsHoldGivesAway) {
     }
 }
 
-TEST(YourPlay, InThreeDealsOnlyTheDrawThatEndsTheHandIsJudged) {
-    TablePlay t(100, false, true);
-    DealClass(t, 5, 0);
-    TablePlay::Click(t->BT_Deal);
-    ASSERT_EQ(t->State, tsHoldAgain);
-    EXPECT_EQ(t->YourPlay.ThisRun.Decisions, 0) << "a third deal may follow the first hold";
-    TablePlay::Click(t->BT_Deal);
-    EXPECT_EQ(t->YourPlay.ThisRun.Decisions, 1);
-    EXPECT_EQ(t->YourPlay.ThisRun.Staked, 5);
-    EndHand(t);
-
-    DealClass(t, 5, 0);
-    TablePlay::Click(t->BT_Deal);
-    ASSERT_EQ(t->State, tsHoldAgain);
-    TablePlay::Click(t->BT_Collect);
-    EXPECT_EQ(t->YourPlay.ThisRun.Decisions, 1) << "declining the third deal draws nothing";
-
-    // When the third deal cannot be paid, the second deal ends the hand.
+TEST(YourPlay, AThirdDealThatCannotBePaidLeavesTheSecondDealTheLast) {
     TablePlay poor(15, false, true);
     DealClass(poor, 10, 0);
+    EXPECT_EQ(poor->FirstHolds, nullptr) << "no first hold of three deals to work out";
     TablePlay::Click(poor->BT_Deal);
     EXPECT_NE(poor->State, tsHoldAgain);
     EXPECT_EQ(poor->YourPlay.ThisRun.Decisions, 1);
+    EXPECT_EQ(poor->YourPlay.ThisRun.Staked, 10);
 }
 
 TEST(YourPlay, TheWarningHoldsACostlyDrawBackOnceAndOnlyWhenOn) {

@@ -1,0 +1,174 @@
+// A hand of three deals at the table: the advice at HOLD AGAIN? and before the second deal,
+// each decision judged with its exact cost, and the analysis of the first holds, which works
+// in the background and stops when the hand moves on and when the game quits.
+#include "game/advice/first_hold_analysis.h"
+#include "rules/card_text.h"
+#include "rules/play_judge.h"
+#include "tests/support/message_log.h"
+#include "tests/support/table_play.h"
+
+#include <QPointer>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+CardCode Card(const char* text) {
+    return *ParseCardText(text);
+}
+
+// A seed from which the next card dealt, with used out of the deck, is wanted.
+std::uint32_t SeedDealing(CardCode wanted, UsedCardFlags used) {
+    for (std::uint32_t seed = 1;; ++seed) {
+        RandSeed = seed;
+        UsedCardFlags trial = used;
+        if (DealRandomCard(trial, 52) == wanted)
+            return seed;
+    }
+}
+
+void Bet(const TablePlay& t, int stake) {
+    while (t->Stake < stake)
+        TablePlay::Click(t->BT_Bet);
+}
+
+void HoldMask(const TablePlay& t, std::uint8_t mask) {
+    for (int slot = 0; slot < 5; ++slot)
+        if (((mask >> slot) & 1) != t->HoldFlags[slot])
+            t.Hold(slot);
+}
+
+std::uint8_t SlotsOf(const Hand& cards, std::initializer_list<CardCode> wanted) {
+    std::uint8_t mask = 0;
+    for (int slot = 0; slot < 5; ++slot)
+        if (std::find(wanted.begin(), wanted.end(), cards[slot]) != wanted.end())
+            mask |= static_cast<std::uint8_t>(1 << slot);
+    return mask;
+}
+
+// Two pair at HOLD AGAIN? with stake 5: a first deal of 10D 3D 10C 4D and a fifth card that
+// is neither a ten nor a three, then that card replaced by 3C. Of the 46 cards left, four
+// make a full house (10) and the rest keep two pair (2): the hold of both pairs pays 124 / 46,
+// 78 / 46 net of the second stake, where Collect keeps 2.
+void DealTwoPairAtHoldAgain(const TablePlay& t) {
+    const std::initializer_list<CardCode> four{Card("10D"), Card("3D"), Card("10C"), Card("4D")};
+    Bet(t, 5);
+    RandSeed = SeedFor([&](const Hand& h) {
+        int found = 0;
+        for (const CardCode c : h)
+            found += std::find(four.begin(), four.end(), c) != four.end();
+        const auto odd = std::find_if(h.begin(), h.end(), [&](CardCode c) {
+            return std::find(four.begin(), four.end(), c) == four.end();
+        });
+        return found == 4 && RankOf(*odd) != 9 && RankOf(*odd) != 2 && *odd != Card("3C");
+    });
+    TablePlay::Click(t->BT_Deal);
+    ASSERT_EQ(t->State, tsHolding);
+    HoldMask(t, SlotsOf(t->Cards, four));
+    RandSeed = SeedDealing(Card("3C"), t->UsedCards);
+    TablePlay::Click(t->BT_Deal);
+    ASSERT_EQ(t->State, tsHoldAgain);
+    ASSERT_EQ(EvaluateHand(t->Cards), TwoPair);
+}
+
+TEST(ThreeDealPlay, TwoPairAtHoldAgainIsBetterCollectedAndDrawingToItCosts) {
+    TablePlay t(100, false, true);
+    DealTwoPairAtHoldAgain(t);
+    t.Key('a');
+    EXPECT_EQ(t->LedTexts[2], "COLLECT BY 0.304");
+    t.Key('a');
+    EXPECT_EQ(t->LedTexts[2], "HOLD AGAIN?");
+
+    const std::uint8_t pairs =
+        SlotsOf(t->Cards, {Card("10D"), Card("3D"), Card("10C"), Card("3C")});
+    HoldMask(t, pairs);
+    TablePlay::Click(t->BT_Deal);
+    EXPECT_EQ(t->Credits, 90) << "the second stake paid";
+    const PlayFigures& play = t->YourPlay;
+    EXPECT_EQ(play.ThisRun.Mistakes, 1);
+    ASSERT_EQ(play.Recent.size(), 1u);
+    const JudgedHold& m = play.Recent.front();
+    EXPECT_EQ(m.Kind, Decision::ThirdDeal);
+    EXPECT_EQ(m.HeldMask, pairs);
+    EXPECT_EQ(m.BestMask, CollectChoice);
+    EXPECT_DOUBLE_EQ(m.Cost, 2 - 78.0 / 46);
+    EXPECT_DOUBLE_EQ(m.CostCredits(), 5 * (2 - 78.0 / 46));
+}
+
+TEST(ThreeDealPlay, CollectingTwoPairAtHoldAgainCostsNothing) {
+    TablePlay t(100, false, true);
+    DealTwoPairAtHoldAgain(t);
+    TablePlay::Click(t->BT_Collect);
+    EXPECT_EQ(t->State, tsDoubleOffer);
+    EXPECT_EQ(t->YourPlay.ThisRun.Mistakes, 0);
+    EXPECT_GE(t->YourPlay.ThisRun.Decisions, 1);
+}
+
+// A first deal of four to a royal flush and a low card of another suit, all five held: at
+// HOLD AGAIN? the hand pays nothing, and the four to the royal dealt again pay, of the 47
+// cards left, 50 for the ten of the suit, 7 for eight others of the suit, 5 for three other
+// tens and 1 for twelve that pair a high card: 133 / 47, or 86 / 47 net of the second stake.
+void DealFourToARoyalAtHoldAgain(const TablePlay& t, int stake) {
+    Bet(t, stake);
+    RandSeed = SeedFor([](const Hand& h) {
+        const int suit = h[0] / 13;
+        int royal = 0;
+        for (int slot = 0; slot < 4; ++slot)
+            royal += h[slot] / 13 == suit && (RankOf(h[slot]) == 0 || RankOf(h[slot]) >= 10);
+        return royal == 4 && h[4] / 13 != suit && RankOf(h[4]) >= 1 && RankOf(h[4]) <= 8;
+    });
+    TablePlay::Click(t->BT_Deal);
+    t.HoldAll();
+    TablePlay::Click(t->BT_Deal);
+    ASSERT_EQ(t->State, tsHoldAgain);
+    ASSERT_EQ(EvaluateHand(t->Cards), Nothing);
+}
+
+TEST(ThreeDealPlay, DecliningADrawToARoyalCostsWhatItNets) {
+    TablePlay t(100, false, true);
+    DealFourToARoyalAtHoldAgain(t, 3);
+    t.Key('a');
+    EXPECT_EQ(t->LedTexts[2], "HOLD 1234 +1.830");
+    TablePlay::Click(t->BT_Collect);
+    EXPECT_EQ(t->State, tsBetting) << "YOU LOSE";
+    ASSERT_EQ(t->YourPlay.Recent.size(), 1u);
+    const JudgedHold& m = t->YourPlay.Recent.front();
+    EXPECT_EQ(m.Kind, Decision::ThirdDeal);
+    EXPECT_EQ(m.HeldMask, CollectChoice);
+    EXPECT_EQ(m.BestMask, 0b01111);
+    EXPECT_DOUBLE_EQ(m.Cost, 86.0 / 47);
+    EXPECT_DOUBLE_EQ(m.CostCredits(), 3 * 86.0 / 47);
+
+    // Dealing again with the four is the best play, and costs nothing.
+    DealFourToARoyalAtHoldAgain(t, 3);
+    t.Hold(4);
+    TablePlay::Click(t->BT_Deal);
+    EXPECT_EQ(t->YourPlay.ThisRun.Mistakes, 1);
+}
+
+// The analysis thread of the hand on the table; null once it is gone.
+QPointer<QThread> AnalysisThread(const TablePlay& t) {
+    return t->FirstHolds != nullptr ? t->FirstHolds->findChild<QThread*>() : nullptr;
+}
+
+TEST(ThreeDealPlay, TheFirstHoldsAreWorkedOutFromTheDealAndStoppedWhenTheHandMovesOn) {
+    TablePlay t(100, false, true);
+    DealFourToARoyalAtHoldAgain(t, 5);
+    QPointer<QThread> first = AnalysisThread(t);
+    ASSERT_FALSE(first.isNull()) << "started at the first deal";
+    TablePlay::Click(t->BT_Collect);
+    EXPECT_EQ(t->State, tsBetting);
+    Bet(t, 5);
+    TablePlay::Click(t->BT_Deal);
+    EXPECT_TRUE(first.isNull()) << "stopped by the next hand's deal";
+    QPointer<QThread> second = AnalysisThread(t);
+    ASSERT_FALSE(second.isNull());
+    EXPECT_TRUE(second->isRunning() || t->FirstHolds->Result());
+
+    MessageLog log(MessageResult::Ok);
+    TablePlay::Click(t->BT_Quit);
+    EXPECT_TRUE(second.isNull()) << "stopped by the quit";
+}
+
+} // namespace
