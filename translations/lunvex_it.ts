@@ -95,6 +95,14 @@
         <translation>AVVISO SPENTO</translation>
     </message>
     <message>
+        <source>COLLECT BY</source>
+        <translation>INCASSA DI</translation>
+    </message>
+    <message>
+        <source>WORKING IT OUT</source>
+        <translation>STO CALCOLANDO</translation>
+    </message>
+    <message>
         <source>TRY TO BEAT</source>
         <translation>PROVA A BATTERE</translation>
     </message>

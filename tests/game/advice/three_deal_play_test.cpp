@@ -147,9 +147,77 @@ TEST(ThreeDealPlay, DecliningADrawToARoyalCostsWhatItNets) {
     EXPECT_EQ(t->YourPlay.ThisRun.Mistakes, 1);
 }
 
+// The first hold waits for its analysis, as the advice does; the test waits as a player would.
+void WaitForFirstHolds(const TablePlay& t) {
+    ASSERT_NE(t->FirstHolds, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return t->FirstHolds->Result().has_value(); }, 300000));
+}
+
+TEST(ThreeDealPlay, TheFirstHoldIsAdvisedAndJudgedByItsThreeDealFigure) {
+    TablePlay t(100, false, true);
+    Bet(t, 2);
+    RandSeed = SeedFor([](const Hand& h) {
+        const int suit = h[0] / 13;
+        int royal = 0;
+        for (int slot = 0; slot < 4; ++slot)
+            royal += h[slot] / 13 == suit && (RankOf(h[slot]) == 0 || RankOf(h[slot]) >= 10);
+        return royal == 4 && h[4] / 13 != suit && RankOf(h[4]) >= 1 && RankOf(h[4]) <= 8;
+    });
+    TablePlay::Click(t->BT_Deal);
+    t.Key('a');
+    if (!t->FirstHolds->Result())
+        EXPECT_EQ(t->LedTexts[2], "WORKING IT OUT");
+    WaitForFirstHolds(t);
+    const ThreeDealHold& best = BestThreeDealHold(*t->FirstHolds->Result());
+    EXPECT_EQ(best.HoldMask, 0b01111);
+    EXPECT_EQ(t->LedTexts[2], "HOLD 1234 3D" + QString::number(best.Value(), 'f', 2))
+        << "answered once known, with the decimals the line has room for";
+
+    // Kept whole, the five stay as they are at the second deal, and the best play at HOLD
+    // AGAIN? nets 86 / 47 (see above).
+    t.HoldAll();
+    TablePlay::Click(t->BT_Deal);
+    ASSERT_EQ(t->State, tsHoldAgain);
+    ASSERT_EQ(t->YourPlay.Recent.size(), 1u);
+    const JudgedHold& m = t->YourPlay.Recent.front();
+    EXPECT_EQ(m.Kind, Decision::FirstHold);
+    EXPECT_EQ(m.HeldMask, 31);
+    EXPECT_EQ(m.BestMask, 0b01111);
+    EXPECT_DOUBLE_EQ(m.PlayedValue, 86.0 / 47);
+    EXPECT_DOUBLE_EQ(m.Cost, best.Value() - 86.0 / 47);
+    EXPECT_DOUBLE_EQ(m.CostCredits(), 2 * (best.Value() - 86.0 / 47));
+    EXPECT_EQ(m.Choices.size(), 32u);
+
+    // The best play on: the four dealt again; the hand is reckoned with both stakes.
+    t.Hold(4);
+    TablePlay::Click(t->BT_Deal);
+    const PlayTotals& run = t->YourPlay.ThisRun;
+    EXPECT_EQ(run.Decisions, 2);
+    EXPECT_EQ(run.Mistakes, 1);
+    EXPECT_EQ(run.Staked, 4);
+    EXPECT_DOUBLE_EQ(run.BestStaked, 2 * (1 + best.ThirdDealShare()));
+    EXPECT_DOUBLE_EQ(run.BestReturn, 2 * (best.Value() + best.ThirdDealShare()));
+    EXPECT_DOUBLE_EQ(run.PlayedReturn, 2 * (86.0 / 47 + 1));
+}
+
 // The analysis thread of the hand on the table; null once it is gone.
 QPointer<QThread> AnalysisThread(const TablePlay& t) {
     return t->FirstHolds != nullptr ? t->FirstHolds->findChild<QThread*>() : nullptr;
+}
+
+TEST(ThreeDealPlay, AFirstHoldTiedWithTheBestCostsNothing) {
+    // Four of a kind: held with or without the odd card, the second deal keeps it, and
+    // Collect keeps 30 where dealing again nets 29.
+    TablePlay t(100, false, true);
+    Bet(t, 1);
+    RandSeed = SeedFor([](const Hand& h) { return EvaluateHand(h) == FourOfAKind; });
+    TablePlay::Click(t->BT_Deal);
+    WaitForFirstHolds(t);
+    t.HoldAll();
+    TablePlay::Click(t->BT_Deal);
+    EXPECT_EQ(t->YourPlay.ThisRun.Decisions, 1);
+    EXPECT_EQ(t->YourPlay.ThisRun.Mistakes, 0);
+    EXPECT_EQ(BestThreeDealHold(*t->FirstHolds->Result()).Value(), 30);
 }
 
 TEST(ThreeDealPlay, TheFirstHoldsAreWorkedOutFromTheDealAndStoppedWhenTheHandMovesOn) {
