@@ -70,11 +70,29 @@ template <typename T> void SubtractSupersets4(std::array<T, 16>& v) {
     pass(8);
 }
 
+// The largest of a few values, written out flat.
+template <typename T> T Max(T a) {
+    return a;
+}
+template <typename T, typename... More> T Max(T a, T b, More... more) {
+    return Max(a < b ? b : a, more...);
+}
+
+constexpr auto Ones = [] {
+    std::array<int, 16> n{};
+    for (unsigned c = 0; c < 16; ++c)
+        n[c] = std::popcount(c);
+    return n;
+}();
+
 class FirstHoldCount {
   public:
     FirstHoldCount(const DrawCounts& counts, const Hand& cards, const UsedCardFlags& used,
                    const Multipliers& multipliers)
-        : Counts(counts), Pays(multipliers), Sums(SharedPays(counts, multipliers)) {
+        : Counts(counts), Pays(multipliers),
+          Bounded(std::all_of(multipliers.begin(), multipliers.end(),
+                              [](std::int16_t m) { return m >= 0; })),
+          Sums(SharedPays(counts, multipliers)) {
         const OddsDeck& deck = counts.Deck();
         for (int i = 0; i < 5; ++i)
             Out.push_back(cards[i]);
@@ -91,7 +109,10 @@ class FirstHoldCount {
         FillTables();
     }
 
-    ThreeDealHold Hold(unsigned hold, const UsedCardFlags& used, std::stop_token stop) const;
+    // secondDeal: the hold's outcome in a game of two deals, whose pay sum is the wins of
+    // every second deal.
+    ThreeDealHold Hold(unsigned hold, const HoldOutcome& secondDeal, const UsedCardFlags& used,
+                       std::stop_token stop) const;
 
   private:
     // Bits of a set of Out cards: 0 to 4 the table's slots, then the cards out earlier.
@@ -103,6 +124,13 @@ class FirstHoldCount {
     const std::int64_t* Sets(unsigned hold, unsigned g, int size) const {
         return Arena.data() + Offset[hold][g][size];
     }
+    // Beside each entry of those tables, the first entry from it on in its run (the sets that
+    // differ only in their lowest card) whose hands pay more than the hold has draws, so more
+    // than one stake on average: the only sets that can make a third deal worth its stake
+    // when the second hand may pay nothing. NoneAbove where there is none.
+    const std::int32_t* Promising(unsigned hold, unsigned g, int size) const {
+        return Next.data() + Offset[hold][g][size];
+    }
 
     void LayOutTables();
     void FillTables();
@@ -110,12 +138,15 @@ class FirstHoldCount {
 
     const DrawCounts& Counts;
     Multipliers Pays;
+    bool Bounded; // no multiplier below 0
     std::shared_ptr<const DrawPays> Sums;
     Hand Table{};
     std::vector<CardCode> Out;  // the table's five, then the other cards dealt in the hand
     std::vector<CardCode> Left; // in ascending deck positions
     int LeftCount = 0;
     std::vector<std::int64_t> Arena;
+    std::vector<std::int32_t> Next;
+    static constexpr std::int32_t NoneAbove = std::numeric_limits<std::int32_t>::max();
     std::array<std::array<std::array<std::int64_t, 5>, 32>, 32> Offset{}; // [hold][G][size]
 };
 
@@ -133,6 +164,7 @@ void FirstHoldCount::LayOutTables() {
         }
     }
     Arena.assign(static_cast<std::size_t>(size), 0);
+    Next.assign(static_cast<std::size_t>(size), NoneAbove);
 }
 
 // The sum of multipliers over the five-card hands of the deck that hold the given left cards
@@ -172,7 +204,9 @@ void FirstHoldCount::FillTables() {
     };
     const unsigned outs = 1u << Out.size();
     std::vector<std::int64_t> containing(outs);
+    std::array<std::vector<bool>, 5> runStarts; // by size, by colex index: the lowest card first
     for (int s = 0; s <= 4; ++s) {
+        runStarts[s].assign(static_cast<std::size_t>(Choose(LeftCount, s)), true);
         std::vector<Target> targets;
         std::vector<unsigned> needed;
         std::vector<bool> isNeeded(outs, false);
@@ -201,6 +235,7 @@ void FirstHoldCount::FillTables() {
             }
         }
         ForEachSet(LeftCount, s, [&](const int* p, std::int64_t index) {
+            runStarts[s][static_cast<std::size_t>(index)] = s == 0 || p[0] == 0;
             for (const unsigned b : needed)
                 containing[b] = PaySumContaining(p, s, b);
             for (const Target& t : targets) {
@@ -211,10 +246,29 @@ void FirstHoldCount::FillTables() {
             }
         });
     }
+
+    for (unsigned hold = 0; hold < 31; ++hold) {
+        const int drawn = 5 - std::popcount(hold);
+        for (unsigned g = hold;; g = (g - 1) & hold) {
+            for (int s = 1; s <= std::min(drawn, 4 - std::popcount(g)); ++s) {
+                const std::int64_t draws = Choose(LeftCount - drawn, 5 - std::popcount(g) - s);
+                const std::int64_t* w = Sets(hold, g, s);
+                std::int32_t* next = Next.data() + Offset[hold][g][s];
+                const auto& starts = runStarts[s];
+                for (auto i = static_cast<std::int32_t>(starts.size()) - 1; i >= 0; --i) {
+                    const bool last = i + 1 == static_cast<std::int32_t>(starts.size()) ||
+                                      starts[static_cast<std::size_t>(i) + 1];
+                    next[i] = w[i] > draws ? i : last ? NoneAbove : next[i + 1];
+                }
+            }
+            if (g == 0)
+                break;
+        }
+    }
 }
 
-ThreeDealHold FirstHoldCount::Hold(unsigned hold, const UsedCardFlags& used,
-                                   std::stop_token stop) const {
+ThreeDealHold FirstHoldCount::Hold(unsigned hold, const HoldOutcome& secondDeal,
+                                   const UsedCardFlags& used, std::stop_token stop) const {
     ThreeDealHold result;
     result.HoldMask = static_cast<std::uint8_t>(hold);
     const int drawn = 5 - std::popcount(hold);
@@ -247,65 +301,123 @@ ThreeDealHold FirstHoldCount::Hold(unsigned hold, const UsedCardFlags& used,
     for (int i = 0; i < held; ++i)
         heldKey.Add(Table[std::countr_zero(heldSlots[i])]);
 
-    std::int64_t numerator = 0;
+    // Every second deal counts its win; one that goes on to a third deal adds what that gains.
+    std::int64_t numerator = secondDeal.PaySum * common;
     std::int64_t thirdDeals = 0;
     ForEachSet(LeftCount, drawn - 1, [&](const int* q, std::int64_t) {
         if (stop.stop_requested())
             return;
-        std::array<std::int64_t, 16> within{};     // W of the sets without the lowest card
-        std::array<const std::int64_t*, 16> row{}; // W of those sets with it, by that card
+        std::array<std::int64_t, 16> within;           // W of the sets without the lowest card
+        std::array<const std::int64_t*, 16> row;       // W of those sets with it, by that card
+        std::array<const std::int32_t*, 16> promising; // Promising beside row[c]
+        // Per subset c of the other cards: its held slots, and the colex indexes of its drawn
+        // cards, as they are and one place up for the lowest card below them.
+        std::array<unsigned, 16> g;
+        std::array<std::int64_t, 16> index, shifted;
+        g[0] = 0;
+        index[0] = shifted[0] = 0;
+        for (unsigned c = 1; c < 16; ++c) {
+            const int top = 31 - std::countl_zero(c);
+            const unsigned rest = c & ~(1u << top);
+            g[c] = g[rest];
+            index[c] = index[rest];
+            shifted[c] = shifted[rest];
+            if (top < held) {
+                g[c] |= heldSlots[top];
+            } else {
+                const int drawnBelow = Ones[rest] - Ones[rest & ((1u << held) - 1)];
+                index[c] += Choose(q[top - held], drawnBelow + 1);
+                shifted[c] += Choose(q[top - held], drawnBelow + 2);
+            }
+        }
         for (unsigned c = 0; c < 16; ++c) {
-            unsigned g = 0;
-            for (int i = 0; i < held; ++i)
-                if (c & (1u << i))
-                    g |= heldSlots[i];
-            std::int64_t index = 0, shifted = 0;
-            int s = 0;
-            for (int i = 0; i < drawn - 1; ++i)
-                if (c & (1u << (held + i))) {
-                    index += Choose(q[i], s + 1);
-                    shifted += Choose(q[i], s + 2);
-                    ++s;
-                }
-            within[c] = Sets(hold, g, s)[index];
-            if (c != 15)
-                row[c] = Sets(hold, g, s + 1) + shifted;
+            const int s = Ones[c] - Ones[c & ((1u << held) - 1)];
+            within[c] = Sets(hold, g[c], s)[index[c]];
+            if (c != 15) {
+                row[c] = Sets(hold, g[c], s + 1) + shifted[c];
+                promising[c] = Promising(hold, g[c], s + 1) + shifted[c];
+            }
         }
         SubtractSupersets4(within);
         HandKey othersKey = heldKey;
         for (int i = 0; i < drawn - 1; ++i)
             othersKey.Add(Left[q[i]]);
         const int lowestEnd = drawn > 1 ? q[0] : LeftCount;
-        for (int y = 0; y < lowestEnd; ++y) {
-            HandKey key = othersKey;
-            key.Add(Left[y]);
-            const std::int64_t win = Pays[key.Class()];
+        // With no multiplier below 0, a hold is worth at most what the hands that hold it
+        // and avoid X pay, whatever other cards of the second hand they hold too, and the
+        // second hand pays at least the least that any hand of the other cards pays: bounds
+        // that settle most second deals, and most runs of them, without counting their holds.
+        std::int64_t withoutLowest = std::numeric_limits<std::int64_t>::min();
+        for (unsigned c = 0; c < 16; ++c)
+            withoutLowest = std::max(withoutLowest, within[c] * scale[Ones[c]]);
+        const auto bound = [&](const auto& w) {
+            return Max(withoutLowest, w(0) * scale[1], Max(w(1), w(2), w(4), w(8)) * scale[2],
+                       Max(w(3), w(5), w(6), w(9), w(10), w(12)) * scale[3],
+                       Max(w(7), w(11), w(13), w(14)) * scale[4]) -
+                   common;
+        };
+        const auto leaf = [&](int y, std::int64_t leastDecline) {
             std::array<std::int64_t, 16> with;
             for (unsigned c = 0; c < 15; ++c)
                 with[c] = row[c][y];
+            const std::int64_t leafBound = bound([&](unsigned c) { return with[c]; });
+            if (Bounded && leafBound <= leastDecline)
+                return;
+            HandKey key = othersKey;
+            key.Add(Left[y]);
+            const std::int64_t win = Pays[key.Class()];
+            const std::int64_t decline = win * common;
+            if (Bounded && leafBound <= decline)
+                return;
             with[15] = win;
             SubtractSupersets4(with);
-            // The holds by the number of cards they keep: e[c] keeps the set c of the other
+            // The holds by the number of cards they keep: e(c) keeps the set c of the other
             // cards, o[c] the set c and the lowest drawn card.
             const auto e = [&](unsigned c) { return within[c] - with[c]; };
             const auto& o = with;
             const std::int64_t third =
-                std::max(
-                    {e(0) * scale[0], std::max({e(1), e(2), e(4), e(8), o[0]}) * scale[1],
-                     std::max({e(3), e(5), e(6), e(9), e(10), e(12), o[1], o[2], o[4], o[8]}) *
-                         scale[2],
-                     std::max({e(7), e(11), e(13), e(14), o[3], o[5], o[6], o[9], o[10], o[12]}) *
-                         scale[3],
-                     std::max({e(15), o[7], o[11], o[13], o[14]}) * scale[4], o[15] * scale[5]}) -
+                Max(e(0) * scale[0], Max(e(1), e(2), e(4), e(8), o[0]) * scale[1],
+                    Max(e(3), e(5), e(6), e(9), e(10), e(12), o[1], o[2], o[4], o[8]) * scale[2],
+                    Max(e(7), e(11), e(13), e(14), o[3], o[5], o[6], o[9], o[10], o[12]) * scale[3],
+                    Max(e(15), o[7], o[11], o[13], o[14]) * scale[4], o[15] * scale[5]) -
                 common;
-            const std::int64_t decline = win * common;
             if (third > decline) {
-                numerator += third;
+                numerator += third - decline;
                 ++thirdDeals;
-            } else {
-                numerator += decline;
             }
+        };
+        if (!Bounded) {
+            for (int y = 0; y < lowestEnd; ++y)
+                leaf(y, 0);
+            return;
         }
+        RowCounts fifth{};
+        Counts.AddHandsContainingFour(othersKey, fifth);
+        std::int64_t leastWin = std::numeric_limits<std::int64_t>::max();
+        for (int k = 0; k < ComboCount; ++k)
+            if (fifth[k] != 0)
+                leastWin = std::min<std::int64_t>(leastWin, Pays[k]);
+        if (leastWin > 0 || withoutLowest > common) {
+            for (int y = 0; y < lowestEnd; ++y)
+                leaf(y, leastWin * common);
+            return;
+        }
+        // The second hand may pay nothing and no hold without the lowest card is worth its
+        // stake: only the lowest cards that make some hold promising need a look.
+        std::uint64_t candidates = 0;
+        for (unsigned c = 0; c < 15; ++c)
+            for (int from = 0; from < lowestEnd;) {
+                const std::int32_t at = promising[c][from];
+                if (at == NoneAbove)
+                    break;
+                const auto y = static_cast<int>(at - shifted[c]);
+                if (y >= lowestEnd)
+                    break;
+                candidates |= std::uint64_t{1} << y;
+                from = y + 1;
+            }
+        for (; candidates != 0; candidates &= candidates - 1)
+            leaf(std::countr_zero(candidates), 0);
     });
     result.Numerator = numerator;
     result.ThirdDeals = thirdDeals;
@@ -318,9 +430,10 @@ ThreeDealHolds EvaluateThreeDealHolds(const DrawCounts& counts, const Hand& card
                                       const UsedCardFlags& used, const Multipliers& multipliers,
                                       std::stop_token stop) {
     const FirstHoldCount count(counts, cards, used, multipliers);
+    const HoldOutcomes secondDeals = EvaluateHolds(counts, cards, used, multipliers);
     ThreeDealHolds holds{};
     for (unsigned hold = 0; hold < 32 && !stop.stop_requested(); ++hold)
-        holds[hold] = count.Hold(hold, used, stop);
+        holds[hold] = count.Hold(hold, secondDeals[hold], used, stop);
     return holds;
 }
 

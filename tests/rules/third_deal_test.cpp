@@ -244,6 +244,11 @@ TEST(ThreeDealHolds, EveryFirstHoldIsWorthItsDealtOutSecondAndThirdDeals) {
         {MakeOddsDeck(JackToAce, true), "JH JD QC KS AD", "", NineSixJacks},
         {MakeOddsDeck(JackToAce, false), "AH KH QH JC AD", "", builtIn},
         {MakeOddsDeck(TenToAce, false), "10S JS QS KS 10H", "AD AC KD QD", builtIn},
+        // A multiplier below 0 leaves no bound on what a hold is worth.
+        {MakeOddsDeck(JackToAce, true),
+         "JC QH KS AS JOKER",
+         "",
+         {0, 1, 2, -3, 4, 6, 9, 25, 50, 800}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.Table) + " / out: " + c.Out);
