@@ -160,6 +160,8 @@ class TFM_Main : public QWidget {
     void RunHandler(const std::function<void()>& handler);
     int HandlersRunning = 0;
     bool ClosePending = false;
+    // The desktop's close asks Quit's question once it has returned.
+    bool QuitQueued = false;
 
     // Settings file. False, after a warning, when the file is missing; nothing changes then.
     bool LoadSettings(const QString& path);

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTimer>
 
 int TFM_Main::MnemonicKey(const QString& caption) {
     for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
@@ -164,8 +165,17 @@ void TFM_Main::closeEvent(QCloseEvent* event) {
     // The desktop's close button is the Quit button, confirmation included.
     if (event->spontaneous()) {
         event->ignore();
-        if (BT_Quit->isEnabled())
-            BT_Quit->click();
+        // Asked inside the desktop's close, the question's own close of the table would be
+        // nested in it, and Qt drops a close while one is under way: the table would go
+        // without saving. The question waits until the desktop's close has returned.
+        if (!QuitQueued) {
+            QuitQueued = true;
+            QTimer::singleShot(0, this, [this] {
+                QuitQueued = false;
+                if (BT_Quit->isEnabled())
+                    BT_Quit->click();
+            });
+        }
         return;
     }
     // Closing under a running handler would pull the table from under it; the close is

@@ -158,6 +158,9 @@ TEST(Keys, CtrlQAndTheDesktopsCloseButtonQuitThroughTheConfirmation) {
         [](TablePlay& t) {
             QCloseEvent close;
             QCoreApplication::sendEvent(t->windowHandle(), &close);
+            EXPECT_TRUE(t->isVisible());
+            // The question comes once the desktop's close has returned.
+            QCoreApplication::processEvents();
         },
     };
     for (const auto& quit : ways) {
