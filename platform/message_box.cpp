@@ -137,8 +137,13 @@ MessageResult ShowBox(QWidget* parent, const MessageRequest& request) {
         QObject::connect(buttons[i], &QPushButton::clicked, &box,
                          [&box, result] { box.done(int(result) + 1); });
     }
-    buttons.front()->setDefault(true);
-    buttons.front()->setFocus();
+    // Enter gives the default answer.
+    std::size_t chosen = 0;
+    for (std::size_t i = 0; i < choices.size(); ++i)
+        if (choices[i].Result == request.Default)
+            chosen = i;
+    buttons[chosen]->setDefault(true);
+    buttons[chosen]->setFocus();
     SetDesignedFixedSize(&box, width, buttonsTop + SmallestButton.height() + Margin);
 
     const int answer = box.exec();
@@ -151,8 +156,12 @@ MessageResult ShowBox(QWidget* parent, const MessageRequest& request) {
 } // namespace
 
 MessageResult ShowMessage(QWidget* parent, MessageKind kind, const QString& caption,
-                          const QString& text, MessageButtons buttons) {
-    const MessageRequest request{kind, caption, text, buttons};
+                          const QString& text, MessageButtons buttons,
+                          std::optional<MessageResult> defaultAnswer) {
+    // A question whose Yes could lose data defaults to No; OK is the default of the others.
+    const MessageResult answer =
+        buttons == MessageButtons::YesNo ? MessageResult::No : MessageResult::Ok;
+    const MessageRequest request{kind, caption, text, buttons, defaultAnswer.value_or(answer)};
     if (Responder())
         return Responder()(request);
     return ShowBox(parent, request);

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -17,12 +18,16 @@ struct MessageRequest {
     QString Caption;
     QString Text;
     MessageButtons Buttons;
+    // What Enter answers.
+    MessageResult Default;
 };
 
 using MessageResponder = std::function<MessageResult(const MessageRequest&)>;
 
+// Without defaultAnswer, a yes-or-no question defaults to No and the others to OK.
 MessageResult ShowMessage(QWidget* parent, MessageKind kind, const QString& caption,
-                          const QString& text, MessageButtons buttons = MessageButtons::Ok);
+                          const QString& text, MessageButtons buttons = MessageButtons::Ok,
+                          std::optional<MessageResult> defaultAnswer = std::nullopt);
 
 // Replaces the on-screen boxes (tests); an empty responder restores them.
 void SetMessageResponder(MessageResponder responder);

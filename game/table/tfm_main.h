@@ -292,6 +292,10 @@ class TFM_Main : public QWidget {
     void BT_CollectClick(QObject* Sender);
     void BT_NewGameClick(QObject* Sender);
     void BT_QuitClick(QObject* Sender);
+    // Before any close saves: a win on the table goes into the credits as Collect takes it,
+    // the doubling left undecided; a stake bet before the deal goes back. A stake whose
+    // cards are dealt stays lost.
+    void SettleForLeaving();
 
     // Start-up and shut-down.
     void FormShow();

@@ -35,7 +35,8 @@ void TFM_Main::BT_CollectClick(QObject*) {
 void TFM_Main::BT_NewGameClick(QObject*) {
     Credits = 10;
     CreditsSpent += 10;
-    ShowLedPair(LedText(QT_TRANSLATE_NOOP("LedText", "MAKE YOUR BET")), LedText(QT_TRANSLATE_NOOP("LedText", "GOOD LUCK!")));
+    ShowLedPair(LedText(QT_TRANSLATE_NOOP("LedText", "MAKE YOUR BET")),
+                LedText(QT_TRANSLATE_NOOP("LedText", "GOOD LUCK!")));
     ShowLedLine(QString(), 2);
     State = tsBetting;
     ShowCredits();
@@ -43,7 +44,44 @@ void TFM_Main::BT_NewGameClick(QObject*) {
 }
 
 void TFM_Main::BT_QuitClick(QObject*) {
-    if (ShowMessage(this, MessageKind::Confirmation, QStringLiteral("Confirm"),
-                    QStringLiteral("Quit Lunvex?"), MessageButtons::OkCancel) == MessageResult::Ok)
+    QString text = QStringLiteral("Quit Lunvex?");
+    // The cards are dealt: the stake is lost, as at a machine. Leaving is then not the default.
+    const bool stakeLost = State == tsHolding;
+    if (stakeLost)
+        text += u'\n' +
+                (Stake == 1
+                     ? QStringLiteral("The stake of 1 credit on this hand is lost.")
+                     : QStringLiteral("The stake of %1 credits on this hand is lost.").arg(Stake));
+    if (ShowMessage(this, MessageKind::Confirmation, QStringLiteral("Confirm"), text,
+                    MessageButtons::OkCancel,
+                    stakeLost ? MessageResult::Cancel : MessageResult::Ok) == MessageResult::Ok)
         close();
+}
+
+void TFM_Main::SettleForLeaving() {
+    if (InitFailed)
+        return;
+    switch (State) {
+    case tsBetting:
+        // A stake no card was dealt for goes back.
+        if (Stake > 0) {
+            Credits += Stake;
+            ResetHand();
+            ShowCredits();
+            UpdateButtons();
+        }
+        return;
+    case tsHoldAgain:
+        // The hand ends with the cards of the second deal, as Collect ends it.
+        BT_CollectClick(this);
+        break;
+    case tsPickCard:
+        // The doubling card is not picked: the win stays what it was.
+        State = tsDoubleOffer;
+        break;
+    default:
+        break;
+    }
+    while (State == tsDoubleOffer)
+        BT_CollectClick(this);
 }

@@ -113,6 +113,7 @@ bool TFM_Main::TakePlayerHold(const QString& name) {
 }
 
 bool TFM_Main::CloseSaved() {
+    SettleForLeaving();
     if (ShuttingDown) {
         try {
             FormClose();
@@ -126,8 +127,8 @@ bool TFM_Main::CloseSaved() {
         return true;
     // The failure was shown: the player may mend it and quit again, or leave now.
     return ShowMessage(this, MessageKind::Confirmation, QStringLiteral("Confirm"),
-                       QStringLiteral("Quit Lunvex without saving?"),
-                       MessageButtons::YesNo) == MessageResult::Yes;
+                       QStringLiteral("Quit Lunvex without saving?"), MessageButtons::YesNo,
+                       MessageResult::No) == MessageResult::Yes;
 }
 
 void TFM_Main::Tell(MessageKind kind, const QString& caption, const QString& text) {

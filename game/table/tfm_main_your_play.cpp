@@ -184,7 +184,7 @@ void TFM_Main::BT_ClearPlayClick() {
     const MessageResult answer =
         ShowMessage(FM_YourPlay, MessageKind::Confirmation, QStringLiteral("Confirm"),
                     QStringLiteral("Clear every figure of %1's play?").arg(PlayerName),
-                    MessageButtons::OkCancel);
+                    MessageButtons::OkCancel, MessageResult::Cancel);
     if (answer != MessageResult::Ok)
         return;
     YourPlay.Clear();

@@ -274,7 +274,8 @@ TEST_F(Startup, ASignalOrLogoutClosesAsQuitDoesAndASecondStoresTheSameAgain) {
     Click(table.BT_Stats);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !table.isVisible(); }));
     const auto saved = Files();
-    EXPECT_TRUE(saved.at("Player.ini").contains("STATS2=10\r\nSTATS3=0\r\n"));
+    EXPECT_TRUE(saved.at("Player.ini").contains("STATS2=10\r\nSTATS3=10\r\n"))
+        << "the stake bet before the deal went back";
     EXPECT_TRUE(saved.at("Lunvex.ini").contains("Player=BOB"));
 
     table.CloseForShutdown(); // a logout after the signal
