@@ -4,6 +4,8 @@
 #include "platform/app_style.h"
 #include "platform/error_handler.h"
 #include "platform/screen_placement.h"
+#include "platform/zoom.h"
+#include "platform/zoom_choice.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -18,6 +20,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <algorithm>
 
 namespace lvsetup {
 
@@ -48,29 +52,29 @@ QIcon GlyphIcon(Glyph glyph) {
 
 QPushButton* MakeButton(QWidget* parent, const QString& caption, Glyph glyph, QRect place) {
     auto* button = new QPushButton(GlyphIcon(glyph), caption, parent);
-    button->setGeometry(place);
+    Place(button, place);
     return button;
 }
 
 // Shows text wrapped in label at the largest font, from the designed 13 pixels down to 9, at
 // which every line fits: a deep folder is shown smaller rather than losing its last lines.
 void SetFittingText(QLabel* label, const QString& text) {
+    const QRect room(QPoint(0, 0), DesignedGeometry(label).size());
     QFont font = SansFont(13);
     for (int pixels = 13; pixels >= 9; --pixels) {
         font.setPixelSize(pixels);
-        const QRect needed = QFontMetrics(font).boundingRect(
-            label->contentsRect(), int(label->alignment()) | Qt::TextWordWrap, text);
-        if (needed.height() <= label->contentsRect().height() &&
-            needed.width() <= label->contentsRect().width())
+        const QRect needed =
+            QFontMetrics(font).boundingRect(room, int(label->alignment()) | Qt::TextWordWrap, text);
+        if (needed.height() <= room.height() && needed.width() <= room.width())
             break;
     }
-    label->setFont(font);
+    SetDesignedFont(label, font);
     label->setText(text);
 }
 
 // A panel in the button face colour, opaque so that it covers what lies beneath it.
 template <typename Panel> Panel* MakePanel(Panel* panel, QRect place, QFrame::Shadow bevel) {
-    panel->setGeometry(place);
+    Place(panel, place);
     panel->setFrameStyle(QFrame::Panel | bevel);
     FillBackground(panel, QApplication::palette().color(QPalette::Button));
     return panel;
@@ -81,9 +85,10 @@ template <typename Panel> Panel* MakePanel(Panel* panel, QRect place, QFrame::Sh
 TFM_Main::TFM_Main(QWidget* parent) : QWidget(parent) {
     setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint);
     setWindowTitle(QStringLiteral("Lunvex installation ..."));
-    setFixedSize(313, 234);
+    SetZoom(NormalZoom());
+    SetDesignedFixedSize(this, DesignedClientSize.width(), DesignedClientSize.height());
     FillBackground(this, QColor::fromRgb(Teal));
-    setFont(SansFont(13));
+    SetDesignedFont(this, SansFont(13));
     CreateControls();
     FormCreate();
 }
@@ -100,6 +105,12 @@ void TFM_Main::showEvent(QShowEvent* event) {
 // Enter presses the button that has the focus, as on the desktop the window was drawn for;
 // Install holds the focus when the window opens.
 void TFM_Main::keyPressEvent(QKeyEvent* event) {
+    if (IsZoomKey(event->key(), event->modifiers())) {
+        ZoomChoice = ZoomChoiceAfter(event->key(), Zoom(), LargestZoomOnScreen());
+        SetZoom(NormalZoom());
+        move(KeptOnScreen(frameGeometry()));
+        return;
+    }
     auto* button = qobject_cast<QPushButton*>(focusWidget());
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && button &&
         button->isVisible() && button->isEnabled()) {
@@ -109,7 +120,30 @@ void TFM_Main::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
+bool TFM_Main::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ED_DestDir && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (IsZoomKey(key->key(), key->modifiers())) {
+            keyPressEvent(key);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 TFM_Main::~TFM_Main() = default;
+
+// The window opens at the game's automatic zoom, and is never made larger than its screen.
+int TFM_Main::LargestZoomOnScreen() const {
+    return LargestZoomFitting(DesignedFrameSize,
+                              AvailableArea(*this, frameGeometry().center()).size());
+}
+
+int TFM_Main::NormalZoom() const {
+    const QRect room = AvailableArea(*this, frameGeometry().center());
+    const int largest = LargestZoomOnScreen();
+    return ChosenZoom(ZoomChoice, std::min(AutomaticZoom(TableFrameSize, room), largest), largest);
+}
 
 void TFM_Main::CreateControls() {
     Panel1 = MakePanel(new QFrame(this), {8, 8, 297, 217}, QFrame::Raised);
@@ -117,52 +151,54 @@ void TFM_Main::CreateControls() {
     PAN_Completed = MakePanel(new QLabel(QStringLiteral("Installation completed!"), Panel1),
                               {15, 16, 268, 145}, QFrame::Raised);
     PAN_Completed->setAlignment(Qt::AlignCenter);
-    PAN_Completed->setFont(SansFont(19));
+    SetDesignedFont(PAN_Completed, SansFont(19));
     SetColour(PAN_Completed, QPalette::WindowText, QColor::fromRgb(Yellow));
 
     Label2 = new QLabel(QStringLiteral("Installation completed!"), PAN_Completed);
-    Label2->setGeometry(39, 59, 190, 22);
-    Label2->setFont(SansFont(19));
+    Place(Label2, 39, 59, 190, 22);
+    SetDesignedFont(Label2, SansFont(19));
     SetColour(Label2, QPalette::WindowText, QColor::fromRgb(Blue));
 
     LAB_Where = new QLabel(PAN_Completed);
-    LAB_Where->setGeometry(8, 90, 252, 49);
+    Place(LAB_Where, 8, 90, 252, 49);
     LAB_Where->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     LAB_Where->setWordWrap(true);
     LAB_Where->setTextFormat(Qt::PlainText);
-    LAB_Where->setFont(SansFont(13));
+    SetDesignedFont(LAB_Where, SansFont(13));
     SetColour(LAB_Where, QPalette::WindowText, Qt::black);
 
     PAN_Cfg = MakePanel(new QFrame(Panel1), {8, 8, 281, 161}, QFrame::Sunken);
 
     CBX_Copy = new QCheckBox(QStringLiteral("copy files to a destination directory"), PAN_Cfg);
-    CBX_Copy->setGeometry(8, 8, 225, 17);
+    Place(CBX_Copy, 8, 8, 225, 17);
     CBX_Copy->setChecked(true);
 
     Label1 = new QLabel(QStringLiteral("Destination directory:"), PAN_Cfg);
-    Label1->setGeometry(8, 32, 123, 16);
+    Place(Label1, 8, 32, 123, 16);
 
     ED_DestDir = new QLineEdit(QDir::homePath() + QStringLiteral("/LUNVEX"), PAN_Cfg);
-    ED_DestDir->setGeometry(8, 48, 257, 24);
-    ED_DestDir->setFont(MonoFont(13));
+    Place(ED_DestDir, 8, 48, 257, 24);
+    SetDesignedFont(ED_DestDir, MonoFont(13));
+    // The zoom keys belong to the whole window, the field's text included.
+    ED_DestDir->installEventFilter(this);
 
     CBX_Group = new QCheckBox(QStringLiteral("Add Lunvex to the desktop's menu"), PAN_Cfg);
-    CBX_Group->setGeometry(8, 80, 265, 17);
+    Place(CBX_Group, 8, 80, 265, 17);
     CBX_Group->setChecked(true);
 
     RGP_Language = new QGroupBox(QStringLiteral("Help language"), PAN_Cfg);
-    RGP_Language->setGeometry(8, 112, 257, 41);
+    Place(RGP_Language, 8, 112, 257, 41);
     RB_English = new QRadioButton(QStringLiteral("English"), RGP_Language);
-    RB_English->setGeometry(8, 17, 116, 17);
+    Place(RB_English, 8, 17, 116, 17);
     RB_Italian = new QRadioButton(QStringLiteral("Italian"), RGP_Language);
-    RB_Italian->setGeometry(132, 17, 116, 17);
+    Place(RB_Italian, 132, 17, 116, 17);
     LanguageButtons = new QButtonGroup(this);
     LanguageButtons->addButton(RB_English, 0);
     LanguageButtons->addButton(RB_Italian, 1);
     RB_English->setChecked(true);
 
     BT_Install = MakeButton(Panel1, QStringLiteral("&Install"), Glyph::Tick, {184, 184, 105, 25});
-    BT_Install->setFont(SansFont(11, true));
+    SetDesignedFont(BT_Install, SansFont(11, true));
     BT_Abort = MakeButton(Panel1, QStringLiteral("&Abort"), Glyph::Cross, {8, 184, 105, 25});
     BT_Ok = MakeButton(Panel1, QStringLiteral("&Ok"), Glyph::Tick, {96, 184, 105, 25});
     BT_Ok->hide();

@@ -1,7 +1,9 @@
 #pragma once
 // The installer's window: the choices of destination, menu group and help language, and the
-// Install click that copies the game's files and asks for the group.
+// Install click that copies the game's files and asks for the group. It opens at the game's
+// automatic zoom; Ctrl with +, - and 0 change it as in the game.
 
+#include <QSize>
 #include <QWidget>
 
 #include <memory>
@@ -55,11 +57,19 @@ class TFM_Main : public QWidget {
     void BT_OkClick();
     void WriteHelpLanguage(const QString& settingsPath);
 
+    // The zoom the player chose with the zoom keys: 0 automatic.
+    int ZoomChoice = 0;
+    static constexpr QSize DesignedClientSize{313, 234};
+    static constexpr QSize DesignedFrameSize{319, 258};
+
   protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    int LargestZoomOnScreen() const;
+    int NormalZoom() const;
     void CreateControls();
     void ShowCompleted();
     // The game's icon in DestDir; empty when it has none.

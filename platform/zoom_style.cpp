@@ -51,14 +51,11 @@ template <typename Option> Option Designed(Option copy, const QWidget* widget, i
 // Draws the option at its designed size into a picture and shows that picture with every
 // pixel a zoom x zoom block, so that one-pixel lines and pattern dots become whole blocks
 // (a scaled painter would centre each line on a block's edge and clip the outer half).
-// Rectangles that are not whole multiples (laid out by Qt) are stretched to fill exactly.
+// Rectangles that are not whole multiples (laid out by Qt) are stretched to fill exactly. The
+// designed size goes the same way, so that smoothed edges blend alike at every zoom.
 template <typename Option, typename Draw>
 void DrawScaledCopy(const Option& option, QPainter* painter, const QWidget* widget, Draw draw) {
     const int zoom = Zoom();
-    if (zoom == 1) {
-        draw(&option, painter);
-        return;
-    }
     Option copy = Designed(option, widget, zoom);
     const QRect r = option.rect;
     const QPoint corner = copy.rect.topLeft();

@@ -4,6 +4,7 @@
 #include "platform/canvas_image.h"
 #include "platform/error_handler.h"
 #include "platform/zoom.h"
+#include "platform/zoom_choice.h"
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -94,15 +95,13 @@ void TFM_Main::keyPressEvent(QKeyEvent* event) {
 }
 
 bool TFM_Main::TableKey(int key, Qt::KeyboardModifiers modifiers) {
+    if (IsZoomKey(key, modifiers)) {
+        ZoomByKey(key);
+        return true;
+    }
     modifiers &= ~Qt::KeypadModifier;
     if ((modifiers & ~Qt::ShiftModifier) == Qt::ControlModifier) {
         switch (key) {
-        case Qt::Key_Plus:
-        case Qt::Key_Equal:
-        case Qt::Key_Minus:
-        case Qt::Key_0:
-            ZoomByKey(key);
-            return true;
         case Qt::Key_Q:
             if (BT_Quit->isEnabled())
                 BT_Quit->click();

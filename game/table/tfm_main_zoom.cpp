@@ -3,6 +3,7 @@
 #include "game/table/tfm_main.h"
 
 #include "platform/zoom.h"
+#include "platform/zoom_choice.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -12,13 +13,6 @@
 #include <algorithm>
 
 namespace {
-
-QRect AvailableArea(const QWidget& window, QPoint at) {
-    const QScreen* screen = QGuiApplication::screenAt(at);
-    if (screen == nullptr)
-        screen = window.screen();
-    return screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 640, 480);
-}
 
 bool Enlarged(const QWidget& window) {
     return (window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0;
@@ -32,9 +26,10 @@ int TFM_Main::LargestZoomOnScreen() const {
 }
 
 int TFM_Main::NormalZoom() const {
-    if (ZoomChoice > 0)
-        return std::min(ZoomChoice, LargestZoomOnScreen());
-    return AutomaticZoom(DesignedFrameSize, AvailableArea(*this, frameGeometry().center()));
+    return ChosenZoom(
+        ZoomChoice,
+        AutomaticZoom(DesignedFrameSize, AvailableArea(*this, frameGeometry().center())),
+        LargestZoomOnScreen());
 }
 
 void TFM_Main::ChangeZoom(int choice) {
@@ -47,12 +42,7 @@ void TFM_Main::ChangeZoom(int choice) {
 }
 
 void TFM_Main::ZoomByKey(int key) {
-    if (key == Qt::Key_0)
-        ChangeZoom(0);
-    else if (key == Qt::Key_Minus)
-        ChangeZoom(std::max(1, Zoom() - 1));
-    else
-        ChangeZoom(std::min(Zoom() + 1, LargestZoomOnScreen()));
+    ChangeZoom(ZoomChoiceAfter(key, Zoom(), LargestZoomOnScreen()));
 }
 
 void TFM_Main::ZoomChanged() {
