@@ -105,12 +105,13 @@ QStringList ExecArguments(const QString& exec) {
     return arguments;
 }
 
-QString ApplicationEntry(const QString& name, const QString& comment, const QStringList& arguments,
+QString ApplicationEntry(const QString& name, const EntryTexts& texts, const QStringList& arguments,
                          const QString& icon) {
     QString entry =
         QStringLiteral("[Desktop Entry]\nType=Application\nName=%1\n").arg(EscapeValue(name));
-    if (!comment.isEmpty())
-        entry += QStringLiteral("Comment=%1\n").arg(EscapeValue(comment));
+    for (const auto& [key, value] : texts)
+        if (!value.isEmpty())
+            entry += QStringLiteral("%1=%2\n").arg(key, EscapeValue(value));
     entry += QStringLiteral("Exec=%1\n").arg(ExecLine(arguments));
     if (!icon.isEmpty())
         entry += QStringLiteral("Icon=%1\n").arg(EscapeValue(icon));

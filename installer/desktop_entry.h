@@ -2,8 +2,11 @@
 // The text of freedesktop desktop entries (.desktop and .directory files), with values and
 // command lines escaped by the desktop entry rules, so that no path changes the command.
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <utility>
 
 namespace lvsetup {
 
@@ -16,9 +19,13 @@ QString ExecLine(const QStringList& arguments);
 // The arguments of an Exec value that ExecLine wrote.
 QStringList ExecArguments(const QString& exec);
 
+// What an entry says besides its name, as keys and values in the order written ("Comment",
+// "GenericName", "Name[it]" ...); an empty value is left out.
+using EntryTexts = QList<std::pair<QString, QString>>;
+
 // An application without categories, so that menus show it only where a menu file puts it;
-// an empty comment or icon is left out.
-QString ApplicationEntry(const QString& name, const QString& comment, const QStringList& arguments,
+// an empty icon is left out.
+QString ApplicationEntry(const QString& name, const EntryTexts& texts, const QStringList& arguments,
                          const QString& icon);
 QString DirectoryEntry(const QString& name);
 

@@ -2,10 +2,29 @@
 
 #include "installer/install_list.h"
 #include "installer/menu_conversation.h"
+#include "platform/interface_language.h"
+
+#include <QLocale>
+#include <QTranslator>
+
+#include <utility>
 
 #include <QProcess>
 
 namespace lvsetup {
+
+namespace {
+
+const QString InstallerName = QStringLiteral("lvsetup");
+
+// What the menu says of the items, in English and in every language lvsetup is translated to.
+constexpr auto GameGenericName = QT_TRANSLATE_NOOP("lvsetup::MenuItems", "Video poker");
+constexpr auto GameComment =
+    QT_TRANSLATE_NOOP("lvsetup::MenuItems", "Play video draw poker: jacks or better");
+constexpr auto HelpGenericName = QT_TRANSLATE_NOOP("lvsetup::MenuItems", "Game help");
+constexpr auto HelpComment = QT_TRANSLATE_NOOP("lvsetup::MenuItems", "Read how to play Lunvex");
+
+} // namespace
 
 QString Quoted(const QString& text) {
     QString quoted = text;
@@ -47,12 +66,32 @@ bool GameStarts(const QString& program) {
     return game.exitStatus() == QProcess::NormalExit && game.exitCode() == 0;
 }
 
+EntryTexts ItemTexts(const QString& translationsDir, const char* name, const char* genericName,
+                     const char* comment) {
+    EntryTexts texts{{QStringLiteral("GenericName"), QString::fromLatin1(genericName)},
+                     {QStringLiteral("Comment"), QString::fromLatin1(comment)}};
+    const QStringList languages = InterfaceLanguage::Available(translationsDir, InstallerName);
+    for (const QString& language : languages.mid(1)) {
+        QTranslator translator;
+        const QLocale locale = InterfaceLanguage::LocaleOf(language);
+        if (!translator.load(locale, InstallerName, QStringLiteral("_"), translationsDir))
+            continue;
+        const QString suffix = u'[' + locale.bcp47Name() + u']';
+        for (const auto& [key, words] :
+             {std::pair{"Name", name}, std::pair{"GenericName", genericName},
+              std::pair{"Comment", comment}})
+            texts.append({QString::fromLatin1(key) + suffix,
+                          translator.translate("lvsetup::MenuItems", words)});
+    }
+    return texts;
+}
+
 void SendGroupCommands(MenuConversation& conversation, const QString& destDir, int language,
-                       const QString& icon) {
-    conversation.SetItemComment(QString::fromLatin1(GameItem),
-                                QStringLiteral("Play video draw poker: jacks or better"));
-    conversation.SetItemComment(QString::fromLatin1(HelpItem),
-                                QStringLiteral("Read how to play Lunvex"));
+                       const QString& icon, const QString& translationsDir) {
+    conversation.SetItemTexts(QString::fromLatin1(GameItem),
+                              ItemTexts(translationsDir, GameItem, GameGenericName, GameComment));
+    conversation.SetItemTexts(QString::fromLatin1(HelpItem),
+                              ItemTexts(translationsDir, HelpItem, HelpGenericName, HelpComment));
     const bool gameStarts = GameStarts(destDir + QString::fromLatin1(ProgramName));
     for (const QString& command : GroupCommands(destDir, language, icon, gameStarts))
         conversation.Execute(command);

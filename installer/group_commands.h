@@ -9,8 +9,9 @@ namespace lvsetup {
 class MenuConversation;
 
 inline constexpr auto GroupName = "Lunvex";
-inline constexpr auto GameItem = "Lunvex";
-inline constexpr auto HelpItem = "Lunvex Help";
+// The items' names, which the menu also shows in its other languages.
+inline constexpr auto GameItem = QT_TRANSLATE_NOOP("lvsetup::MenuItems", "Lunvex");
+inline constexpr auto HelpItem = QT_TRANSLATE_NOOP("lvsetup::MenuItems", "Lunvex Help");
 
 // A text argument of a command: in quotes, a quote in it written twice.
 QString Quoted(const QString& text);
@@ -26,7 +27,8 @@ bool GameStarts(const QString& program);
 
 // Hands the commands over one by one, with the items' comments; what becomes of them is not
 // looked at. The game in destDir is tried first, to know what its help item can start.
+// The items' texts come in every language whose lvsetup translation lies in translationsDir.
 void SendGroupCommands(MenuConversation& conversation, const QString& destDir, int language,
-                       const QString& icon);
+                       const QString& icon, const QString& translationsDir);
 
 } // namespace lvsetup

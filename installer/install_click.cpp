@@ -53,7 +53,7 @@ void TFM_Main::BT_InstallClick() {
         CBX_Copy->isChecked() ? DestDir : ChooseFilePlaces(DestDir, {}).SettingsDir;
     WriteHelpLanguage(FindFileNoCase(settingsDir, QString::fromLatin1(SettingsName)));
     if (CBX_Group->isChecked())
-        SendGroupCommands(*DDE_Progman, DestDir, LanguageIndex(), IconPath());
+        SendGroupCommands(*DDE_Progman, DestDir, LanguageIndex(), IconPath(), SourceDir);
     ShowCompleted();
 }
 

@@ -136,8 +136,8 @@ bool MenuConversation::Execute(const QString& command) {
     return false;
 }
 
-void MenuConversation::SetItemComment(const QString& item, const QString& comment) {
-    Comments.insert(item, comment);
+void MenuConversation::SetItemTexts(const QString& item, const EntryTexts& texts) {
+    Texts.insert(item, texts);
 }
 
 bool MenuConversation::GroupExists(const QString& group) const {
@@ -221,10 +221,9 @@ bool MenuConversation::AddItem(const QString& commandLine, const QString& item,
     if (Group.isEmpty() || commandLine.isEmpty() || item.isEmpty())
         return false;
     const QString id = ItemId(item);
-    if (!WriteWhole(
-            ApplicationsDir + u'/' + id,
-            ApplicationEntry(item, Comments.value(item), CommandArguments(commandLine), icon)
-                .toUtf8()))
+    if (!WriteWhole(ApplicationsDir + u'/' + id,
+                    ApplicationEntry(item, Texts.value(item), CommandArguments(commandLine), icon)
+                        .toUtf8()))
         return false;
     if (!Items.contains(id))
         Items.insert(std::min(ReplaceAt.value_or(Items.size()), Items.size()), id);

@@ -8,6 +8,8 @@
 // The files live under $XDG_DATA_HOME (applications, desktop-directories) and $XDG_CONFIG_HOME
 // (menus/applications-merged), by default ~/.local/share and ~/.config.
 
+#include "installer/desktop_entry.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -32,8 +34,9 @@ class MenuConversation {
     // line that names a file, else the whole line.
     bool Execute(const QString& command);
 
-    // The one-line comment that the items of this name get when they are added.
-    void SetItemComment(const QString& item, const QString& comment);
+    // What the items of this name say besides their name (a comment, its translations)
+    // when they are added.
+    void SetItemTexts(const QString& item, const EntryTexts& texts);
 
     bool GroupExists(const QString& group) const;
 
@@ -62,7 +65,7 @@ class MenuConversation {
     QString Group;
     QStringList Items; // desktop file names, in the folder's order
     std::optional<qsizetype> ReplaceAt;
-    QHash<QString, QString> Comments;
+    QHash<QString, EntryTexts> Texts;
 };
 
 } // namespace lvsetup

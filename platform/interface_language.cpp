@@ -31,8 +31,8 @@ std::vector<std::unique_ptr<QTranslator>>& Installed() {
 QStringList Available(const QString& folder, const QString& program) {
     QStringList languages{Source};
     const QString prefix = program + u'_';
-    const QStringList files =
-        QDir(folder).entryList({prefix + QStringLiteral("*.qm")}, QDir::Files | QDir::Readable, QDir::Name);
+    const QStringList files = QDir(folder).entryList({prefix + QStringLiteral("*.qm")},
+                                                     QDir::Files | QDir::Readable, QDir::Name);
     for (const QString& file : files) {
         const QLocale locale(file.mid(prefix.size()).chopped(3));
         const QString code = CodeOf(locale.language());
@@ -57,15 +57,20 @@ QString FromDesktop(const QStringList& available) {
     return Chosen(QLocale::system().uiLanguages(), available);
 }
 
+QLocale LocaleOf(const QString& language) {
+    const QLocale::Language known = LanguageOf(language);
+    return known == QLocale::AnyLanguage || CodeOf(known) != language ? QLocale::c()
+                                                                      : QLocale(known);
+}
+
 void Install(const QString& language, const QString& folder, const QStringList& programs) {
     auto& installed = Installed();
     for (const auto& translator : installed)
         QCoreApplication::removeTranslator(translator.get());
     installed.clear();
-    const QLocale::Language chosen = LanguageOf(language);
-    if (language == Source || chosen == QLocale::AnyLanguage || CodeOf(chosen) != language)
+    const QLocale locale = LocaleOf(language);
+    if (language == Source || locale == QLocale::c())
         return;
-    const QLocale locale(chosen);
     auto load = [&](const QString& name, const QString& directory) {
         auto translator = std::make_unique<QTranslator>();
         if (translator->load(locale, name, QStringLiteral("_"), directory) &&

@@ -3,6 +3,7 @@
 // ISO 639-2 code in capitals): which languages a folder holds translations for, which one the
 // desktop asks for, and the translators of the one chosen, Qt's own texts among them.
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -18,6 +19,9 @@ QStringList Available(const QString& folder, const QString& program);
 // LC_ALL, LC_MESSAGES, LANG), that is among those available; Source when none is.
 QString Chosen(const QStringList& desktopLanguages, const QStringList& available);
 QString FromDesktop(const QStringList& available);
+
+// The locale of a language named as the settings name it; QLocale::c() for an unknown name.
+QLocale LocaleOf(const QString& language);
 
 // Puts the translations of language in place for the programs named, from folder, with Qt's
 // own, instead of those of the language before; Source removes them all. Every window then

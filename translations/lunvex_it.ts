@@ -390,7 +390,7 @@
     </message>
     <message>
         <source>The character &quot;%1&quot; cannot be stored in the player records. Please type the name without it.</source>
-        <translation>Il carattere "%1" non si può conservare nei dati dei giocatori. Scrivi il nome senza.</translation>
+        <translation>Il carattere &quot;%1&quot; non si può conservare nei dati dei giocatori. Scrivi il nome senza.</translation>
     </message>
     <message>
         <source>Information</source>
@@ -399,7 +399,7 @@
     <message>
         <source>%1 is already playing in another game.
 Please enter another name.</source>
-        <translation>%1 sta già giocando in un'altra partita.
+        <translation>%1 sta già giocando in un&apos;altra partita.
 Scegli un altro nome.</translation>
     </message>
 </context>

@@ -71,7 +71,8 @@ void TFM_Main::BT_DealClick(QObject* Sender) {
     ComboIndex = EvaluateHand(Cards);
     const ComboEntry& combo = ComboTable[ComboIndex];
     Win = Stake * combo.Multiplier;
-    ShowLedPair(ComboLedText(combo), LedText(QT_TRANSLATE_NOOP("LedText", "WIN $"), DigitPattern(Win, 6)));
+    ShowLedPair(ComboLedText(combo),
+                LedText(QT_TRANSLATE_NOOP("LedText", "WIN $"), DigitPattern(Win, 6)));
 
     if (DealCount == 2 && NumDeals == 3) {
         if (!ThirdDealFollows(NumDeals, Credits, Stake)) {

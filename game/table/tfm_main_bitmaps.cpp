@@ -31,7 +31,8 @@ bool TFM_Main::LoadTableDisplay() {
     if (!SetUpLed(LedMain, ProgramDir, QStringLiteral("LETTERS.BMP"), QStringLiteral("BRUSH.BMP"),
                   *IM_Display))
         return false;
-    ShowLedPair(LedText(QT_TRANSLATE_NOOP("LedText", "WELCOME TO")), LedText(QT_TRANSLATE_NOOP("LedText", "GRAND LUNVEX")));
+    ShowLedPair(LedText(QT_TRANSLATE_NOOP("LedText", "WELCOME TO")),
+                LedText(QT_TRANSLATE_NOOP("LedText", "GRAND LUNVEX")));
     if (!SetUpLed(LedStatus, ProgramDir, QStringLiteral("LETTERS1.BMP"),
                   QStringLiteral("BRUSH1.BMP"), *IM_Display1))
         return false;

@@ -15,7 +15,8 @@ void TFM_Main::BT_YesClick(QObject*) {
         card = DealRandomCard(UsedCards, DeckSize);
     KeepFlags = {false, true, true, true, true};
     DrawCards(KeepFlags, Cards);
-    ShowLedPair(LedText(QT_TRANSLATE_NOOP("LedText", "TRY TO BEAT")), LedText(QT_TRANSLATE_NOOP("LedText", "COMPUTER")));
+    ShowLedPair(LedText(QT_TRANSLATE_NOOP("LedText", "TRY TO BEAT")),
+                LedText(QT_TRANSLATE_NOOP("LedText", "COMPUTER")));
     ShowLedLine(LedText(QT_TRANSLATE_NOOP("LedText", "PICK A CARD")), 2);
     State = tsPickCard;
     UpdateButtons();
@@ -28,7 +29,8 @@ void TFM_Main::PickCard(int index) {
     DrawCards(KeepFlags, Cards);
     const PickResult pick = ComparePick(Cards[0], Cards[index]);
     if (pick == PickResult::Lower) {
-        ShowLedPair(LedText(QT_TRANSLATE_NOOP("LedText", "COMPUTER")), LedText(QT_TRANSLATE_NOOP("LedText", "BEATS YOU")));
+        ShowLedPair(LedText(QT_TRANSLATE_NOOP("LedText", "COMPUTER")),
+                    LedText(QT_TRANSLATE_NOOP("LedText", "BEATS YOU")));
         ShowLedLine(LedText(QT_TRANSLATE_NOOP("LedText", "YOU LOSE")), 2);
         ResetHand();
         EndHand();
@@ -39,7 +41,8 @@ void TFM_Main::PickCard(int index) {
     const bool doubled = pick == PickResult::Higher;
     if (doubled)
         Win *= 2;
-    ShowLedPair(doubled ? LedText(QT_TRANSLATE_NOOP("LedText", "YOU'VE DOUBLED")) : LedText(QT_TRANSLATE_NOOP("LedText", "EQUAL!")),
+    ShowLedPair(doubled ? LedText(QT_TRANSLATE_NOOP("LedText", "YOU'VE DOUBLED"))
+                        : LedText(QT_TRANSLATE_NOOP("LedText", "EQUAL!")),
                 LedText(QT_TRANSLATE_NOOP("LedText", "WIN $"), DigitPattern(Win, 6)));
     ShowDoubleOffer(LedText(QT_TRANSLATE_NOOP("LedText", "DOUBLE AGAIN?")));
     State = tsDoubleOffer;
@@ -48,5 +51,8 @@ void TFM_Main::PickCard(int index) {
 }
 
 void TFM_Main::ShowDoubleOffer(const LedText& offer) {
-    ShowLedLine(CanDoubleWin(Credits, Win) ? offer : LedText(QT_TRANSLATE_NOOP("LedText", "MAX WIN REACHED")), 2);
+    ShowLedLine(CanDoubleWin(Credits, Win)
+                    ? offer
+                    : LedText(QT_TRANSLATE_NOOP("LedText", "MAX WIN REACHED")),
+                2);
 }

@@ -31,8 +31,8 @@ QString SpokenCard(CardCode code) {
     if (code == JokerCode || code == JokerCode + 1)
         return TFM_Main::tr("Joker");
     const auto [suit, rank] = SplitCard(code);
-    return TFM_Main::tr("%1 of %2").arg(TFM_Main::tr(SpokenRanks[rank]),
-                                         TFM_Main::tr(SpokenSuits[suit]));
+    return TFM_Main::tr("%1 of %2")
+        .arg(TFM_Main::tr(SpokenRanks[rank]), TFM_Main::tr(SpokenSuits[suit]));
 }
 
 } // namespace

@@ -50,7 +50,9 @@ void TFM_Main::FormShow() {
     for (int n = 1; n <= 3; ++n)
         FM_Player->OptionBoxes[n]->setChecked(Options[n]);
     FM_Player->ED_Player->setText(PlayerName);
-    FM_Player->CanPlay = [this](const QString& name) { return TakePlayerHold(name.left(PlayerNameLength)); };
+    FM_Player->CanPlay = [this](const QString& name) {
+        return TakePlayerHold(name.left(PlayerNameLength));
+    };
     FM_Player->ShowLanguages(Languages(), Language);
     FM_Player->LanguageChosen = [this](const QString& language) {
         RunHandler([this, language] { ChooseLanguage(language); });

@@ -22,6 +22,7 @@ set(expected
   share/games/lunvex/Lunvex.ini
   share/games/lunvex/lunvex_it.qm
   share/games/lunvex/readme.txt
+  share/man/it/man6/lunvex.6.gz
   share/man/man6/lunvex.6.gz
   share/man/man6/lvodds.6.gz
   share/metainfo/org.lunvex.Lunvex.metainfo.xml
@@ -50,8 +51,8 @@ execute_process(COMMAND ${PREFIX}/games/lunvex --version OUTPUT_VARIABLE version
 if(NOT result EQUAL 0 OR NOT version STREQUAL "lunvex ${VERSION}\n")
   message(FATAL_ERROR "the installed lunvex --version said \"${version}\" (${result})")
 endif()
-foreach(page lunvex lvodds)
-  execute_process(COMMAND man --warnings -l ${PREFIX}/share/man/man6/${page}.6.gz
+foreach(page man6/lunvex man6/lvodds it/man6/lunvex)
+  execute_process(COMMAND man --warnings -l ${PREFIX}/share/man/${page}.6.gz
     OUTPUT_QUIET ERROR_VARIABLE warnings RESULT_VARIABLE result)
   if(NOT result EQUAL 0 OR warnings)
     message(FATAL_ERROR "man ${page}.6: ${warnings}")

@@ -39,14 +39,22 @@ TEST_F(TableZoom, EveryPlaceAndSizeIsTheDesignedOneTimesTheZoom) {
         QRect Designed;
     };
     const Case cases[] = {
-        {t->PAN_Main, {8, 8, 241, 273}},        {t->PAN_Cards, {8, 8, 225, 65}},
-        {t->IM_Cards, {7, 8, 212, 50}},         {t->BT_H1, {14, 80, 42, 34}},
-        {t->BT_H5, {182, 80, 42, 34}},          {t->IM_Display, {9, 119, 224, 42}},
-        {t->IM_Display1, {9, 161, 224, 24}},    {t->BT_Collect, {8, 190, 57, 33}},
-        {t->BT_Quit, {176, 222, 57, 20}},       {t->BT_Help, {8, 246, 57, 20}},
-        {t->Bevel1, {156, 248, 77, 19}},        {t->LAB_Credits, {158, 249, 73, 16}},
-        {stats.GRD_Stats1, {16, 16, 145, 189}}, {stats.BT_Close, {88, 352, 105, 25}},
-        {player.ED_Player, {64, 9, 137, 24}},   {player.BT_Play, {8, 64, 105, 25}},
+        {t->PAN_Main, {8, 8, 241, 273}},
+        {t->PAN_Cards, {8, 8, 225, 65}},
+        {t->IM_Cards, {7, 8, 212, 50}},
+        {t->BT_H1, {14, 80, 42, 34}},
+        {t->BT_H5, {182, 80, 42, 34}},
+        {t->IM_Display, {9, 119, 224, 42}},
+        {t->IM_Display1, {9, 161, 224, 24}},
+        {t->BT_Collect, {8, 190, 57, 33}},
+        {t->BT_Quit, {176, 222, 57, 20}},
+        {t->BT_Help, {8, 246, 57, 20}},
+        {t->Bevel1, {156, 248, 77, 19}},
+        {t->LAB_Credits, {158, 249, 73, 16}},
+        {stats.GRD_Stats1, {16, 16, 145, 189}},
+        {stats.BT_Close, {88, 352, 105, 25}},
+        {player.ED_Player, {64, 9, 137, 24}},
+        {player.BT_Play, {8, 64, 105, 25}},
         {player.CMB_Language, {120, 66, 105, 21}},
     };
     for (int zoom : {1, 2, 3}) {
