@@ -63,6 +63,13 @@ QLocale LocaleOf(const QString& language) {
                                                                       : QLocale(known);
 }
 
+QString NativeName(const QString& language) {
+    const QString name = LocaleOf(language).nativeLanguageName();
+    return name.isEmpty() || LocaleOf(language) == QLocale::c()
+               ? language
+               : name.left(1).toUpper() + name.mid(1);
+}
+
 void Install(const QString& language, const QString& folder, const QStringList& programs) {
     auto& installed = Installed();
     for (const auto& translator : installed)

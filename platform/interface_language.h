@@ -23,6 +23,9 @@ QString FromDesktop(const QStringList& available);
 // The locale of a language named as the settings name it; QLocale::c() for an unknown name.
 QLocale LocaleOf(const QString& language);
 
+// The language as its own speakers name it: "English", "Italiano".
+QString NativeName(const QString& language);
+
 // Puts the translations of language in place for the programs named, from folder, with Qt's
 // own, instead of those of the language before; Source removes them all. Every window then
 // gets a LanguageChange event.

@@ -154,6 +154,10 @@
         <source>GOOD LUCK!</source>
         <translation>BUONA FORTUNA!</translation>
     </message>
+    <message>
+        <source>PRESS NEW</source>
+        <translation>PREMI NUOVA</translation>
+    </message>
 </context>
 <context>
     <name>TFM_Main</name>
@@ -328,6 +332,86 @@
     <message>
         <source>Configuration file &quot;%1&quot; not found.</source>
         <translation>File di configurazione &quot;%1&quot; non trovato.</translation>
+    </message>
+    <message>
+        <source>Best hold</source>
+        <translation>Carte migliori da tenere</translation>
+    </message>
+    <message>
+        <source>Your play</source>
+        <translation>Il tuo gioco</translation>
+    </message>
+    <message>
+        <source>Warning before a costly draw</source>
+        <translation>Avviso prima di un cambio costoso</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Ingrandisci</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Riduci</translation>
+    </message>
+    <message>
+        <source>Automatic zoom</source>
+        <translation>Dimensione automatica</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Schermo intero</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Guida</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiche</translation>
+    </message>
+    <message>
+        <source>About Lunvex</source>
+        <translation>Informazioni su Lunvex</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Collect the win into the credits</source>
+        <translation>Incassa la vincita nei crediti</translation>
+    </message>
+    <message>
+        <source>Deal the cards, or play the doubling game</source>
+        <translation>Distribuisci le carte, o gioca il raddoppio</translation>
+    </message>
+    <message>
+        <source>Stake 1 credit more</source>
+        <translation>Punta 1 credito in più</translation>
+    </message>
+    <message>
+        <source>Stake 10 credits more</source>
+        <translation>Punta 10 crediti in più</translation>
+    </message>
+    <message>
+        <source>Your statistics</source>
+        <translation>Le tue statistiche</translation>
+    </message>
+    <message>
+        <source>A new game with 10 credits</source>
+        <translation>Una nuova partita con 10 crediti</translation>
+    </message>
+    <message>
+        <source>Quit Lunvex</source>
+        <translation>Esci da Lunvex</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>Hold card %1, or pick it in the doubling game (%1)</source>
+        <translation>Tieni la carta %1, o sceglila nel raddoppio (%1)</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include "game/dialogs/upper_case_edit.h"
 #include "game/records/player_name.h"
 #include "platform/app_style.h"
+#include "platform/interface_language.h"
 #include "platform/message_box.h"
 #include "platform/zoom.h"
 
@@ -14,7 +15,6 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 
 #include <algorithm>
@@ -40,13 +40,6 @@ void SetOption(QCheckBox* box, const QString& caption, int y, int w, const QStri
     Place(box, 8, y, std::clamp(wanted, w, inner), 17);
     box->setToolTip(effect);
     box->setAccessibleDescription(effect);
-}
-
-// A language as its own speakers name it: "English", "Italiano".
-QString NativeName(const QString& language) {
-    const QString name = QLocale(QLocale::codeToLanguage(language.toLower(), QLocale::ISO639Part2))
-                             .nativeLanguageName();
-    return name.isEmpty() ? language : name.left(1).toUpper() + name.mid(1);
 }
 
 } // namespace
@@ -90,7 +83,7 @@ void TFM_Player::changeEvent(QEvent* event) {
 void TFM_Player::ShowLanguages(const QStringList& languages, const QString& current) {
     CMB_Language->clear();
     for (const QString& language : languages)
-        CMB_Language->addItem(NativeName(language), language);
+        CMB_Language->addItem(InterfaceLanguage::NativeName(language), language);
     CMB_Language->setCurrentIndex(std::max(0, CMB_Language->findData(current)));
     // One language leaves nothing to choose.
     CMB_Language->setVisible(languages.size() > 1);

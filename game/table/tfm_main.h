@@ -203,6 +203,8 @@ class TFM_Main : public QWidget {
 
     // The table's menu: a right-click, Shift+F10 or the Menu key opens it.
     QMenu* TableMenu = nullptr;
+    // Its submenu of the languages found beside the program, the one in use checked.
+    QMenu* LanguageMenu = nullptr;
 
     // Statistics, help and about; each window is made when it is first asked for.
     TFM_Stats* FM_Stats = nullptr;
@@ -236,6 +238,7 @@ class TFM_Main : public QWidget {
     // Where the keys open the menu: over the focused control, else over the table.
     QPoint MenuPlaceForKeys() const;
     QAction* WarningAction = nullptr;
+    void FillLanguageMenu();
     // A control's tooltip, at the zoom.
     void ShowToolTip(QWidget* control, QPoint globalPlace);
     void ToggleFullScreen();

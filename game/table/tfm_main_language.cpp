@@ -3,8 +3,10 @@
 #include "game/table/tfm_main.h"
 #include "platform/interface_language.h"
 
+#include <QActionGroup>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QMenu>
 
 namespace {
 
@@ -20,6 +22,20 @@ void TFM_Main::InstallLanguage() {
     InterfaceLanguage::Install(Language, ProgramDir, {TranslationsName});
     // Every window is shown in the new language before the player sees the next thing.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+}
+
+void TFM_Main::FillLanguageMenu() {
+    LanguageMenu->clear();
+    qDeleteAll(LanguageMenu->findChildren<QActionGroup*>());
+    auto* choices = new QActionGroup(LanguageMenu);
+    for (const QString& language : Languages()) {
+        QAction* item = LanguageMenu->addAction(InterfaceLanguage::NativeName(language));
+        item->setCheckable(true);
+        item->setChecked(language == Language);
+        choices->addAction(item);
+        connect(item, &QAction::triggered, this,
+                [this, language] { RunHandler([this, language] { ChooseLanguage(language); }); });
+    }
 }
 
 void TFM_Main::changeEvent(QEvent* event) {

@@ -95,11 +95,20 @@ void TFM_Main::CreateTableMenu() {
             action->setCheckable(true);
         }
     }
+    // A group of its own before Quit's.
+    LanguageMenu = new QMenu(TableMenu);
+    SetDesignedFont(LanguageMenu, SansFont(13));
+    const QList<QAction*> actions = TableMenu->actions();
+    TableMenu->insertMenu(actions[actions.size() - 2], LanguageMenu);
+    TableMenu->insertSeparator(LanguageMenu->menuAction());
     RetranslateMenu();
 }
 
 void TFM_Main::RetranslateMenu() {
-    const QList<QAction*> actions = TableMenu->actions();
+    LanguageMenu->setTitle(tr("Language"));
+    // The items of TableMenuItems, without the language's group.
+    QList<QAction*> actions = TableMenu->actions();
+    actions.remove(actions.indexOf(LanguageMenu->menuAction()) - 1, 2);
     for (std::size_t i = 0; i < std::size(TableMenuItems); ++i) {
         const MenuItem& item = TableMenuItems[i];
         if (item.Text == nullptr)
@@ -139,6 +148,7 @@ void TFM_Main::ShowTableMenu(QPoint globalPlace) {
     if (PanelBlock->Blocked())
         return;
     WarningAction->setChecked(HoldWarning);
+    FillLanguageMenu();
     TableMenu->popup(globalPlace);
 }
 

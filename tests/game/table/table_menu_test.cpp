@@ -77,6 +77,8 @@ TEST(TableMenu, ARightClickShiftF10AndTheMenuKeyOpenItWithEveryKeyShown) {
                                "Statistics\tS",
                                "About Lunvex\tI",
                                "-",
+                               "Language",
+                               "-",
                                "Quit\tCtrl+Q"};
     const std::function<void()> ways[] = {
         [&] { RightClick(t->PAN_Main); },
@@ -273,7 +275,8 @@ TEST(TableMenu, TheHelpListsTheMenusKeys) {
     TablePlay t(30);
     QStringList keys, items;
     for (const QAction* action : t->TableMenu->actions()) {
-        if (action->isSeparator())
+        // The language's submenu is told of in the help's text.
+        if (action->isSeparator() || action->menu() != nullptr)
             continue;
         items << action->text().section(u'\t', 0, 0);
         keys << action->text().section(u'\t', 1);
