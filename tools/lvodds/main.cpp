@@ -2,6 +2,7 @@
 
 #include "tools/lvodds/odds_options.h"
 #include "tools/lvodds/odds_report.h"
+#include "tools/lvodds/three_deal_run.h"
 
 #include <algorithm>
 #include <chrono>
@@ -32,15 +33,74 @@ class Progress {
     bool Shown = false;
 };
 
+// Shows the parts done on stderr, with the time left by the pace so far.
+class PartProgress {
+  public:
+    void operator()(int done, int total) {
+        using namespace std::chrono;
+        const auto now = steady_clock::now();
+        if (First < 0)
+            First = done;
+        if ((now - Start < milliseconds(500) || now - Shown < milliseconds(500)) && done < total)
+            return;
+        Shown = now;
+        std::cerr << "\rThree deals: " << done << " of " << total << " parts";
+        const double elapsed = duration<double>(now - Start).count();
+        if (done > First && done < total) {
+            const double left = elapsed / (done - First) * (total - done);
+            std::cerr << ", about " << static_cast<long>(left / 60) << " min "
+                      << static_cast<long>(left) % 60 << " s left";
+        }
+        std::cerr << "      " << std::flush;
+    }
+    void Finish() {
+        if (Shown != std::chrono::steady_clock::time_point{})
+            std::cerr << "\r" << std::string(70, ' ') << "\r" << std::flush;
+    }
+
+  private:
+    std::chrono::steady_clock::time_point Start = std::chrono::steady_clock::now();
+    int First = -1;
+    std::chrono::steady_clock::time_point Shown{}; // last shown, or never
+};
+
+int Jobs(const OddsOptions& options) {
+    const int processors = static_cast<int>(std::thread::hardware_concurrency());
+    return options.Jobs > 0 ? options.Jobs : std::clamp(processors, 1, MaxJobs);
+}
+
+int RunThreeDealGame(const OddsOptions& options) {
+    const DrawCounts& counts = GameDrawCounts(options.Joker ? 53 : 52);
+    ThreeDealRun run;
+    run.FirstPart = options.FirstPart;
+    run.LastPart = options.LastPart;
+    run.Jobs = Jobs(options);
+    run.Checkpoint = options.Checkpoint;
+    run.Joker = options.Joker;
+    PartProgress progress;
+    ThreeDealSums sums;
+    try {
+        sums = RunThreeDeals(counts, options.Pays, run,
+                             [&](int done, int total) { progress(done, total); });
+    } catch (const std::runtime_error& e) {
+        progress.Finish();
+        std::cerr << "lvodds: " << e.what() << '\n';
+        return 1;
+    }
+    progress.Finish();
+    PrintThreeDealGame(std::cout, counts, sums, options.Pays, options.FirstPart, options.LastPart);
+    return 0;
+}
+
 int Run(const OddsOptions& options) {
     const std::int16_t deckSize = options.Joker ? 53 : 52;
+    if (options.ThreeDeals && options.Cards.empty())
+        return RunThreeDealGame(options);
     if (options.Cards.empty()) {
         Progress progress;
         const DrawCounts& counts = GameDrawCounts(deckSize);
-        const int processors = static_cast<int>(std::thread::hardware_concurrency());
-        const int jobs = options.Jobs > 0 ? options.Jobs : std::clamp(processors, 1, MaxJobs);
         const GameAnalysis analysis = AnalyseGame(
-            counts, options.Pays, [&](double done) { progress(done); }, {}, jobs);
+            counts, options.Pays, [&](double done) { progress(done); }, {}, Jobs(options));
         progress.Finish();
         PrintGameAnalysis(std::cout, analysis, options.Pays, options.Joker);
         return 0;
@@ -53,6 +113,12 @@ int Run(const OddsOptions& options) {
     }
     for (const CardCode c : options.Out)
         used[c] = true;
+    if (options.ThreeDeals) {
+        const auto holds =
+            EvaluateThreeDealHolds(GameDrawCounts(deckSize), cards, used, options.Pays);
+        PrintRankedThreeDealHolds(std::cout, cards, RankedThreeDealHolds(holds));
+        return 0;
+    }
     const auto outcomes = EvaluateHolds(GameDrawCounts(deckSize), cards, used, options.Pays);
     PrintRankedHolds(std::cout, cards, RankedHolds(outcomes));
     return 0;

@@ -7,16 +7,27 @@
 #include <optional>
 #include <sstream>
 #include <stdexcept>
+#include <tuple>
 #include <utility>
 
 const char* const OddsUsage =
     R"(Usage: lvodds [--joker] [--pays M0 ... M9] [--jobs N]
        lvodds [--joker] [--pays M0 ... M9] [--out "CARD ..."] CARD CARD CARD CARD CARD
+       lvodds --three-deals [--joker] [--pays M0 ... M9] [--jobs N] [--checkpoint FILE]
+              [--parts FIRST-LAST]
+       lvodds --three-deals [--joker] [--pays M0 ... M9] CARD CARD CARD CARD CARD
 
 Without cards: the exact return of the game when every hand of two deals is played
 perfectly, and how often each combination ends the hand.
 With five cards: the 32 ways to hold them before the last deal, best first, with the
 expected payout of each in multiples of the stake.
+
+With --three-deals, the game where a third deal is offered for a second stake, played
+perfectly, on the assumption that the player can always pay for the third deal. Without
+cards: its exact return, per credit staked and per first stake, and how often the third
+deal is taken. With five cards: the 32 ways to hold them before the second deal, best
+first, each with its value in stakes (net of the second stake where the third deal is
+taken) and how often its best play takes the third deal.
 
 Cards are written AS, KD, 10H (or TH), 3C, JOKER; suits H, S, D, C. They may be given
 one by one or together in quotes: "AS KD 10H 3C JOKER".
@@ -30,6 +41,10 @@ Options:
                      of the second deal before a third one
   --jobs N           share the analysis of the whole game among N threads, 1 to 256
                      (default: one for each processor)
+  --three-deals      the game of three deals
+  --checkpoint FILE  keep the parts of the three-deal game done so far in FILE, and
+                     take up a run stopped earlier from there
+  --parts FIRST-LAST analyse only these of the three-deal game's 4096 parts, 0 to 4095
   --help             show this text
   --version          show the version
 )";
@@ -65,6 +80,18 @@ int WholeNumber(const std::string& text, int low, int high, const std::string& w
 std::int16_t Multiplier(const std::string& text) {
     return static_cast<std::int16_t>(
         WholeNumber(text, 0, 32767, "a multiplier: give whole numbers from 0 to 32767."));
+}
+
+// FIRST-LAST, two part numbers in order.
+std::pair<int, int> Parts(const std::string& text) {
+    const auto dash = text.find('-');
+    const std::string what = "a range of parts: give FIRST-LAST, from 0 to " +
+                             std::to_string(ThreeDealParts - 1) + ", such as 0-99.";
+    if (dash == std::string::npos)
+        throw std::invalid_argument("\"" + text + "\" is not " + what);
+    const int first = WholeNumber(text.substr(0, dash), 0, ThreeDealParts - 1, what);
+    const int last = WholeNumber(text.substr(dash + 1), first, ThreeDealParts - 1, what);
+    return {first, last};
 }
 
 int Jobs(const std::string& text) {
@@ -127,6 +154,20 @@ OddsOptions ParseOddsOptions(const std::vector<std::string>& args) {
                     throw std::invalid_argument("--jobs needs the number of threads.");
                 options.Jobs = Jobs(*value);
                 break;
+            } else if (w == "--three-deals") {
+                options.ThreeDeals = true;
+            } else if (w == "--checkpoint" || w == "--parts") {
+                pending.assign(words.begin() + static_cast<long>(i) + 1, words.end());
+                const auto value = takeValue();
+                if (!value)
+                    throw std::invalid_argument(w == "--parts"
+                                                    ? "--parts needs a range of parts: FIRST-LAST."
+                                                    : "--checkpoint needs the name of a file.");
+                if (w == "--parts")
+                    std::tie(options.FirstPart, options.LastPart) = Parts(*value);
+                else
+                    options.Checkpoint = *value;
+                break;
             } else if (w == "--out") {
                 if (i + 1 < words.size() || next == args.size())
                     throw std::invalid_argument(
@@ -149,6 +190,14 @@ OddsOptions ParseOddsOptions(const std::vector<std::string>& args) {
                                     ".");
     if (options.Cards.empty() && !options.Out.empty())
         throw std::invalid_argument("--out goes with the five cards on the table.");
+    if (options.ThreeDeals && !options.Out.empty())
+        throw std::invalid_argument(
+            "--out does not go with --three-deals: the first hold comes before any card is "
+            "thrown away.");
+    const bool wholeRun = options.ThreeDeals && options.Cards.empty();
+    if (!wholeRun && (!options.Checkpoint.empty() || options.FirstPart != 0 ||
+                      options.LastPart != ThreeDealParts - 1))
+        throw std::invalid_argument("--checkpoint and --parts go with --three-deals and no cards.");
     if (options.Out.size() > 10)
         throw std::invalid_argument("At most ten cards can be out of the deck besides the five.");
     std::vector<CardCode> all = options.Cards;

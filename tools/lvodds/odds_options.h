@@ -2,6 +2,7 @@
 // What lvodds was asked for on its command line.
 
 #include "rules/hold_evaluator.h"
+#include "rules/three_deal_game.h"
 
 #include <string>
 #include <vector>
@@ -14,6 +15,10 @@ struct OddsOptions {
     std::vector<CardCode> Cards; // none: analyse the whole game; five: rank their holds
     std::vector<CardCode> Out;   // cards already out of the deck besides the five
     int Jobs = 0;                // threads for the whole-game analysis; 0: one per processor
+    bool ThreeDeals = false;     // the game of three deals
+    std::string Checkpoint;      // of a three-deal run: the file of the parts done, or none
+    int FirstPart = 0;           // of a three-deal run: the parts to analyse
+    int LastPart = ThreeDealParts - 1;
 };
 
 inline constexpr int MaxJobs = 256;

@@ -3,6 +3,8 @@
 
 #include "rules/hold_evaluator.h"
 #include "rules/perfect_play.h"
+#include "rules/three_deal_game.h"
+#include "rules/three_deal_holds.h"
 
 #include <ostream>
 
@@ -10,3 +12,9 @@ void PrintGameAnalysis(std::ostream& out, const GameAnalysis& analysis, const Mu
                        bool joker);
 
 void PrintRankedHolds(std::ostream& out, const Hand& cards, const HoldOutcomes& ranked);
+
+// The three-deal game over parts first .. last (all of them: the whole game).
+void PrintThreeDealGame(std::ostream& out, const DrawCounts& counts, const ThreeDealSums& sums,
+                        const Multipliers& pays, int firstPart, int lastPart);
+
+void PrintRankedThreeDealHolds(std::ostream& out, const Hand& cards, const ThreeDealHolds& ranked);

@@ -1,0 +1,53 @@
+#pragma once
+// The exact return of a hand of three deals played perfectly: for every first deal the best
+// first hold (as BestThreeDealHold ranks them), its value and how often its best play goes on
+// to a third deal, summed over the deals in whole numbers. The player is taken to be able to
+// pay for every third deal. The deal classes are split into ThreeDealParts fixed parts, so
+// that threads, processes and a resumed run share the work by parts and add up the same sums.
+
+#include "rules/draw_counts.h"
+#include "rules/hold_evaluator.h"
+
+#include <cstdint>
+#include <stop_token>
+#include <string>
+
+inline constexpr int ThreeDealParts = 4096;
+
+// Sums over some deal classes, each weighed by its number of deals.
+struct ThreeDealSums {
+    __int128 Value = 0;          // of the best first hold's value, over ThreeDealGame's
+    std::int64_t ThirdDeals = 0; // of the share of second deals that go on, over its
+    std::int64_t DealClasses = 0;
+    std::int64_t Deals = 0;
+
+    ThreeDealSums& operator+=(const ThreeDealSums& more);
+    bool operator==(const ThreeDealSums&) const = default;
+};
+
+// The sums of one part, 0 .. ThreeDealParts - 1. Once stop is requested it ends soon, with
+// sums that mean nothing.
+ThreeDealSums AnalyseThreeDealPart(const DrawCounts& counts, const Multipliers& multipliers,
+                                   int part, std::stop_token stop = {});
+
+// The denominators that turn a deck's sums into chances per first deal.
+struct ThreeDealDenominators {
+    __int128 Value;          // per deal: a common multiple of every first hold's Denominator
+    std::int64_t ThirdDeals; // per deal: a common multiple of every first hold's SecondDeals
+};
+ThreeDealDenominators ThreeDealDenominatorsOf(const DrawCounts& counts);
+
+// The figures a player asks for, from the sums of the whole game (or of some parts, then over
+// their deals).
+struct ThreeDealReturn {
+    double Value = 0;          // paid per first stake, less the third deals' stakes
+    double ThirdDealShare = 0; // of hands that go on to a third deal
+    // Paid per credit staked, both stakes counted: (Value + share) / (1 + share).
+    double PerCreditStaked() const { return (Value + ThirdDealShare) / (1 + ThirdDealShare); }
+    // The hand's result in first stakes: what it pays less all it cost.
+    double NetPerFirstStake() const { return Value - 1; }
+};
+ThreeDealReturn ThreeDealReturnOf(const DrawCounts& counts, const ThreeDealSums& sums);
+
+// The decimal digits of a whole number of 128 bits.
+std::string WholeNumberText(__int128 n);
