@@ -45,6 +45,41 @@
     </message>
 </context>
 <context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Lunvex Help</source>
+        <translation>Guida di Lunvex</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Sommario</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Indietro</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Avanti</translation>
+    </message>
+    <message>
+        <source>The help file %1 was not found in %2.</source>
+        <translation>Il file della guida %1 non si trova in %2.</translation>
+    </message>
+    <message>
+        <source>The help file %1 cannot be read.</source>
+        <translation>Il file della guida %1 non si può leggere.</translation>
+    </message>
+    <message>
+        <source>Help is not available</source>
+        <translation>La guida non è disponibile</translation>
+    </message>
+    <message>
+        <source>Reinstall Lunvex to put its help files back beside the program.</source>
+        <translation>Reinstalla Lunvex per rimettere i file della guida accanto al programma.</translation>
+    </message>
+</context>
+<context>
     <name>LedText</name>
     <message>
         <source>MAKE YOUR BET</source>
@@ -485,6 +520,61 @@
 Please enter another name.</source>
         <translation>%1 sta già giocando in un&apos;altra partita.
 Scegli un altro nome.</translation>
+    </message>
+</context>
+<context>
+    <name>TFM_Stats</name>
+    <message>
+        <source>High Score:</source>
+        <translation>Record:</translation>
+    </message>
+    <message>
+        <source>Total hands:</source>
+        <translation>Mani giocate:</translation>
+    </message>
+    <message>
+        <source>Credits:</source>
+        <translation>Crediti:</translation>
+    </message>
+    <message>
+        <source>Credits spent:</source>
+        <translation>Crediti spesi:</translation>
+    </message>
+    <message>
+        <source>Earnings:</source>
+        <translation>Guadagno:</translation>
+    </message>
+    <message>
+        <source>Combinations</source>
+        <translation>Combinazioni</translation>
+    </message>
+    <message>
+        <source>Multipliers</source>
+        <translation>Moltiplicatori</translation>
+    </message>
+    <message>
+        <source>Hit counts</source>
+        <translation>Uscite</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>%1 statistics ...</source>
+        <translation>Statistiche di %1 ...</translation>
+    </message>
+    <message>
+        <source>COMBINATION</source>
+        <translation>COMBINAZIONE</translation>
+    </message>
+    <message>
+        <source>MULT</source>
+        <translation>MOLT</translation>
+    </message>
+    <message>
+        <source>HIST</source>
+        <translation>VOLTE</translation>
     </message>
 </context>
 </TS>

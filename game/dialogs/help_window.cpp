@@ -4,6 +4,7 @@
 #include "platform/screen_placement.h"
 #include "platform/zoom.h"
 
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -15,39 +16,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-
-namespace {
-
-// What the window says of its own, in the help's language.
-struct HelpWords {
-    QString Title, Contents, Back, Forward, NotFound, Unreadable, Unavailable, Reinstall;
-};
-
-const HelpWords English = {
-    QStringLiteral("Lunvex Help"),
-    QStringLiteral("&Contents"),
-    QStringLiteral("&Back"),
-    QStringLiteral("&Forward"),
-    QStringLiteral("The help file %1 was not found in %2."),
-    QStringLiteral("The help file %1 cannot be read."),
-    QStringLiteral("Help is not available"),
-    QStringLiteral("Reinstall Lunvex to put its help files back beside the program.")};
-
-const HelpWords Italian = {
-    QStringLiteral("Guida di Lunvex"),
-    QStringLiteral("&Sommario"),
-    QStringLiteral("&Indietro"),
-    QStringLiteral("&Avanti"),
-    QStringLiteral("Il file della guida %1 non si trova in %2."),
-    QStringLiteral("Il file della guida %1 non si può leggere."),
-    QStringLiteral("La guida non è disponibile"),
-    QStringLiteral("Reinstallare Lunvex per rimettere i file della guida accanto al programma.")};
-
-const HelpWords& WordsOf(const QString& language) {
-    return language == u"ITA" ? Italian : English;
-}
-
-} // namespace
 
 QString HelpFileName(const QString& language) {
     if (language == u"ENG")
@@ -64,7 +32,7 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     BT_Contents = new QPushButton(this);
     BT_Back = new QPushButton(this);
     BT_Forward = new QPushButton(this);
-    SetLanguage(QString());
+    Retranslate();
     Browser = new HelpBrowser(this);
     Browser->setOpenLinks(true);
     Browser->setOpenExternalLinks(false);
@@ -103,23 +71,28 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     connect(Browser, &QTextBrowser::forwardAvailable, BT_Forward, &QPushButton::setEnabled);
     connect(Browser, &QTextBrowser::sourceChanged, this, [this] {
         const QString title = Browser->documentTitle();
-        setWindowTitle(title.isEmpty() ? WordsOf(Language).Title : title);
+        setWindowTitle(title.isEmpty() ? tr("Lunvex Help") : title);
     });
 }
 
-void HelpWindow::SetLanguage(const QString& language) {
-    Language = language;
-    const HelpWords& words = WordsOf(language);
-    setWindowTitle(words.Title);
-    BT_Contents->setText(words.Contents);
-    BT_Back->setText(words.Back);
-    BT_Forward->setText(words.Forward);
+void HelpWindow::Retranslate() {
+    if (Browser == nullptr || Browser->documentTitle().isEmpty())
+        setWindowTitle(tr("Lunvex Help"));
+    BT_Contents->setText(tr("&Contents"));
+    BT_Back->setText(tr("&Back"));
+    BT_Forward->setText(tr("&Forward"));
     // Sized in designed pixels, so that the page below them stands at k times its place.
     for (QPushButton* button : {BT_Contents, BT_Back, BT_Forward})
         SetDesignedFixedSize(
             button,
             std::max(75, DesignedTextSize(DesignedApplicationFont(), button->text()).width() + 16),
             25);
+}
+
+void HelpWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        Retranslate();
+    QWidget::changeEvent(event);
 }
 
 void HelpWindow::keyPressEvent(QKeyEvent* event) {
@@ -129,15 +102,14 @@ void HelpWindow::keyPressEvent(QKeyEvent* event) {
         QWidget::keyPressEvent(event);
 }
 
-void HelpWindow::ShowTopic(const QString& path, const QString& anchor, const QString& language) {
-    SetLanguage(language);
-    const HelpWords& words = WordsOf(language);
+void HelpWindow::ShowTopic(const QString& path, const QString& anchor) {
     const QFileInfo info(path);
     QFile file(path);
     if (!info.exists())
-        ShowProblem(words.NotFound.arg(info.fileName(), info.absolutePath()));
+        ShowProblem(
+            tr("The help file %1 was not found in %2.").arg(info.fileName(), info.absolutePath()));
     else if (!info.isFile() || !file.open(QIODevice::ReadOnly))
-        ShowProblem(words.Unreadable.arg(info.absoluteFilePath()));
+        ShowProblem(tr("The help file %1 cannot be read.").arg(info.absoluteFilePath()));
     else {
         ContentsAnchor = anchor;
         QUrl url = QUrl::fromLocalFile(info.absoluteFilePath());
@@ -194,12 +166,13 @@ void HelpWindow::PlaceBesideOwner() {
 }
 
 void HelpWindow::ShowProblem(const QString& text) {
-    const HelpWords& words = WordsOf(Language);
-    setWindowTitle(words.Title);
+    setWindowTitle(tr("Lunvex Help"));
     BT_Contents->setEnabled(false);
     Browser->clearHistory();
-    Browser->setHtml(QStringLiteral("<h3>%1</h3><p>%2</p><p>%3</p>")
-                         .arg(words.Unavailable, text.toHtmlEscaped(), words.Reinstall));
+    Browser->setHtml(
+        QStringLiteral("<h3>%1</h3><p>%2</p><p>%3</p>")
+            .arg(tr("Help is not available"), text.toHtmlEscaped(),
+                 tr("Reinstall Lunvex to put its help files back beside the program.")));
 }
 
 void HelpWindow::BT_ContentsClick() {

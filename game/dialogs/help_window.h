@@ -3,6 +3,7 @@
 // documents, with Contents, Back and Forward. It reports a missing or unreadable document
 // itself, inside the window.
 
+#include <QCoreApplication>
 #include <QSize>
 #include <QString>
 #include <QWidget>
@@ -17,34 +18,36 @@ class QTextBrowser;
 QString HelpFileName(const QString& language);
 
 class HelpWindow : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(HelpWindow)
+
   public:
     // Without an owner the window stands alone, in the middle of the screen.
     explicit HelpWindow(QWidget* owner);
 
     // Opens the document at path at its contents, then at the anchor, and brings the window
-    // to the front. The window's own words are in the language ("ITA" Italian, else English).
-    void ShowTopic(const QString& path, const QString& anchor, const QString& language);
+    // to the front.
+    void ShowTopic(const QString& path, const QString& anchor);
 
     QPushButton* BT_Contents;
     QPushButton* BT_Back;
     QPushButton* BT_Forward;
-    QTextBrowser* Browser;
+    QTextBrowser* Browser = nullptr;
 
   protected:
     // Escape closes the window.
     void keyPressEvent(QKeyEvent* event) override;
     // A size the player gives the window is the one the zoom then multiplies.
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
-    void SetLanguage(const QString& language);
+    void Retranslate();
     void PlaceBesideOwner();
     void FitScreen();
     void ShowProblem(const QString& text);
     void BT_ContentsClick();
 
     QString ContentsAnchor;
-    QString Language;
     // The size at this zoom, and the size last given to fit the screen's room.
     QSize Unbounded;
     QSize Fitted;

@@ -1,11 +1,13 @@
 #include "game/dialogs/tfm_stats.h"
 
 #include "game/dialogs/dialog_pictures.h"
+#include "game/display/combo_names.h"
 #include "platform/app_style.h"
 #include "platform/screen_placement.h"
 #include "platform/zoom.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -14,6 +16,8 @@
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -85,11 +89,20 @@ QTableWidget* MakeGrid(QWidget* parent, int x, int y, int w, int columnWidth, co
     return grid;
 }
 
-QLabel* MakeCaption(QWidget* parent, const QString& caption, int x, int y, int w) {
-    auto* label = new QLabel(caption, parent);
-    Place(label, x, y, w, 16);
+// Right-aligned at x 116, leftwards as far as the caption needs.
+constexpr int CaptionsRight = 116;
+
+QLabel* MakeCaption(QWidget* parent, int y, int w) {
+    auto* label = new QLabel(parent);
+    Place(label, CaptionsRight - w, y, w, 16);
     label->setAlignment(Qt::AlignRight | Qt::AlignTop);
     return label;
+}
+
+void SetCaption(QLabel* label, const QString& caption, int w) {
+    label->setText(caption);
+    const int width = std::max(w, DesignedPixels(label->sizeHint().width()));
+    Place(label, CaptionsRight - width, DesignedGeometry(label).y(), width, 16);
 }
 
 // A value reaches to the group's inner edge, so that every 32-bit figure shows whole.
@@ -109,6 +122,7 @@ TFM_Stats::TFM_Stats(QWidget* parent) : QDialog(parent) {
     SetDesignedFont(this, SansFont(13));
     FillBackground(this, QColor::fromRgb(NavyColour));
     CreateControls();
+    Retranslate();
     StatLabels = {LAB_S0, LAB_S1, LAB_S2, LAB_S3, LAB_S4};
     connect(BT_Close, &QPushButton::clicked, this, &TFM_Stats::BT_CloseClick);
 }
@@ -127,37 +141,52 @@ void TFM_Stats::CreateControls() {
 
     GroupBox1 = new QGroupBox(Panel1);
     Place(GroupBox1, 16, 208, 249, 137);
-    Label2 = MakeCaption(GroupBox1, QStringLiteral("High Score:"), 48, 16, 68);
-    Label3 = MakeCaption(GroupBox1, QStringLiteral("Total hands:"), 45, 40, 71);
-    Label4 = MakeCaption(GroupBox1, QStringLiteral("Credits:"), 71, 64, 45);
-    Label7 = MakeCaption(GroupBox1, QStringLiteral("Credits spent:"), 35, 88, 81);
-    Label9 = MakeCaption(GroupBox1, QStringLiteral("Earnings:"), 61, 112, 55);
+    Label2 = MakeCaption(GroupBox1, 16, 68);
+    Label3 = MakeCaption(GroupBox1, 40, 71);
+    Label4 = MakeCaption(GroupBox1, 64, 45);
+    Label7 = MakeCaption(GroupBox1, 88, 81);
+    Label9 = MakeCaption(GroupBox1, 112, 55);
     LAB_S0 = MakeValue(GroupBox1, 16);
     LAB_S1 = MakeValue(GroupBox1, 40);
     LAB_S2 = MakeValue(GroupBox1, 64);
     LAB_S3 = MakeValue(GroupBox1, 88);
     LAB_S4 = MakeValue(GroupBox1, 112);
-    GRD_Stats1->setAccessibleName(QStringLiteral("Combinations"));
-    GRD_Stats2->setAccessibleName(QStringLiteral("Multipliers"));
-    GRD_Stats3->setAccessibleName(QStringLiteral("Hit counts"));
 
-    BT_Close = new QPushButton(OkPicture(), QStringLiteral("&Ok"), Panel1);
+    BT_Close = new QPushButton(OkPicture(), QString(), Panel1);
     Place(BT_Close, 88, 352, 105, 25);
     SetDesignedFont(BT_Close, SansFont(11, true));
     BT_Close->setDefault(true);
 }
 
+void TFM_Stats::Retranslate() {
+    SetCaption(Label2, tr("High Score:"), 68);
+    SetCaption(Label3, tr("Total hands:"), 71);
+    SetCaption(Label4, tr("Credits:"), 45);
+    SetCaption(Label7, tr("Credits spent:"), 81);
+    SetCaption(Label9, tr("Earnings:"), 55);
+    GRD_Stats1->setAccessibleName(tr("Combinations"));
+    GRD_Stats2->setAccessibleName(tr("Multipliers"));
+    GRD_Stats3->setAccessibleName(tr("Hit counts"));
+    BT_Close->setText(tr("&Ok"));
+}
+
+void TFM_Stats::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        Retranslate();
+    QDialog::changeEvent(event);
+}
+
 void TFM_Stats::ShowStats(const QString& playerName, const ::ComboTable& combos,
                           const std::array<std::int32_t, 5>& values) {
-    setWindowTitle(playerName + QStringLiteral(" statistics ..."));
-    GRD_Stats1->item(0, 0)->setText(QStringLiteral("COMBINATION"));
-    GRD_Stats2->item(0, 0)->setText(QStringLiteral("MULT"));
-    GRD_Stats3->item(0, 0)->setText(QStringLiteral("HIST"));
+    setWindowTitle(tr("%1 statistics ...").arg(playerName));
+    GRD_Stats1->item(0, 0)->setText(tr("COMBINATION"));
+    GRD_Stats2->item(0, 0)->setText(tr("MULT"));
+    GRD_Stats3->item(0, 0)->setText(tr("HIST"));
     // The best class on the first row under the headings.
     for (int c = RoyalFlush; c >= Nothing; --c) {
         const ComboEntry& entry = combos[c];
         const int row = 1 + RoyalFlush - c;
-        GRD_Stats1->item(row, 0)->setText(QString::fromStdString(entry.Name));
+        GRD_Stats1->item(row, 0)->setText(ComboName(entry));
         GRD_Stats2->item(row, 0)->setText(QStringLiteral("X %1").arg(entry.Multiplier));
         GRD_Stats3->item(row, 0)->setText(QString::number(entry.HitCount));
     }

@@ -4,6 +4,7 @@
 
 #include "rules/pay_table.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 
 #include <array>
@@ -16,6 +17,8 @@ class QPushButton;
 class QTableWidget;
 
 class TFM_Stats : public QDialog {
+    Q_DECLARE_TR_FUNCTIONS(TFM_Stats)
+
   public:
     explicit TFM_Stats(QWidget* parent = nullptr);
 
@@ -46,7 +49,9 @@ class TFM_Stats : public QDialog {
   protected:
     // Shown in the middle of the screen, whatever the table's place.
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     void CreateControls();
+    void Retranslate();
 };

@@ -20,9 +20,7 @@ void TFM_Main::BT_HelpClick(QObject*) {
         return;
     if (FM_Help == nullptr)
         FM_Help = new HelpWindow(this);
-    // The file chosen, not Language, tells the help's language: an unknown Language keeps it.
-    FM_Help->ShowTopic(FindFileNoCase(ProgramDir, HelpFile), QStringLiteral("top_contents"),
-                       HelpFile == u"LUNVEXIT.HTM" ? QStringLiteral("ITA") : QStringLiteral("ENG"));
+    FM_Help->ShowTopic(FindFileNoCase(ProgramDir, HelpFile), QStringLiteral("top_contents"));
 }
 
 void TFM_Main::BT_InfoClick(QObject*) {

@@ -1,5 +1,6 @@
 // The interface's language: its translations put in place, and the table shown in it.
 
+#include "game/dialogs/help_window.h"
 #include "game/table/tfm_main.h"
 #include "platform/interface_language.h"
 
@@ -44,6 +45,9 @@ void TFM_Main::changeEvent(QEvent* event) {
         RetranslateMenu();
         NameForScreenReaders();
         RedrawLeds();
+        // An open help turns to the document of the new language.
+        if (FM_Help != nullptr && FM_Help->isVisible())
+            BT_HelpClick(this);
     }
     QWidget::changeEvent(event);
 }

@@ -78,8 +78,7 @@ TEST(ZoomPixels, YourPlay) {
 TEST(ZoomPixels, TheHelpWindowsFrameAndButtons) {
     TablePlay t(100);
     HelpWindow help(t.w.get());
-    help.ShowTopic(QStringLiteral(LUNVEX_DIST_DIR "/LUNVEX.HTM"), QStringLiteral("top_contents"),
-                   QStringLiteral("ENG"));
+    help.ShowTopic(QStringLiteral(LUNVEX_DIST_DIR "/LUNVEX.HTM"), QStringLiteral("top_contents"));
     QApplication::processEvents();
     // The page is text throughout.
     const QRect page = help.Browser->viewport()->geometry().translated(help.Browser->pos());

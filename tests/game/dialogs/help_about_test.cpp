@@ -3,6 +3,7 @@
 #include "game/dialogs/tfm_stats.h"
 #include "game/help_alone.h"
 #include "game/table/tfm_main.h"
+#include "platform/interface_language.h"
 #include "platform/zoom.h"
 #include "tests/support/message_log.h"
 
@@ -116,6 +117,7 @@ TEST_F(HelpButton, OpensTheDocumentOfTheLanguageAtItsContents) {
     for (const Case& c : cases) {
         TFM_Main w;
         w.Language = c.language;
+        InterfaceLanguage::Install(w.Language, QStringLiteral(LUNVEX_DIST_DIR), {"lunvex"});
         w.show();
         QTest::mouseClick(w.BT_Help, Qt::LeftButton);
         ASSERT_NE(w.FM_Help, nullptr) << c.language;
@@ -128,10 +130,11 @@ TEST_F(HelpButton, OpensTheDocumentOfTheLanguageAtItsContents) {
         EXPECT_TRUE(w.FM_Help->Browser->toPlainText().contains(QString::fromUtf8(c.sample)));
         EXPECT_TRUE(AnchorInView(w.FM_Help->Browser, "top_contents")) << c.language;
     }
+    InterfaceLanguage::Install(InterfaceLanguage::Source, {}, {});
     EXPECT_TRUE(messages.Messages.isEmpty());
 }
 
-TEST_F(HelpButton, TheWindowSpeaksTheHelpsLanguageAndEscapeClosesIt) {
+TEST_F(HelpButton, TheWindowSpeaksTheLanguageAndEscapeClosesIt) {
     const struct {
         const char* Language;
         const char* Buttons[3];
@@ -145,6 +148,7 @@ TEST_F(HelpButton, TheWindowSpeaksTheHelpsLanguageAndEscapeClosesIt) {
         TFM_Main w;
         w.ProgramDir = table.ProgramDir;
         w.Language = c.Language;
+        InterfaceLanguage::Install(w.Language, QStringLiteral(LUNVEX_DIST_DIR), {"lunvex"});
         w.show();
         QTest::keyClick(&w, Qt::Key_F1);
         ASSERT_NE(w.FM_Help, nullptr) << "F1 opens help as Help does";
@@ -160,6 +164,7 @@ TEST_F(HelpButton, TheWindowSpeaksTheHelpsLanguageAndEscapeClosesIt) {
         ClickHelpOf(w);
         EXPECT_TRUE(w.FM_Help->Browser->toPlainText().contains(QString::fromUtf8(c.Missing)));
     }
+    InterfaceLanguage::Install(InterfaceLanguage::Source, {}, {});
 }
 
 TEST_F(HelpButton, DoesNothingForAnUnknownLanguageWithNoFileChosenBefore) {
