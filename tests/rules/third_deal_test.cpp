@@ -4,7 +4,9 @@
 #include "rules/pay_table.h"
 #include "rules/random.h"
 #include "rules/third_deal_decision.h"
+#include "rules/three_deal_game.h"
 #include "rules/three_deal_holds.h"
+#include "rules/three_deal_returns.h"
 
 #include <gtest/gtest.h>
 
@@ -345,6 +347,25 @@ TEST(ThreeDealHolds, RankingPutsHigherValuesFirstAndTiesByLowerMask) {
         const auto a = static_cast<__int128>(ranked[i - 1].Numerator) * ranked[i].Denominator;
         const auto b = static_cast<__int128>(ranked[i].Numerator) * ranked[i - 1].Denominator;
         EXPECT_TRUE(a > b || (a == b && ranked[i - 1].HoldMask < ranked[i].HoldMask));
+    }
+}
+
+TEST(ThreeDealGame, TheShippedFiguresCountAgainAndMakeAReturn) {
+    const Multipliers pays = MultipliersOf(BuiltInPayTable());
+    for (const bool joker : {false, true}) {
+        SCOPED_TRACE(joker ? "joker" : "52 cards");
+        const DrawCounts& counts = GameDrawCounts(joker ? 53 : 52);
+        const KnownThreeDealSums& known = KnownThreeDealFigures(joker);
+        EXPECT_EQ(AnalyseThreeDealPart(counts, pays, known.CheckPart), known.Check);
+        const auto figures = KnownThreeDealReturn(joker);
+        EXPECT_EQ(figures.has_value(), known.Whole.has_value());
+        if (known.Whole) {
+            EXPECT_EQ(known.Whole->Deals, Choose(counts.DeckCount(), 5));
+            EXPECT_GT(figures->Value, 0.9);
+            EXPECT_LT(figures->Value, 1.1);
+            EXPECT_GT(figures->ThirdDealShare, 0);
+            EXPECT_LT(figures->ThirdDealShare, 1);
+        }
     }
 }
 

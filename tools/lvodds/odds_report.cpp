@@ -122,8 +122,9 @@ void PrintThreeDealGame(std::ostream& out, const DrawCounts& counts, const Three
     out << "Exact: paid per first stake, less second stakes "
         << Fraction(sums.Value, d.Value * deals) << "\n";
     out << "Exact: third deal taken " << Fraction(sums.ThirdDeals, d.ThirdDeals * deals) << "\n";
-    out << "Sums: " << WholeNumberText(sums.Value) << " over " << WholeNumberText(d.Value) << ", "
-        << sums.ThirdDeals << " over " << d.ThirdDeals << ", per first deal\n";
+    out << "Sums: " << WholeNumberText(sums.Value) << " over " << WholeNumberText(d.Value)
+        << " and " << sums.ThirdDeals << " over " << d.ThirdDeals << " per first deal, "
+        << sums.DealClasses << " deal classes, " << sums.Deals << " first deals\n";
 }
 
 void PrintRankedThreeDealHolds(std::ostream& out, const Hand& cards, const ThreeDealHolds& ranked) {
