@@ -61,7 +61,7 @@ TFM_About::TFM_About(QWidget* owner) : QDialog(owner) {
     LAB_Date = MakeLabel(Panel2, QStringLiteral("(30/05/96)"), {153, 32, 80, 16},
                          MonoFont(13, true), Qt::black);
 
-    LAB_Return = MakeLabel(PAN_About, QString(), {8, 120, 297, 40}, SansFont(13), Qt::black);
+    LAB_Return = MakeLabel(PAN_About, QString(), {8, 112, 297, 56}, SansFont(13), Qt::black);
     LAB_Return->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     connect(BT_Close, &QPushButton::clicked, this, [this] { BT_CloseClick(); });

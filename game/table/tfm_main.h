@@ -351,8 +351,9 @@ class TFM_Main : public QWidget {
     // After the first deal of such a hand, the first holds are worked out in the background.
     void StartFirstHolds();
     void FirstHoldsKnown();
-    // Stops the first holds' analysis and counts the hand so far; a new hand or the close.
-    void SettleHand();
+    // Stops the first holds' analysis and counts the hand so far: at a new hand, or at the
+    // close, which also ends the analysis' thread.
+    void SettleHand(bool closing = false);
     void CountReckonedHand();
     HandReckoning Reckoning;
     // The last decision of the hand has been judged.

@@ -25,9 +25,10 @@ QString TFM_Main::PerfectPlayText() const {
         return QStringLiteral("Perfect play returns ... (being worked out)");
     const QString deck =
         DeckSize > 52 ? QStringLiteral("with the joker") : QStringLiteral("52 cards");
-    const QString deals =
-        NumDeals > 2 ? QStringLiteral("two deals, no third") : QStringLiteral("two deals");
-    return QStringLiteral("Perfect play returns %1 %\n(%2, %3)")
-        .arg(*result * 100, 0, 'f', 2)
-        .arg(deck, deals);
+    const QString figure = QString::number(*result * 100, 'f', 2);
+    if (NumDeals > 2)
+        return QStringLiteral("Perfect play returns %1 %\nin the game of two deals (%2);\nthe "
+                              "three-deal figure is not known")
+            .arg(figure, deck);
+    return QStringLiteral("Perfect play returns %1 %\n(%2, two deals)").arg(figure, deck);
 }

@@ -95,7 +95,7 @@ void TFM_Main::FormShow() {
 }
 
 void TFM_Main::FormClose() {
-    SettleHand();
+    SettleHand(true);
     if (InitFailed)
         return;
     SaveSettings(SettingsPath);

@@ -138,8 +138,10 @@ void TFM_Main::FirstHoldsKnown() {
     AdviceComing = false;
 }
 
-void TFM_Main::SettleHand() {
-    if (FirstHolds != nullptr)
+void TFM_Main::SettleHand(bool closing) {
+    if (FirstHolds != nullptr && closing)
+        FirstHolds->End();
+    else if (FirstHolds != nullptr)
         FirstHolds->Stop();
     // A first hold whose analysis was stopped is not judged; the hand counts from its next
     // decision.

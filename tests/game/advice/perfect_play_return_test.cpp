@@ -25,8 +25,8 @@ TEST(PerfectPlayReturn, IsWorkedOutOnceInTheBackgroundAndKept) {
     EXPECT_EQ(known, 1) << "a second start works nothing out again";
     // The joker deck and the built-in pay table, as lvodds prints it.
     EXPECT_NEAR(*t->PerfectReturn->Result(), 1.49799908, 1e-8);
-    EXPECT_EQ(t->PerfectPlayText(),
-              "Perfect play returns 149.80 %\n(with the joker, two deals, no third)");
+    EXPECT_EQ(t->PerfectPlayText(), "Perfect play returns 149.80 %\nin the game of two deals (with "
+                                    "the joker);\nthe three-deal figure is not known");
 }
 
 TEST(PerfectPlayReturn, ALeavingTableWaitsForTheAnalysis) {

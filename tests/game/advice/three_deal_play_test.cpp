@@ -7,9 +7,6 @@
 #include "tests/support/message_log.h"
 #include "tests/support/table_play.h"
 
-#include <QPointer>
-#include <QThread>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -26,6 +23,12 @@ std::uint32_t SeedDealing(CardCode wanted, UsedCardFlags used) {
         if (DealRandomCard(trial, 52) == wanted)
             return seed;
     }
+}
+
+void EndHandIfWon(const TablePlay& t) {
+    if (t->State == tsDoubleOffer)
+        TablePlay::Click(t->BT_Collect);
+    ASSERT_EQ(t->State, tsBetting);
 }
 
 void Bet(const TablePlay& t, int stake) {
@@ -200,11 +203,6 @@ TEST(ThreeDealPlay, TheFirstHoldIsAdvisedAndJudgedByItsThreeDealFigure) {
     EXPECT_DOUBLE_EQ(run.PlayedReturn, 2 * (86.0 / 47 + 1));
 }
 
-// The analysis thread of the hand on the table; null once it is gone.
-QPointer<QThread> AnalysisThread(const TablePlay& t) {
-    return t->FirstHolds != nullptr ? t->FirstHolds->findChild<QThread*>() : nullptr;
-}
-
 TEST(ThreeDealPlay, AFirstHoldTiedWithTheBestCostsNothing) {
     // Four of a kind: held with or without the odd card, the second deal keeps it, and
     // Collect keeps 30 where dealing again nets 29.
@@ -217,26 +215,36 @@ TEST(ThreeDealPlay, AFirstHoldTiedWithTheBestCostsNothing) {
     TablePlay::Click(t->BT_Deal);
     EXPECT_EQ(t->YourPlay.ThisRun.Decisions, 1);
     EXPECT_EQ(t->YourPlay.ThisRun.Mistakes, 0);
-    EXPECT_EQ(BestThreeDealHold(*t->FirstHolds->Result()).Value(), 30);
+    EXPECT_EQ(t->YourPlay.Recent.size(), 0u);
 }
 
 TEST(ThreeDealPlay, TheFirstHoldsAreWorkedOutFromTheDealAndStoppedWhenTheHandMovesOn) {
-    TablePlay t(100, false, true);
+    TablePlay t(25, false, true);
     DealFourToARoyalAtHoldAgain(t, 5);
-    QPointer<QThread> first = AnalysisThread(t);
-    ASSERT_FALSE(first.isNull()) << "started at the first deal";
+    ASSERT_NE(t->FirstHolds, nullptr);
+    EXPECT_TRUE(t->FirstHolds->Running() || t->FirstHolds->Result()) << "started at the deal";
     TablePlay::Click(t->BT_Collect);
-    EXPECT_EQ(t->State, tsBetting);
-    Bet(t, 5);
+    ASSERT_EQ(t->Credits, 20) << "YOU LOSE";
+    // A stake of all the credits: no third deal to work out for this hand, which wins.
+    TablePlay::Click(t->BT_Bet10);
+    TablePlay::Click(t->BT_Bet10);
+    RandSeed = SeedFor([](const Hand& h) { return EvaluateHand(h) == TwoPair; });
     TablePlay::Click(t->BT_Deal);
-    EXPECT_TRUE(first.isNull()) << "stopped by the next hand's deal";
-    QPointer<QThread> second = AnalysisThread(t);
-    ASSERT_FALSE(second.isNull());
-    EXPECT_TRUE(second->isRunning() || t->FirstHolds->Result());
+    EXPECT_FALSE(t->FirstHolds->Running());
+    EXPECT_FALSE(t->FirstHolds->Result());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !t->FirstHolds->Busy(); }, 10000))
+        << "the earlier hand's analysis stopped";
 
+    t.HoldAll();
+    TablePlay::Click(t->BT_Deal);
+    EndHandIfWon(t);
+    ASSERT_EQ(t->Credits, 40);
+    DealFourToARoyalAtHoldAgain(t, 1);
+    EXPECT_TRUE(t->FirstHolds->ThreadAlive());
     MessageLog log(MessageResult::Ok);
     TablePlay::Click(t->BT_Quit);
-    EXPECT_TRUE(second.isNull()) << "stopped by the quit";
+    EXPECT_FALSE(t->FirstHolds->ThreadAlive()) << "ended by the quit";
+    EXPECT_FALSE(t->FirstHolds->Busy());
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 // The player's holds judged at the table: which draws count and what they cost, the warning
 // before a costly draw, and the "Your play" window.
+#include "game/advice/choice_text.h"
+#include "game/advice/mistake_choices.h"
 #include "game/advice/mistake_list.h"
 #include "game/advice/tfm_your_play.h"
 #include "game/display/hold_lamps.h"
@@ -8,6 +10,7 @@
 #include "tests/support/table_play.h"
 
 #include <QScrollArea>
+#include <QTableWidget>
 
 #include <gtest/gtest.h>
 
@@ -201,6 +204,62 @@ TEST(YourPlay, TheWindowShowsTheFiguresAndDrawsTheMistakes) {
     EXPECT_TRUE(window->isVisible()) << "P opens it again";
     TablePlay::Click(window->BT_Close);
     EXPECT_FALSE(window->isVisible());
+}
+
+TEST(YourPlay, AMistakeOpensToShowEveryChoiceTheBestFirst) {
+    TablePlay t(500);
+    t.LoadDisplay();
+    PlaySomeHands(t);
+    t.Key('p');
+    TFM_YourPlay* window = t->FM_YourPlay;
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->FM_MistakeChoices, nullptr) << "made when first opened";
+    QTest::mouseClick(window->LST_Mistakes, Qt::LeftButton, Qt::NoModifier, QPoint(100, 30));
+    TFM_MistakeChoices* choices = window->FM_MistakeChoices;
+    ASSERT_NE(choices, nullptr);
+    EXPECT_TRUE(choices->isVisible());
+    const QTableWidget* grid = choices->GRD_Choices;
+    ASSERT_EQ(grid->rowCount(), 32);
+    EXPECT_EQ(grid->item(0, 0)->text(), "1 2 3 4 5");
+    EXPECT_EQ(grid->item(0, 1)->text(), "X50.000");
+    EXPECT_EQ(grid->item(0, 2)->text(), "best");
+    const JudgedHold& m = t->YourPlay.Recent.front();
+    int marked = 0;
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        if (grid->item(row, 2)->text() != "your choice")
+            continue;
+        ++marked;
+        EXPECT_EQ(grid->item(row, 0)->text(), ChoiceText(m.HeldMask));
+        EXPECT_EQ(grid->item(row, 1)->text(), "X" + QString::number(83.0 / 47, 'f', 3));
+        EXPECT_EQ(grid->currentRow(), row);
+    }
+    EXPECT_EQ(marked, 1);
+    for (int row = 1; row < grid->rowCount(); ++row)
+        EXPECT_GE(grid->item(row - 1, 1)->text().mid(1).toDouble(),
+                  grid->item(row, 1)->text().mid(1).toDouble());
+    QTest::keyClick(choices, Qt::Key_Escape);
+    EXPECT_FALSE(choices->isVisible());
+
+    // From the keyboard: the list takes the focus, and Enter opens the mistake chosen.
+    window->LST_Mistakes->setFocus();
+    QTest::keyClick(window->LST_Mistakes, Qt::Key_Return);
+    EXPECT_TRUE(choices->isVisible());
+}
+
+TEST(YourPlay, ACostTooSmallForItsDecimalsIsNeverShownAsZero) {
+    EXPECT_EQ(CostText(0.0004, 3), "< 0.001");
+    EXPECT_EQ(CostText(0.004, 2), "< 0.01");
+    EXPECT_EQ(CostText(0.0006, 3), "0.001");
+    EXPECT_EQ(CostText(0, 3), "0.000");
+    TablePlay t(500);
+    PlayTotals& run = t->YourPlay.ThisRun;
+    run.Decisions = 1;
+    run.Mistakes = 1;
+    run.CostStakes = 0.0002;
+    run.CostCredits = 0.004;
+    t.Key('p');
+    EXPECT_EQ(t->FM_YourPlay->LAB_ThisRun[TFM_YourPlay::CostStakes]->text(), "< 0.001");
+    EXPECT_EQ(t->FM_YourPlay->LAB_ThisRun[TFM_YourPlay::CostCredits]->text(), "< 0.01");
 }
 
 TEST(YourPlay, ClearingAsksFirstAndThenStartsFromZero) {
