@@ -193,6 +193,25 @@
         <source>PRESS NEW</source>
         <translation>PREMI NUOVA</translation>
     </message>
+    <message>
+        <source>NONE</source>
+        <translation>NESSUNA</translation>
+    </message>
+</context>
+<context>
+    <name>TFM_About</name>
+    <message>
+        <source>About Lunvex ...</source>
+        <translation>Informazioni su Lunvex ...</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Versione:</translation>
+    </message>
 </context>
 <context>
     <name>TFM_Main</name>
@@ -448,6 +467,83 @@
         <source>Hold card %1, or pick it in the doubling game (%1)</source>
         <translation>Tieni la carta %1, o sceglila nel raddoppio (%1)</translation>
     </message>
+    <message>
+        <source>Perfect play returns ... (being worked out)</source>
+        <translation>Il gioco perfetto rende ... (in calcolo)</translation>
+    </message>
+    <message>
+        <source>with the joker</source>
+        <translation>con il jolly</translation>
+    </message>
+    <message>
+        <source>52 cards</source>
+        <translation>52 carte</translation>
+    </message>
+    <message>
+        <source>two deals, no third</source>
+        <translation>due distribuzioni, senza terza</translation>
+    </message>
+    <message>
+        <source>two deals</source>
+        <translation>due distribuzioni</translation>
+    </message>
+    <message>
+        <source>Perfect play returns %1 %
+(%2, %3)</source>
+        <translation>Il gioco perfetto rende %1 %
+(%2, %3)</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Conferma</translation>
+    </message>
+    <message>
+        <source>Clear every figure of %1&apos;s play?</source>
+        <translation>Azzerare tutti i dati del gioco di %1?</translation>
+    </message>
+</context>
+<context>
+    <name>TFM_MistakeChoices</name>
+    <message>
+        <source>The first hold of a hand of three deals. Each value is in first stakes, net of the second stake when the best play takes the third deal.</source>
+        <translation>La prima scelta di una mano a tre distribuzioni. Ogni valore è in prime puntate, al netto della seconda puntata quando il gioco migliore prende la terza distribuzione.</translation>
+    </message>
+    <message>
+        <source>At HOLD AGAIN?: a third deal with each hold, its expected payout less the second stake, or Collect, the second deal&apos;s win; in stakes.</source>
+        <translation>A TIENI ANCORA?: una terza distribuzione con ogni scelta, la sua vincita attesa meno la seconda puntata, oppure Incassa, la vincita della seconda distribuzione; in puntate.</translation>
+    </message>
+    <message>
+        <source>The hold before the last deal. Each value is its expected payout in stakes.</source>
+        <translation>La scelta prima dell&apos;ultima distribuzione. Ogni valore è la sua vincita attesa in puntate.</translation>
+    </message>
+    <message>
+        <source>A mistake and its choices</source>
+        <translation>Un errore e le sue scelte</translation>
+    </message>
+    <message>
+        <source>Choice</source>
+        <translation>Scelta</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valore</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>Not kept for this mistake.</source>
+        <translation>Non conservate per questo errore.</translation>
+    </message>
+    <message>
+        <source>your choice</source>
+        <translation>la tua scelta</translation>
+    </message>
+    <message>
+        <source>best</source>
+        <translation>la migliore</translation>
+    </message>
 </context>
 <context>
     <name>TFM_Player</name>
@@ -575,6 +671,121 @@ Scegli un altro nome.</translation>
     <message>
         <source>HIST</source>
         <translation>VOLTE</translation>
+    </message>
+</context>
+<context>
+    <name>TFM_YourPlay</name>
+    <message>
+        <source>Collect</source>
+        <translation>Incassa</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nessuna</translation>
+    </message>
+    <message>
+        <source>First hold: %1  %2</source>
+        <translation>Prima scelta: %1  %2</translation>
+    </message>
+    <message>
+        <source>You collected  %1</source>
+        <translation>Hai incassato  %1</translation>
+    </message>
+    <message>
+        <source>Dealt again: %1  %2</source>
+        <translation>Hai ridistribuito: %1  %2</translation>
+    </message>
+    <message>
+        <source>You held: %1  %2</source>
+        <translation>Hai tenuto: %1  %2</translation>
+    </message>
+    <message>
+        <source>Best: collect  %1</source>
+        <translation>Meglio: incassa  %1</translation>
+    </message>
+    <message>
+        <source>Best: again %1  %2</source>
+        <translation>Meglio: ancora %1  %2</translation>
+    </message>
+    <message>
+        <source>Best hold: %1  %2</source>
+        <translation>Scelta migliore: %1  %2</translation>
+    </message>
+    <message>
+        <source>Cost: %1 stakes</source>
+        <translation>Costo: %1 puntate</translation>
+    </message>
+    <message>
+        <source>%1 credits at a stake of %2</source>
+        <translation>%1 crediti con una puntata di %2</translation>
+    </message>
+    <message>
+        <source>No mistakes yet.</source>
+        <translation>Ancora nessun errore.</translation>
+    </message>
+    <message>
+        <source>No hold has been judged yet.</source>
+        <translation>Nessuna scelta è stata ancora giudicata.</translation>
+    </message>
+    <message>
+        <source>Your holds returned %1 where perfect play returns %2.</source>
+        <translation>Le tue scelte hanno reso %1, dove il gioco perfetto rende %2.</translation>
+    </message>
+    <message>
+        <source>This run</source>
+        <translation>Questa partita</translation>
+    </message>
+    <message>
+        <source>All runs</source>
+        <translation>Tutte</translation>
+    </message>
+    <message>
+        <source>Holds judged:</source>
+        <translation>Scelte giudicate:</translation>
+    </message>
+    <message>
+        <source>Mistakes:</source>
+        <translation>Errori:</translation>
+    </message>
+    <message>
+        <source>Cost in stakes:</source>
+        <translation>Costo in puntate:</translation>
+    </message>
+    <message>
+        <source>Cost in credits:</source>
+        <translation>Costo in crediti:</translation>
+    </message>
+    <message>
+        <source>Your holds return:</source>
+        <translation>Le tue scelte rendono:</translation>
+    </message>
+    <message>
+        <source>Perfect play returns:</source>
+        <translation>Il gioco perfetto rende:</translation>
+    </message>
+    <message>
+        <source>Judged are every hold and, at HOLD AGAIN?, the choice between a third deal and Collect. The returns count every stake a hand cost. Click a mistake, or press Enter, to see all its choices.</source>
+        <translation>Si giudica ogni scelta delle carte e, a TIENI ANCORA?, la scelta fra terza distribuzione e Incassa. I rendimenti contano ogni puntata. Clic su un errore, o Invio, per vederne le scelte.</translation>
+    </message>
+    <message>
+        <source>Latest mistakes, the latest first:</source>
+        <translation>Ultimi errori, dal più recente:</translation>
+    </message>
+    <message>
+        <source>Your play</source>
+        <translation>Il tuo gioco</translation>
+    </message>
+    <message>
+        <source>C&amp;lear figures</source>
+        <translation>A&amp;zzera i dati</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>%1 - your play</source>
+        <translation>%1 - il tuo gioco</translation>
     </message>
 </context>
 </TS>

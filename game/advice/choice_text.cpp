@@ -2,12 +2,14 @@
 
 #include "rules/play_figures_text.h"
 
+#include <QCoreApplication>
+
 QString ChoiceText(std::uint8_t choice) {
     if (choice == CollectChoice)
-        return QStringLiteral("Collect");
+        return QCoreApplication::translate("TFM_YourPlay", "Collect");
     const std::string slots = HoldSlots(choice);
     if (slots.empty())
-        return QStringLiteral("none");
+        return QCoreApplication::translate("TFM_YourPlay", "none");
     QString text;
     for (const char c : slots) {
         if (!text.isEmpty())
@@ -43,20 +45,25 @@ QString PlayedText(const JudgedHold& m) {
     case Decision::LastHold:
         break;
     case Decision::FirstHold:
-        return QStringLiteral("First hold: %1  %2").arg(ChoiceText(m.HeldMask), value);
+        return QCoreApplication::translate("TFM_YourPlay", "First hold: %1  %2")
+            .arg(ChoiceText(m.HeldMask), value);
     case Decision::ThirdDeal:
         if (m.HeldMask == CollectChoice)
-            return QStringLiteral("You collected  %1").arg(value);
-        return QStringLiteral("Dealt again: %1  %2").arg(ChoiceText(m.HeldMask), value);
+            return QCoreApplication::translate("TFM_YourPlay", "You collected  %1").arg(value);
+        return QCoreApplication::translate("TFM_YourPlay", "Dealt again: %1  %2")
+            .arg(ChoiceText(m.HeldMask), value);
     }
-    return QStringLiteral("You held: %1  %2").arg(ChoiceText(m.HeldMask), value);
+    return QCoreApplication::translate("TFM_YourPlay", "You held: %1  %2")
+        .arg(ChoiceText(m.HeldMask), value);
 }
 
 QString BestText(const JudgedHold& m) {
     const QString value = ValueText(m.Kind, m.BestValue);
     if (m.Kind == Decision::ThirdDeal)
         return m.BestMask == CollectChoice
-                   ? QStringLiteral("Best: collect  %1").arg(value)
-                   : QStringLiteral("Best: again %1  %2").arg(ChoiceText(m.BestMask), value);
-    return QStringLiteral("Best hold: %1  %2").arg(ChoiceText(m.BestMask), value);
+                   ? QCoreApplication::translate("TFM_YourPlay", "Best: collect  %1").arg(value)
+                   : QCoreApplication::translate("TFM_YourPlay", "Best: again %1  %2")
+                         .arg(ChoiceText(m.BestMask), value);
+    return QCoreApplication::translate("TFM_YourPlay", "Best hold: %1  %2")
+        .arg(ChoiceText(m.BestMask), value);
 }

@@ -9,7 +9,8 @@ constexpr int StatusWidth = 16;
 
 QString HoldWords(const QString& word, std::uint8_t mask) {
     const QString slots = QString::fromStdString(HoldSlots(mask));
-    return word + u' ' + (slots.isEmpty() ? QStringLiteral("NONE") : slots);
+    return word + u' ' +
+           (slots.isEmpty() ? LedText(QT_TRANSLATE_NOOP("LedText", "NONE")).Shown() : slots);
 }
 
 QString Hold(std::uint8_t mask) {

@@ -7,6 +7,7 @@
 #include "platform/zoom.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFrame>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -24,22 +25,24 @@ QString KindText(Decision kind) {
     case Decision::LastHold:
         break;
     case Decision::FirstHold:
-        return QStringLiteral("The first hold of a hand of three deals. Each value is in first "
-                              "stakes, net of the second stake when the best play takes the "
-                              "third deal.");
+        return TFM_MistakeChoices::tr(
+            "The first hold of a hand of three deals. Each value is in first "
+            "stakes, net of the second stake when the best play takes the "
+            "third deal.");
     case Decision::ThirdDeal:
-        return QStringLiteral("At HOLD AGAIN?: a third deal with each hold, its expected payout "
-                              "less the second stake, or Collect, the second deal's win; in "
-                              "stakes.");
+        return TFM_MistakeChoices::tr(
+            "At HOLD AGAIN?: a third deal with each hold, its expected payout "
+            "less the second stake, or Collect, the second deal's win; in "
+            "stakes.");
     }
-    return QStringLiteral("The hold before the last deal. Each value is its expected payout in "
-                          "stakes.");
+    return TFM_MistakeChoices::tr(
+        "The hold before the last deal. Each value is its expected payout in "
+        "stakes.");
 }
 
 } // namespace
 
 TFM_MistakeChoices::TFM_MistakeChoices(QWidget* owner) : QWidget(owner, Qt::Window) {
-    setWindowTitle(QStringLiteral("A mistake and its choices"));
     SetDesignedFixedSize(this, FormWidth, FormHeight);
     SetDesignedFont(this, SansFont(13));
     FillBackground(this, QColor::fromRgb(NavyColour));
@@ -61,8 +64,6 @@ TFM_MistakeChoices::TFM_MistakeChoices(QWidget* owner) : QWidget(owner, Qt::Wind
 
     GRD_Choices = new QTableWidget(0, 3, panel);
     Place(GRD_Choices, 8, 120, 408, FormHeight - 16 - 120 - 44);
-    GRD_Choices->setHorizontalHeaderLabels(
-        {QStringLiteral("Choice"), QStringLiteral("Value"), QString()});
     GRD_Choices->verticalHeader()->setVisible(false);
     GRD_Choices->horizontalHeader()->setStretchLastSection(true);
     GRD_Choices->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -77,11 +78,24 @@ TFM_MistakeChoices::TFM_MistakeChoices(QWidget* owner) : QWidget(owner, Qt::Wind
     fitColumns();
     OnZoomChange(this, fitColumns);
 
-    BT_Close = new QPushButton(OkPicture(), QStringLiteral("&Ok"), panel);
+    BT_Close = new QPushButton(OkPicture(), QString(), panel);
     Place(BT_Close, FormWidth - 16 - 16 - 105, FormHeight - 16 - 36, 105, 25);
     SetDesignedFont(BT_Close, SansFont(11, true));
     BT_Close->setDefault(true);
     connect(BT_Close, &QPushButton::clicked, this, &QWidget::close);
+    Retranslate();
+}
+
+void TFM_MistakeChoices::Retranslate() {
+    setWindowTitle(tr("A mistake and its choices"));
+    GRD_Choices->setHorizontalHeaderLabels({tr("Choice"), tr("Value"), QString()});
+    BT_Close->setText(tr("&Ok"));
+}
+
+void TFM_MistakeChoices::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        Retranslate();
+    QWidget::changeEvent(event);
 }
 
 void TFM_MistakeChoices::ShowMistake(const JudgedHold& mistake, const QImage& cardsBitmap) {
@@ -92,8 +106,8 @@ void TFM_MistakeChoices::ShowMistake(const JudgedHold& mistake, const QImage& ca
     if (mistake.Choices.empty()) {
         GRD_Choices->setRowCount(1);
         GRD_Choices->setSpan(0, 0, 1, 3);
-        GRD_Choices->setItem(0, 0,
-                             new QTableWidgetItem(QStringLiteral("Not kept for this mistake.")));
+        GRD_Choices->setItem(
+            0, 0, new QTableWidgetItem(TFM_MistakeChoices::tr("Not kept for this mistake.")));
         return;
     }
     GRD_Choices->clearSpans();
@@ -105,8 +119,9 @@ void TFM_MistakeChoices::ShowMistake(const JudgedHold& mistake, const QImage& ca
         auto* choice = new QTableWidgetItem(ChoiceText(c.Choice));
         auto* value = new QTableWidgetItem(ValueText(mistake.Kind, c.Value));
         value->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        auto* mark = new QTableWidgetItem(played ? QStringLiteral("your choice")
-                                                 : (row == 0 ? QStringLiteral("best") : QString()));
+        auto* mark =
+            new QTableWidgetItem(played ? TFM_MistakeChoices::tr("your choice")
+                                        : (row == 0 ? TFM_MistakeChoices::tr("best") : QString()));
         if (played) {
             playedRow = row;
             for (QTableWidgetItem* item : {choice, value, mark})

@@ -5,6 +5,7 @@
 
 #include "rules/play_judge.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 class MistakeList;
@@ -14,6 +15,8 @@ class QPushButton;
 class QTableWidget;
 
 class TFM_MistakeChoices : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(TFM_MistakeChoices)
+
   public:
     explicit TFM_MistakeChoices(QWidget* owner);
 
@@ -26,4 +29,8 @@ class TFM_MistakeChoices : public QWidget {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+  private:
+    void Retranslate();
 };

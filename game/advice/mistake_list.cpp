@@ -78,8 +78,8 @@ void MistakeList::PaintRow(QPainter& painter, std::size_t n, int y, int zoom) co
     write(PlayedText(m));
     write(BestText(m));
     painter.setPen(QColor::fromRgb(NavyColour));
-    write(QStringLiteral("Cost: %1 stakes").arg(CostText(m.Cost, 3)));
-    write(QStringLiteral("%1 credits at a stake of %2")
+    write(QCoreApplication::translate("TFM_YourPlay", "Cost: %1 stakes").arg(CostText(m.Cost, 3)));
+    write(QCoreApplication::translate("TFM_YourPlay", "%1 credits at a stake of %2")
               .arg(CostText(m.CostCredits(), 2))
               .arg(m.Stake));
     if (hasFocus() && static_cast<int>(n) == Current) {
@@ -150,7 +150,8 @@ void MistakeList::paintEvent(QPaintEvent* event) {
         QFont font = SansFont(13);
         font.setPixelSize(13 * zoom);
         painter.setFont(font);
-        painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("No mistakes yet."));
+        painter.drawText(rect(), Qt::AlignCenter,
+                         QCoreApplication::translate("TFM_YourPlay", "No mistakes yet."));
         return;
     }
     // Only the rows the scroll area shows.

@@ -8,6 +8,7 @@
 #include "platform/zoom.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -64,19 +65,19 @@ QString Value(const PlayTotals& t, TFM_YourPlay::FigureRow row) {
 // "Your holds returned 97.8 % where perfect play returns 99.5 %."
 QString ReturnSummary(const PlayTotals& totals) {
     if (totals.Staked == 0)
-        return QStringLiteral("No hold has been judged yet.");
-    return QStringLiteral("Your holds returned %1 where perfect play returns %2.")
+        return TFM_YourPlay::tr("No hold has been judged yet.");
+    return TFM_YourPlay::tr("Your holds returned %1 where perfect play returns %2.")
         .arg(Percent(totals.PlayedRate()), Percent(totals.BestRate()));
 }
 
 } // namespace
 
 TFM_YourPlay::TFM_YourPlay(QWidget* owner) : QWidget(owner, Qt::Window) {
-    setWindowTitle(QStringLiteral("Your play"));
     SetDesignedFixedSize(this, FormWidth, FormHeight);
     SetDesignedFont(this, SansFont(13));
     FillBackground(this, QColor::fromRgb(NavyColour));
     CreateControls();
+    Retranslate();
     connect(BT_Close, &QPushButton::clicked, this, &QWidget::close);
 }
 
@@ -87,17 +88,24 @@ void TFM_YourPlay::CreateControls() {
     FillBackground(Panel1, QApplication::palette().color(QPalette::Button));
 
     const QFont bold = SansFont(13, true);
-    SetDesignedFont(MakeLabel(Panel1, QStringLiteral("This run"), 196, 8, 96, 16, Qt::AlignRight),
-                    bold);
-    SetDesignedFont(MakeLabel(Panel1, QStringLiteral("All runs"), 304, 8, 96, 16, Qt::AlignRight),
-                    bold);
-    const std::array<QString, Rows> captions{
-        QStringLiteral("Holds judged:"),      QStringLiteral("Mistakes:"),
-        QStringLiteral("Cost in stakes:"),    QStringLiteral("Cost in credits:"),
-        QStringLiteral("Your holds return:"), QStringLiteral("Perfect play returns:")};
+    const auto fixed = [this](QLabel* label, const char* words) {
+        FixedWords.emplace_back(label, words);
+        return label;
+    };
+    SetDesignedFont(
+        fixed(MakeLabel(Panel1, QString(), 196, 8, 96, 16, Qt::AlignRight), QT_TR_NOOP("This run")),
+        bold);
+    SetDesignedFont(
+        fixed(MakeLabel(Panel1, QString(), 304, 8, 96, 16, Qt::AlignRight), QT_TR_NOOP("All runs")),
+        bold);
+    const std::array<const char*, Rows> captions{
+        QT_TR_NOOP("Holds judged:"),      QT_TR_NOOP("Mistakes:"),
+        QT_TR_NOOP("Cost in stakes:"),    QT_TR_NOOP("Cost in credits:"),
+        QT_TR_NOOP("Your holds return:"), QT_TR_NOOP("Perfect play returns:")};
     for (int row = 0; row < Rows; ++row) {
         const int y = FiguresTop + RowStep * row;
-        MakeLabel(Panel1, captions[row], 8, y, 180, 16, Qt::AlignRight | Qt::AlignTop);
+        fixed(MakeLabel(Panel1, QString(), 8, y, 180, 16, Qt::AlignRight | Qt::AlignTop),
+              captions[row]);
         LAB_ThisRun[row] = MakeValue(Panel1, 196, y);
         LAB_AllRuns[row] = MakeValue(Panel1, 304, y);
     }
@@ -107,19 +115,19 @@ void TFM_YourPlay::CreateControls() {
         MakeLabel(Panel1, QString(), 16, summaryTop, 392, 30, Qt::AlignLeft | Qt::AlignTop);
     SetDesignedFont(LAB_Summary, SansFont(12, true));
     LAB_Summary->setWordWrap(true);
-    LAB_Judged = MakeLabel(
-        Panel1,
-        QStringLiteral("Judged are every hold and, at HOLD AGAIN?, the choice between a third "
-                       "deal and Collect. The returns count every stake a hand cost. Click a "
-                       "mistake, or press Enter, to see all its choices."),
-        16, summaryTop + 32, 392, 32, Qt::AlignLeft | Qt::AlignTop);
+    LAB_Judged = fixed(
+        MakeLabel(Panel1, QString(), 16, summaryTop + 32, 392, 32, Qt::AlignLeft | Qt::AlignTop),
+        QT_TR_NOOP("Judged are every hold and, at HOLD AGAIN?, the choice between "
+                   "a third deal and Collect. The returns count every stake a hand "
+                   "cost. Click a mistake, or press Enter, to see all its choices."));
     SetDesignedFont(LAB_Judged, SansFont(11));
     LAB_Judged->setWordWrap(true);
 
     const int listTop = summaryTop + 72;
-    SetDesignedFont(MakeLabel(Panel1, QStringLiteral("Latest mistakes, the latest first:"), 16,
-                              listTop, 392, 16, Qt::AlignLeft | Qt::AlignTop),
-                    bold);
+    SetDesignedFont(
+        fixed(MakeLabel(Panel1, QString(), 16, listTop, 392, 16, Qt::AlignLeft | Qt::AlignTop),
+              QT_TR_NOOP("Latest mistakes, the latest first:")),
+        bold);
     SCR_Mistakes = new QScrollArea(Panel1);
     Place(SCR_Mistakes, 8, listTop + 20, 408, FormHeight - 16 - (listTop + 20) - 44);
     SCR_Mistakes->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -130,13 +138,28 @@ void TFM_YourPlay::CreateControls() {
     LST_Mistakes->Opened = [this](const JudgedHold& mistake) { OpenMistake(mistake); };
 
     const int buttonsTop = FormHeight - 16 - 36;
-    BT_Clear = new QPushButton(QStringLiteral("C&lear figures"), Panel1);
+    BT_Clear = new QPushButton(Panel1);
     Place(BT_Clear, 16, buttonsTop, 121, 25);
     SetDesignedFont(BT_Clear, SansFont(11, true));
-    BT_Close = new QPushButton(OkPicture(), QStringLiteral("&Ok"), Panel1);
+    BT_Close = new QPushButton(OkPicture(), QString(), Panel1);
     Place(BT_Close, FormWidth - 16 - 16 - 105, buttonsTop, 105, 25);
     SetDesignedFont(BT_Close, SansFont(11, true));
     BT_Close->setDefault(true);
+}
+
+void TFM_YourPlay::Retranslate() {
+    if (windowTitle().isEmpty())
+        setWindowTitle(tr("Your play"));
+    for (const auto& [label, words] : FixedWords)
+        label->setText(tr(words));
+    BT_Clear->setText(tr("C&lear figures"));
+    BT_Close->setText(tr("&Ok"));
+}
+
+void TFM_YourPlay::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        Retranslate();
+    QWidget::changeEvent(event);
 }
 
 void TFM_YourPlay::keyPressEvent(QKeyEvent* event) {
@@ -161,7 +184,7 @@ void TFM_YourPlay::OpenMistake(const JudgedHold& mistake) {
 void TFM_YourPlay::ShowFigures(const QString& playerName, const PlayFigures& figures,
                                const QImage& cardsBitmap) {
     CardsBitmap = cardsBitmap;
-    setWindowTitle(playerName + QStringLiteral(" - your play"));
+    setWindowTitle(tr("%1 - your play").arg(playerName));
     for (int row = 0; row < Rows; ++row) {
         LAB_ThisRun[row]->setText(Value(figures.ThisRun, static_cast<FigureRow>(row)));
         LAB_AllRuns[row]->setText(Value(figures.AllRuns, static_cast<FigureRow>(row)));

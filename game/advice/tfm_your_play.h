@@ -5,10 +5,13 @@
 
 #include "rules/play_judge.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QWidget>
 
 #include <array>
+#include <utility>
+#include <vector>
 
 class MistakeList;
 class TFM_MistakeChoices;
@@ -19,6 +22,8 @@ class QPushButton;
 class QScrollArea;
 
 class TFM_YourPlay : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(TFM_YourPlay)
+
   public:
     explicit TFM_YourPlay(QWidget* owner);
 
@@ -43,9 +48,13 @@ class TFM_YourPlay : public QWidget {
   protected:
     // Escape closes the window, as its Ok button does.
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     void CreateControls();
+    // The labels whose words never change but with the language, and the words.
+    std::vector<std::pair<QLabel*, const char*>> FixedWords;
+    void Retranslate();
     void OpenMistake(const JudgedHold& mistake);
     QImage CardsBitmap;
 };

@@ -6,6 +6,7 @@
 #include "platform/zoom.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -28,7 +29,6 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, QRect place, const QFont
 TFM_About::TFM_About(QWidget* owner) : QDialog(owner) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
-    setWindowTitle(QStringLiteral("About Lunvex ..."));
     SetDesignedFixedSize(this, 329, 353);
     FillBackground(this, QColor::fromRgb(NavyColour));
 
@@ -38,7 +38,7 @@ TFM_About::TFM_About(QWidget* owner) : QDialog(owner) {
     const QColor silver(192, 192, 192);
     FillBackground(PAN_About, silver);
 
-    BT_Close = new QPushButton(OkPicture(), QStringLiteral("&Ok"), PAN_About);
+    BT_Close = new QPushButton(OkPicture(), QString(), PAN_About);
     Place(BT_Close, 88, 304, 137, 25);
     SetDesignedFont(BT_Close, SansFont(11, true));
     BT_Close->setDefault(true);
@@ -54,8 +54,8 @@ TFM_About::TFM_About(QWidget* owner) : QDialog(owner) {
     const int titleWidth = std::max(124, DesignedPixels(Label1->sizeHint().width()) + 2);
     Place(Label1, 87 - (titleWidth - 124) / 2, 8, titleWidth, 22);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label3 = MakeLabel(Panel2, QStringLiteral("Version:"), {65, 32, 48, 16}, SansFont(13),
-                       QColor(128, 0, 0));
+    Label3 = MakeLabel(Panel2, QString(), {65, 32, 48, 16}, SansFont(13), QColor(128, 0, 0));
+    Label3->setAlignment(Qt::AlignRight | Qt::AlignTop);
     LAB_Version = MakeLabel(Panel2, QStringLiteral(LUNVEX_VERSION), {121, 32, 24, 16},
                             MonoFont(13, true), Qt::black);
     LAB_Date = MakeLabel(Panel2, QStringLiteral("(30/05/96)"), {153, 32, 80, 16},
@@ -64,7 +64,23 @@ TFM_About::TFM_About(QWidget* owner) : QDialog(owner) {
     LAB_Return = MakeLabel(PAN_About, QString(), {8, 112, 297, 56}, SansFont(13), Qt::black);
     LAB_Return->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
+    Retranslate();
     connect(BT_Close, &QPushButton::clicked, this, [this] { BT_CloseClick(); });
+}
+
+void TFM_About::Retranslate() {
+    setWindowTitle(tr("About Lunvex ..."));
+    BT_Close->setText(tr("&Ok"));
+    Label3->setText(tr("Version:"));
+    // Ends where it was designed to, before the version, however long the word.
+    const int width = std::max(48, DesignedPixels(Label3->sizeHint().width()));
+    Place(Label3, 65 + 48 - width, 32, width, 16);
+}
+
+void TFM_About::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        Retranslate();
+    QDialog::changeEvent(event);
 }
 
 void TFM_About::BT_CloseClick() {

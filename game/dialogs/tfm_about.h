@@ -3,6 +3,7 @@
 // under perfect play, which the table fills in. Shown modally from the table's Info button and
 // closed with its Ok button.
 
+#include <QCoreApplication>
 #include <QDialog>
 
 class QFrame;
@@ -10,6 +11,8 @@ class QLabel;
 class QPushButton;
 
 class TFM_About : public QDialog {
+    Q_DECLARE_TR_FUNCTIONS(TFM_About)
+
   public:
     explicit TFM_About(QWidget* owner);
 
@@ -26,4 +29,8 @@ class TFM_About : public QDialog {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+  private:
+    void Retranslate();
 };

@@ -45,6 +45,7 @@ void TFM_Main::changeEvent(QEvent* event) {
         RetranslateMenu();
         NameForScreenReaders();
         RedrawLeds();
+        RefreshYourPlay();
         // An open help turns to the document of the new language.
         if (FM_Help != nullptr && FM_Help->isVisible())
             BT_HelpClick(this);

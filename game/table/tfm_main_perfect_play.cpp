@@ -22,13 +22,12 @@ void TFM_Main::StartPerfectPlayReturn() {
 QString TFM_Main::PerfectPlayText() const {
     const auto result = PerfectReturn ? PerfectReturn->Result() : std::nullopt;
     if (!result)
-        return QStringLiteral("Perfect play returns ... (being worked out)");
-    const QString deck =
-        DeckSize > 52 ? QStringLiteral("with the joker") : QStringLiteral("52 cards");
+        return tr("Perfect play returns ... (being worked out)");
+    const QString deck = DeckSize > 52 ? tr("with the joker") : tr("52 cards");
     const QString figure = QString::number(*result * 100, 'f', 2);
     if (NumDeals > 2)
-        return QStringLiteral("Perfect play returns %1 %\nin the game of two deals (%2);\nthe "
-                              "three-deal figure is not known")
+        return tr("Perfect play returns %1 %\nin the game of two deals (%2);\nthe "
+                  "three-deal figure is not known")
             .arg(figure, deck);
-    return QStringLiteral("Perfect play returns %1 %\n(%2, two deals)").arg(figure, deck);
+    return tr("Perfect play returns %1 %\n(%2, two deals)").arg(figure, deck);
 }

@@ -183,10 +183,9 @@ void TFM_Main::RefreshYourPlay() {
 }
 
 void TFM_Main::BT_ClearPlayClick() {
-    const MessageResult answer =
-        ShowMessage(FM_YourPlay, MessageKind::Confirmation, QStringLiteral("Confirm"),
-                    QStringLiteral("Clear every figure of %1's play?").arg(PlayerName),
-                    MessageButtons::OkCancel, MessageResult::Cancel);
+    const MessageResult answer = ShowMessage(FM_YourPlay, MessageKind::Confirmation, tr("Confirm"),
+                                             tr("Clear every figure of %1's play?").arg(PlayerName),
+                                             MessageButtons::OkCancel, MessageResult::Cancel);
     if (answer != MessageResult::Ok)
         return;
     YourPlay.Clear();
