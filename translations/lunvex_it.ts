@@ -480,26 +480,26 @@
         <translation>52 carte</translation>
     </message>
     <message>
-        <source>two deals, no third</source>
-        <translation>due distribuzioni, senza terza</translation>
-    </message>
-    <message>
-        <source>two deals</source>
-        <translation>due distribuzioni</translation>
-    </message>
-    <message>
-        <source>Perfect play returns %1 %
-(%2, %3)</source>
-        <translation>Il gioco perfetto rende %1 %
-(%2, %3)</translation>
-    </message>
-    <message>
         <source>Confirm</source>
         <translation>Conferma</translation>
     </message>
     <message>
         <source>Clear every figure of %1&apos;s play?</source>
         <translation>Azzerare tutti i dati del gioco di %1?</translation>
+    </message>
+    <message>
+        <source>Perfect play returns %1 %
+in the game of two deals (%2);
+the three-deal figure is not known</source>
+        <translation>Il gioco perfetto rende %1 %
+nel gioco a due distribuzioni (%2);
+il dato a tre distribuzioni non è noto</translation>
+    </message>
+    <message>
+        <source>Perfect play returns %1 %
+(%2, two deals)</source>
+        <translation>Il gioco perfetto rende %1 %
+(%2, due distribuzioni)</translation>
     </message>
 </context>
 <context>
