@@ -60,6 +60,15 @@ ThreeDealSums AnalyseThreeDealPart(const DrawCounts& counts, const Multipliers& 
     return sums;
 }
 
+std::vector<std::int64_t> ThreeDealPartSizes(const OddsDeck& deck) {
+    std::vector<std::int64_t> sizes(ThreeDealParts, 0);
+    for (int part = 0; part < ThreeDealParts; ++part)
+        ForEachDealClass(
+            deck, [&](const Hand&, int) { ++sizes[static_cast<std::size_t>(part)]; }, part,
+            ThreeDealParts);
+    return sizes;
+}
+
 ThreeDealReturn ThreeDealReturnOf(const DrawCounts& counts, const ThreeDealSums& sums) {
     const ThreeDealDenominators d = ThreeDealDenominatorsOf(counts);
     ThreeDealReturn r;

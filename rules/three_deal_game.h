@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <stop_token>
 #include <string>
+#include <vector>
 
 inline constexpr int ThreeDealParts = 4096;
 
@@ -29,6 +30,9 @@ struct ThreeDealSums {
 // sums that mean nothing.
 ThreeDealSums AnalyseThreeDealPart(const DrawCounts& counts, const Multipliers& multipliers,
                                    int part, std::stop_token stop = {});
+
+// How many deal classes each part holds, by part: parts differ by hundreds of times.
+std::vector<std::int64_t> ThreeDealPartSizes(const OddsDeck& deck);
 
 // The denominators that turn a deck's sums into chances per first deal.
 struct ThreeDealDenominators {

@@ -33,10 +33,10 @@ class Progress {
     bool Shown = false;
 };
 
-// Shows the parts done on stderr, with the time left by the pace so far.
+// Shows the share of the deal classes done on stderr, with the time left by the pace so far.
 class PartProgress {
   public:
-    void operator()(int done, int total) {
+    void operator()(std::int64_t done, std::int64_t total) {
         using namespace std::chrono;
         const auto now = steady_clock::now();
         if (First < 0)
@@ -44,7 +44,8 @@ class PartProgress {
         if ((now - Start < milliseconds(500) || now - Shown < milliseconds(500)) && done < total)
             return;
         Shown = now;
-        std::cerr << "\rThree deals: " << done << " of " << total << " parts";
+        std::cerr << "\rThree deals: " << done * 100 / std::max<std::int64_t>(total, 1) << " % of "
+                  << total << " deal classes";
         const double elapsed = duration<double>(now - Start).count();
         if (done > First && done < total) {
             const double left = elapsed / (done - First) * (total - done);
@@ -60,7 +61,7 @@ class PartProgress {
 
   private:
     std::chrono::steady_clock::time_point Start = std::chrono::steady_clock::now();
-    int First = -1;
+    std::int64_t First = -1;
     std::chrono::steady_clock::time_point Shown{}; // last shown, or never
 };
 
@@ -81,7 +82,7 @@ int RunThreeDealGame(const OddsOptions& options) {
     ThreeDealSums sums;
     try {
         sums = RunThreeDeals(counts, options.Pays, run,
-                             [&](int done, int total) { progress(done, total); });
+                             [&](std::int64_t done, std::int64_t total) { progress(done, total); });
     } catch (const std::runtime_error& e) {
         progress.Finish();
         std::cerr << "lvodds: " << e.what() << '\n';

@@ -12,23 +12,26 @@
 
 ThreeDealSums RunThreeDeals(const DrawCounts& counts, const Multipliers& pays,
                             const ThreeDealRun& run,
-                            const std::function<void(int, int)>& progress) {
+                            const std::function<void(std::int64_t, std::int64_t)>& progress) {
     DoneParts done;
     if (!run.Checkpoint.empty())
         done = LoadCheckpoint(run.Checkpoint, run.Joker, pays);
     std::vector<int> todo;
-    int total = 0;
+    const std::vector<std::int64_t> sizes = ThreeDealPartSizes(counts.Deck());
+    std::int64_t total = 0;
+    std::int64_t finished = 0;
     for (int part = run.FirstPart; part <= run.LastPart; ++part)
         if ((part - run.FirstPart) % run.Shares == run.Share) {
-            ++total;
-            if (!done.contains(part))
+            total += sizes[static_cast<std::size_t>(part)];
+            if (done.contains(part))
+                finished += sizes[static_cast<std::size_t>(part)];
+            else
                 todo.push_back(part);
         }
 
     std::mutex lock;
     std::condition_variable changed;
     std::atomic<std::size_t> next{0};
-    int finished = total - static_cast<int>(todo.size());
     int working = std::max(1, run.Jobs);
     std::exception_ptr failure;
     std::stop_source stop;
@@ -43,7 +46,7 @@ ThreeDealSums RunThreeDeals(const DrawCounts& counts, const Multipliers& pays,
                 break;
             const std::lock_guard guard(lock);
             done[todo[at]] = sums;
-            ++finished;
+            finished += sizes[static_cast<std::size_t>(todo[at])];
             try {
                 if (!run.Checkpoint.empty())
                     SaveCheckpoint(run.Checkpoint, run.Joker, pays, done);

@@ -20,8 +20,8 @@ struct ThreeDealRun {
     bool Joker = false;
 };
 
-// progress, when given, is called now and then on the calling thread with the parts done and
-// the parts of the run. Throws what LoadCheckpoint and SaveCheckpoint throw.
-ThreeDealSums RunThreeDeals(const DrawCounts& counts, const Multipliers& pays,
-                            const ThreeDealRun& run,
-                            const std::function<void(int done, int total)>& progress = {});
+// progress, when given, is called now and then on the calling thread with the deal classes
+// done and those of the run. Throws what LoadCheckpoint and SaveCheckpoint throw.
+ThreeDealSums
+RunThreeDeals(const DrawCounts& counts, const Multipliers& pays, const ThreeDealRun& run,
+              const std::function<void(std::int64_t done, std::int64_t total)>& progress = {});

@@ -75,10 +75,10 @@ int Run(int argc, char** argv, int rank, int size) {
     int failed = 0;
     ThreeDealSums sums;
     try {
-        sums = RunThreeDeals(counts, options.Pays, run, [&](int done, int total) {
+        sums = RunThreeDeals(counts, options.Pays, run, [&](std::int64_t done, std::int64_t total) {
             if (rank == 0)
                 std::cerr << "\rThree deals: " << done << " of " << total
-                          << " parts of the first process" << std::flush;
+                          << " deal classes of the first process" << std::flush;
         });
     } catch (const std::exception& e) {
         std::cerr << "lvodds_mpi: " << e.what() << '\n';
