@@ -370,17 +370,31 @@ ThreeDealHold FirstHoldCount::Hold(unsigned hold, const HoldOutcome& secondDeal,
             if (Bounded && leafBound <= decline)
                 return;
             with[15] = win;
-            SubtractSupersets4(with);
-            // The holds by the number of cards they keep: e(c) keeps the set c of the other
-            // cards, o[c] the set c and the lowest drawn card.
-            const auto e = [&](unsigned c) { return within[c] - with[c]; };
-            const auto& o = with;
-            const std::int64_t third =
-                Max(e(0) * scale[0], Max(e(1), e(2), e(4), e(8), o[0]) * scale[1],
-                    Max(e(3), e(5), e(6), e(9), e(10), e(12), o[1], o[2], o[4], o[8]) * scale[2],
-                    Max(e(7), e(11), e(13), e(14), o[3], o[5], o[6], o[9], o[10], o[12]) * scale[3],
-                    Max(e(15), o[7], o[11], o[13], o[14]) * scale[4], o[15] * scale[5]) -
-                common;
+            // Only the holds whose bound beats declining can make the third deal worth it, so
+            // only theirs are counted exactly: the pay sum of the set c with the lowest card is
+            // what the hands that hold c and it add, less those that hold more of the others.
+            const auto exact = [&](unsigned c) {
+                std::int64_t sum = 0;
+                const unsigned others = 15 & ~c;
+                for (unsigned more = others;; more = (more - 1) & others) {
+                    sum += Ones[more] % 2 ? -with[c | more] : with[c | more];
+                    if (more == 0)
+                        break;
+                }
+                return sum;
+            };
+            std::int64_t best = decline + common; // what a hold must beat
+            for (unsigned c = 0; c < 15; ++c) {
+                // The hold of c and the lowest card, then that of c alone.
+                const std::int64_t k = Ones[c];
+                if (!Bounded || with[c] * scale[k + 1] > best)
+                    best = std::max(best, exact(c) * scale[k + 1]);
+                if (!Bounded || within[c] * scale[k] > best)
+                    best = std::max(best, (within[c] - exact(c)) * scale[k]);
+            }
+            if (!Bounded || within[15] * scale[4] > best)
+                best = std::max(best, (within[15] - win) * scale[4]);
+            const std::int64_t third = best - common;
             if (third > decline) {
                 numerator += third - decline;
                 ++thirdDeals;
