@@ -3,6 +3,7 @@
 #include "platform/platform_error.h"
 #include "platform/temporary_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -44,7 +45,8 @@ class TemporaryCopy {
   public:
     TemporaryCopy(const QString& dest, mode_t mode) : Dest(dest), File(dest, mode) {
         if (!File.Open())
-            throw PlatformError(QStringLiteral("Cannot create file %1").arg(dest));
+            throw PlatformError(
+                QCoreApplication::translate("PlatformError", "Cannot create file %1").arg(dest));
     }
 
     void Write(const char* data, ssize_t count) {
@@ -57,12 +59,14 @@ class TemporaryCopy {
         if (::futimens(File.Descriptor(), times) != 0 || ::fsync(File.Descriptor()) != 0)
             Fail(errno);
         if (!File.Commit(QFile::encodeName(Dest)))
-            throw PlatformError(QStringLiteral("Cannot create file %1").arg(Dest));
+            throw PlatformError(
+                QCoreApplication::translate("PlatformError", "Cannot create file %1").arg(Dest));
     }
 
   private:
     [[noreturn]] void Fail(int error) const {
-        throw PlatformError(QStringLiteral("Cannot write file %1: %2").arg(Dest, Reason(error)));
+        throw PlatformError(QCoreApplication::translate("PlatformError", "Cannot write file %1: %2")
+                                .arg(Dest, Reason(error)));
     }
 
     QString Dest;
@@ -75,7 +79,8 @@ void CopyOneFile(const QString& source, const QString& dest) {
     Descriptor in(::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC));
     struct stat info {};
     if (in.Get() < 0 || ::fstat(in.Get(), &info) != 0 || !S_ISREG(info.st_mode))
-        throw PlatformError(QStringLiteral("Cannot open file %1").arg(source));
+        throw PlatformError(
+            QCoreApplication::translate("PlatformError", "Cannot open file %1").arg(source));
 
     // A copy from a read-only medium is still the player's to change.
     TemporaryCopy out(dest, (info.st_mode & 0777) | S_IWUSR);
@@ -86,7 +91,8 @@ void CopyOneFile(const QString& source, const QString& dest) {
             continue;
         if (count < 0)
             throw PlatformError(
-                QStringLiteral("Cannot read file %1: %2").arg(source, Reason(errno)));
+                QCoreApplication::translate("PlatformError", "Cannot read file %1: %2")
+                    .arg(source, Reason(errno)));
         if (count == 0)
             break;
         out.Write(buffer.data(), count);

@@ -2,6 +2,7 @@
 
 #include "platform/platform_error.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -44,8 +45,9 @@ void ForceDirectories(const QString& dir) {
         return;
     ForceDirectories(path.left(path.lastIndexOf(u'/') + 1));
     if (::mkdir(QFile::encodeName(path).constData(), 0777) != 0)
-        throw PlatformError(QStringLiteral("Cannot create directory %1: %2")
-                                .arg(path, QString::fromLocal8Bit(std::strerror(errno))));
+        throw PlatformError(
+            QCoreApplication::translate("PlatformError", "Cannot create directory %1: %2")
+                .arg(path, QString::fromLocal8Bit(std::strerror(errno))));
 }
 
 } // namespace lvsetup

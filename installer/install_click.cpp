@@ -20,8 +20,8 @@ namespace lvsetup {
 void TFM_Main::BT_InstallClick() {
     const QString typed = TypedFolder(ED_DestDir->text());
     if (CBX_Copy->isChecked() && typed.isEmpty()) {
-        ShowMessage(this, MessageKind::Warning, QStringLiteral("Warning"),
-                    QStringLiteral("Please enter a destination directory."));
+        ShowMessage(this, MessageKind::Warning, tr("Warning"),
+                    tr("Please enter a destination directory."));
         ED_DestDir->setFocus();
         return;
     }

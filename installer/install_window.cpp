@@ -148,14 +148,16 @@ int TFM_Main::NormalZoom() const {
 void TFM_Main::CreateControls() {
     Panel1 = MakePanel(new QFrame(this), {8, 8, 297, 217}, QFrame::Raised);
 
-    PAN_Completed = MakePanel(new QLabel(QStringLiteral("Installation completed!"), Panel1),
-                              {15, 16, 268, 145}, QFrame::Raised);
+    PAN_Completed = MakePanel(new QLabel(tr("Installation completed!"), Panel1), {15, 16, 268, 145},
+                              QFrame::Raised);
     PAN_Completed->setAlignment(Qt::AlignCenter);
     SetDesignedFont(PAN_Completed, SansFont(19));
     SetColour(PAN_Completed, QPalette::WindowText, QColor::fromRgb(Yellow));
 
-    Label2 = new QLabel(QStringLiteral("Installation completed!"), PAN_Completed);
-    Place(Label2, 39, 59, 190, 22);
+    Label2 = new QLabel(tr("Installation completed!"), PAN_Completed);
+    // Centred in its panel, however long the words.
+    const int completedWidth = std::max(190, DesignedPixels(Label2->sizeHint().width()));
+    Place(Label2, 39 - (completedWidth - 190) / 2, 59, completedWidth, 22);
     SetDesignedFont(Label2, SansFont(19));
     SetColour(Label2, QPalette::WindowText, QColor::fromRgb(Blue));
 
@@ -169,12 +171,12 @@ void TFM_Main::CreateControls() {
 
     PAN_Cfg = MakePanel(new QFrame(Panel1), {8, 8, 281, 161}, QFrame::Sunken);
 
-    CBX_Copy = new QCheckBox(QStringLiteral("copy files to a destination directory"), PAN_Cfg);
-    Place(CBX_Copy, 8, 8, 225, 17);
+    CBX_Copy = new QCheckBox(tr("copy files to a destination directory"), PAN_Cfg);
+    Place(CBX_Copy, 8, 8, std::clamp(DesignedPixels(CBX_Copy->sizeHint().width()), 225, 265), 17);
     CBX_Copy->setChecked(true);
 
-    Label1 = new QLabel(QStringLiteral("Destination directory:"), PAN_Cfg);
-    Place(Label1, 8, 32, 123, 16);
+    Label1 = new QLabel(tr("Destination directory:"), PAN_Cfg);
+    Place(Label1, 8, 32, std::clamp(DesignedPixels(Label1->sizeHint().width()), 123, 265), 16);
 
     ED_DestDir = new QLineEdit(QDir::homePath() + QStringLiteral("/LUNVEX"), PAN_Cfg);
     Place(ED_DestDir, 8, 48, 257, 24);
@@ -182,25 +184,25 @@ void TFM_Main::CreateControls() {
     // The zoom keys belong to the whole window, the field's text included.
     ED_DestDir->installEventFilter(this);
 
-    CBX_Group = new QCheckBox(QStringLiteral("Add Lunvex to the desktop's menu"), PAN_Cfg);
+    CBX_Group = new QCheckBox(tr("Add Lunvex to the desktop's menu"), PAN_Cfg);
     Place(CBX_Group, 8, 80, 265, 17);
     CBX_Group->setChecked(true);
 
-    RGP_Language = new QGroupBox(QStringLiteral("Help language"), PAN_Cfg);
+    RGP_Language = new QGroupBox(tr("Help language"), PAN_Cfg);
     Place(RGP_Language, 8, 112, 257, 41);
-    RB_English = new QRadioButton(QStringLiteral("English"), RGP_Language);
+    RB_English = new QRadioButton(tr("English"), RGP_Language);
     Place(RB_English, 8, 17, 116, 17);
-    RB_Italian = new QRadioButton(QStringLiteral("Italian"), RGP_Language);
+    RB_Italian = new QRadioButton(tr("Italian"), RGP_Language);
     Place(RB_Italian, 132, 17, 116, 17);
     LanguageButtons = new QButtonGroup(this);
     LanguageButtons->addButton(RB_English, 0);
     LanguageButtons->addButton(RB_Italian, 1);
     RB_English->setChecked(true);
 
-    BT_Install = MakeButton(Panel1, QStringLiteral("&Install"), Glyph::Tick, {184, 184, 105, 25});
+    BT_Install = MakeButton(Panel1, tr("&Install"), Glyph::Tick, {184, 184, 105, 25});
     SetDesignedFont(BT_Install, SansFont(11, true));
-    BT_Abort = MakeButton(Panel1, QStringLiteral("&Abort"), Glyph::Cross, {8, 184, 105, 25});
-    BT_Ok = MakeButton(Panel1, QStringLiteral("&Ok"), Glyph::Tick, {96, 184, 105, 25});
+    BT_Abort = MakeButton(Panel1, tr("&Abort"), Glyph::Cross, {8, 184, 105, 25});
+    BT_Ok = MakeButton(Panel1, tr("&Ok"), Glyph::Tick, {96, 184, 105, 25});
     BT_Ok->hide();
 
     setTabOrder(BT_Install, BT_Abort);
@@ -245,7 +247,7 @@ void TFM_Main::ShowCompleted() {
     // A long path may wrap after any of its separators.
     QString where = DestDir.size() > 1 ? DestDir.chopped(1) : DestDir;
     where.replace(u'/', QStringLiteral("/\u200B"));
-    SetFittingText(LAB_Where, QStringLiteral("Lunvex is now in\n%1").arg(where));
+    SetFittingText(LAB_Where, tr("Lunvex is now in\n%1").arg(where));
     PAN_Completed->raise();
 }
 

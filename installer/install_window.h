@@ -3,6 +3,7 @@
 // Install click that copies the game's files and asks for the group. It opens at the game's
 // automatic zoom; Ctrl with +, - and 0 change it as in the game.
 
+#include <QCoreApplication>
 #include <QSize>
 #include <QWidget>
 
@@ -22,6 +23,8 @@ namespace lvsetup {
 class MenuConversation;
 
 class TFM_Main : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(lvsetup::TFM_Main)
+
   public:
     explicit TFM_Main(QWidget* parent = nullptr);
     ~TFM_Main() override;

@@ -2,8 +2,10 @@
 #include "installer/command_line.h"
 #include "installer/install_window.h"
 #include "platform/app_style.h"
+#include "platform/interface_language.h"
 
 #include <QApplication>
+#include <QRadioButton>
 #include <QTextStream>
 
 int main(int argc, char* argv[]) {
@@ -19,7 +21,14 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("lvsetup"));
     QApplication::setWindowIcon(LunvexIcon());
     ApplyLunvexStyle(app);
+    // The installer speaks the desktop's language, and offers it first for the game.
+    const QString dir = QCoreApplication::applicationDirPath() + u'/';
+    const QString language = InterfaceLanguage::FromDesktop(
+        InterfaceLanguage::Available(dir, QStringLiteral("lvsetup")));
+    InterfaceLanguage::Install(language, dir,
+                               {QStringLiteral("lvsetup"), QStringLiteral("lunvex")});
     lvsetup::TFM_Main window;
+    window.RB_Italian->setChecked(language == u"ITA");
     window.show();
     return app.exec();
 }

@@ -23,7 +23,7 @@ bool RunGuarded(QWidget* owner, const std::function<void()>& handler) {
     } catch (const PlatformError& e) {
         ShowError(owner, e.Message);
     } catch (const std::bad_alloc&) {
-        ShowError(owner, QStringLiteral("Out of memory"));
+        ShowError(owner, QCoreApplication::translate("PlatformError", "Out of memory"));
     } catch (const std::exception& e) {
         ShowError(owner, QString::fromUtf8(e.what()));
     }

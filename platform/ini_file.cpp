@@ -4,6 +4,7 @@
 #include "platform/temporary_file.h"
 #include "platform/windows_1252.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -54,10 +55,12 @@ IniFile::IniFile(const QString& path) : Path(path), Target(path) {
         return;
     QFile file(Target);
     if (!file.open(QIODevice::ReadOnly))
-        throw PlatformError(QStringLiteral("Unable to read %1").arg(path));
+        throw PlatformError(
+            QCoreApplication::translate("PlatformError", "Unable to read %1").arg(path));
     const qint64 size = file.size();
     if (size > static_cast<qint64>(MaxFileBytes))
-        throw PlatformError(QStringLiteral("Unable to read %1: it is larger than %2 bytes")
+        throw PlatformError(QCoreApplication::translate(
+                                "PlatformError", "Unable to read %1: it is larger than %2 bytes")
                                 .arg(path)
                                 .arg(MaxFileBytes));
     // Read to the size found, and one byte past it for a file still growing: a buffer of the
@@ -66,16 +69,20 @@ IniFile::IniFile(const QString& path) : Path(path), Target(path) {
     if (bytes.size() > size && file.error() == QFileDevice::NoError)
         bytes += file.read(static_cast<qint64>(MaxFileBytes) + 1 - bytes.size());
     if (file.error() != QFileDevice::NoError)
-        throw PlatformError(QStringLiteral("Unable to read %1").arg(path));
+        throw PlatformError(
+            QCoreApplication::translate("PlatformError", "Unable to read %1").arg(path));
     if (static_cast<std::size_t>(bytes.size()) > MaxFileBytes)
-        throw PlatformError(QStringLiteral("Unable to read %1: it is larger than %2 bytes")
+        throw PlatformError(QCoreApplication::translate(
+                                "PlatformError", "Unable to read %1: it is larger than %2 bytes")
                                 .arg(path)
                                 .arg(MaxFileBytes));
     Original = bytes.toStdString();
     if (LongestLine(Original) > MaxLineBytes)
-        throw PlatformError(QStringLiteral("Unable to read %1: a line is longer than %2 bytes")
-                                .arg(path)
-                                .arg(MaxLineBytes));
+        throw PlatformError(
+            QCoreApplication::translate("PlatformError",
+                                        "Unable to read %1: a line is longer than %2 bytes")
+                .arg(path)
+                .arg(MaxLineBytes));
     Text = IniText(Original);
     Utf8 = Original.starts_with(Utf8ByteOrderMark);
 }
@@ -151,5 +158,6 @@ void IniFile::Commit() {
 }
 
 void IniFile::FailWrite() const {
-    throw PlatformError(QStringLiteral("Unable to write to %1").arg(Path));
+    throw PlatformError(
+        QCoreApplication::translate("PlatformError", "Unable to write to %1").arg(Path));
 }

@@ -32,7 +32,8 @@ void OnTerm(int) {
 TerminationSignal::TerminationSignal(std::function<void()> onSignal, QObject* parent)
     : QObject(parent), OnSignal(std::move(onSignal)) {
     if (pipe2(pipeFds, O_CLOEXEC | O_NONBLOCK) != 0)
-        throw PlatformError(QStringLiteral("Unable to watch for the termination signal"));
+        throw PlatformError(QCoreApplication::translate(
+            "PlatformError", "Unable to watch for the termination signal"));
     Notifier = new QSocketNotifier(pipeFds[0], QSocketNotifier::Read, this);
     connect(Notifier, &QSocketNotifier::activated, this, [this] {
         char bytes[16];

@@ -199,6 +199,33 @@
     </message>
 </context>
 <context>
+    <name>PlatformError</name>
+    <message>
+        <source>Unable to read %1</source>
+        <translation>Impossibile leggere %1</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Impossibile scrivere in %1</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Memoria esaurita</translation>
+    </message>
+    <message>
+        <source>Unable to read %1: it is larger than %2 bytes</source>
+        <translation>Impossibile leggere %1: supera i %2 byte</translation>
+    </message>
+    <message>
+        <source>Unable to read %1: a line is longer than %2 bytes</source>
+        <translation>Impossibile leggere %1: una riga supera i %2 byte</translation>
+    </message>
+    <message>
+        <source>Unable to watch for the termination signal</source>
+        <translation>Impossibile sorvegliare il segnale di chiusura</translation>
+    </message>
+</context>
+<context>
     <name>TFM_About</name>
     <message>
         <source>About Lunvex ...</source>
@@ -500,6 +527,38 @@ il dato a tre distribuzioni non è noto</translation>
 (%2, two deals)</source>
         <translation>Il gioco perfetto rende %1 %
 (%2, due distribuzioni)</translation>
+    </message>
+    <message>
+        <source>Quit Lunvex?</source>
+        <translation>Uscire da Lunvex?</translation>
+    </message>
+    <message>
+        <source>The stake of 1 credit on this hand is lost.</source>
+        <translation>La puntata di 1 credito su questa mano va persa.</translation>
+    </message>
+    <message>
+        <source>The stake of %1 credits on this hand is lost.</source>
+        <translation>La puntata di %1 crediti su questa mano va persa.</translation>
+    </message>
+    <message>
+        <source>%1 is playing in another game: this run&apos;s play will not be saved.</source>
+        <translation>%1 sta giocando in un&apos;altra partita: il gioco di questa partita non sarà salvato.</translation>
+    </message>
+    <message>
+        <source>.
+This run&apos;s play will not be saved.</source>
+        <translation>.
+Il gioco di questa partita non sarà salvato.</translation>
+    </message>
+    <message>
+        <source>.
+This run&apos;s judged holds will not be saved.</source>
+        <translation>.
+Le scelte giudicate di questa partita non saranno salvate.</translation>
+    </message>
+    <message>
+        <source>Quit Lunvex without saving?</source>
+        <translation>Uscire da Lunvex senza salvare?</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include "platform/ini_file.h"
 #include "platform/platform_error.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <optional>
@@ -56,7 +57,8 @@ void LoadPlayerRecord(const QString& path, const QString& name, ComboTable& tabl
         return;
     }
     if (!QFileInfo(path).isFile())
-        throw PlatformError(QStringLiteral("Unable to read %1").arg(path));
+        throw PlatformError(
+            QCoreApplication::translate("PlatformError", "Unable to read %1").arg(path));
     const IniFile ini(path);
     const QString section = PlayerSection(name);
     bool readable = true;

@@ -2,7 +2,10 @@
 
 #include "platform/platform_error.h"
 
+#include <QCoreApplication>
+
 RecordSaveLock::RecordSaveLock(const QString& recordPath) : Lock(RecordLockPath(recordPath)) {
     if (!Lock.Locked())
-        throw PlatformError(QStringLiteral("Unable to write to %1").arg(recordPath));
+        throw PlatformError(
+            QCoreApplication::translate("PlatformError", "Unable to write to %1").arg(recordPath));
 }

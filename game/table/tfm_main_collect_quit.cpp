@@ -44,16 +44,14 @@ void TFM_Main::BT_NewGameClick(QObject*) {
 }
 
 void TFM_Main::BT_QuitClick(QObject*) {
-    QString text = QStringLiteral("Quit Lunvex?");
+    QString text = tr("Quit Lunvex?");
     // The cards are dealt: the stake is lost, as at a machine. Leaving is then not the default.
     const bool stakeLost = State == tsHolding;
     if (stakeLost)
-        text += u'\n' +
-                (Stake == 1
-                     ? QStringLiteral("The stake of 1 credit on this hand is lost.")
-                     : QStringLiteral("The stake of %1 credits on this hand is lost.").arg(Stake));
-    if (ShowMessage(this, MessageKind::Confirmation, QStringLiteral("Confirm"), text,
-                    MessageButtons::OkCancel,
+        text +=
+            u'\n' + (Stake == 1 ? tr("The stake of 1 credit on this hand is lost.")
+                                : tr("The stake of %1 credits on this hand is lost.").arg(Stake));
+    if (ShowMessage(this, MessageKind::Confirmation, tr("Confirm"), text, MessageButtons::OkCancel,
                     stakeLost ? MessageResult::Cancel : MessageResult::Ok) == MessageResult::Ok)
         close();
 }

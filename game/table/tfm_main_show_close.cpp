@@ -65,8 +65,8 @@ void TFM_Main::FormShow() {
     PlayerStats stats{};
     RecordReadable = !PlayingElsewhere;
     if (PlayingElsewhere) {
-        Tell(MessageKind::Information, QStringLiteral("Information"),
-             QStringLiteral("%1 is playing in another game: this run's play will not be saved.")
+        Tell(MessageKind::Information, tr("Information"),
+             tr("%1 is playing in another game: this run's play will not be saved.")
                  .arg(PlayerName));
     } else {
         try {
@@ -74,7 +74,7 @@ void TFM_Main::FormShow() {
         } catch (const PlatformError& e) {
             RecordReadable = false;
             Tell(MessageKind::Error, QCoreApplication::applicationName(),
-                 e.Message + QStringLiteral(".\nThis run's play will not be saved."));
+                 e.Message + tr(".\nThis run's play will not be saved."));
         }
     }
     if (!RecordReadable)
@@ -86,7 +86,7 @@ void TFM_Main::FormShow() {
         } catch (const PlatformError& e) {
             YourPlayReadable = false;
             Tell(MessageKind::Error, QCoreApplication::applicationName(),
-                 e.Message + QStringLiteral(".\nThis run's judged holds will not be saved."));
+                 e.Message + tr(".\nThis run's judged holds will not be saved."));
         }
     }
     TransferStats(true, stats);
@@ -128,8 +128,8 @@ bool TFM_Main::CloseSaved() {
     if (RunGuarded(this, [this] { FormClose(); }))
         return true;
     // The failure was shown: the player may mend it and quit again, or leave now.
-    return ShowMessage(this, MessageKind::Confirmation, QStringLiteral("Confirm"),
-                       QStringLiteral("Quit Lunvex without saving?"), MessageButtons::YesNo,
+    return ShowMessage(this, MessageKind::Confirmation, tr("Confirm"),
+                       tr("Quit Lunvex without saving?"), MessageButtons::YesNo,
                        MessageResult::No) == MessageResult::Yes;
 }
 
