@@ -38,10 +38,17 @@ std::optional<int> AnswerCommandLine(int argc, const char* const* argv, std::ost
     }
     if (HelpWindowLanguage(argc, argv))
         return std::nullopt;
-    if (arg == HelpWindowOption && argc == 3)
+    if (arg == HelpWindowOption && argc == 3) {
         err << "lunvex: the help's language is ENG or ITA, not \"" << argv[2] << "\".\n";
-    else
-        err << "lunvex: the game takes no argument \"" << arg << "\".\n";
+    } else {
+        // The message names the argument that is wrong, not an option before it.
+        std::string_view wrong = arg;
+        if ((arg == "--help" || arg == "--version") && argc > 2)
+            wrong = argv[2];
+        else if (arg == HelpWindowOption && argc > 3)
+            wrong = argv[3];
+        err << "lunvex: the game takes no argument \"" << wrong << "\".\n";
+    }
     PrintUsage(err);
     return 2;
 }

@@ -4,6 +4,7 @@
 #include "game/lunvex_windows.h"
 #include "game/records/data_folder.h"
 #include "platform/app_style.h"
+#include "platform/display_opening.h"
 #include "platform/font_warmup.h"
 #include "platform/termination_signal.h"
 
@@ -11,6 +12,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <optional>
 #include <sstream>
 
 int main(int argc, char* argv[]) {
@@ -28,7 +30,9 @@ int main(int argc, char* argv[]) {
     // The game sets its own palette and fonts, and its style's pictures need no icon theme:
     // reading the desktop's would only cost memory.
     QApplication::setDesktopSettingsAware(false);
+    std::optional<DisplayOpening> opening(std::in_place, "Lunvex");
     QApplication app(argc, argv);
+    opening.reset();
     QApplication::setApplicationName(QStringLiteral("Lunvex"));
     QApplication::setApplicationVersion(QStringLiteral(LUNVEX_VERSION));
     fonts.Finish();

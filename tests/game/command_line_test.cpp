@@ -37,13 +37,31 @@ TEST(CommandLine, HelpAndVersionPrintAndEndWhileAnyOtherArgumentIsRefused) {
         {"Lunvex", {"--version"}, 0, "lunvex " LUNVEX_VERSION "\n", nullptr},
         {"Lunvex", {"--wrong"}, 2, nullptr, "lunvex: the game takes no argument \"--wrong\".\n"},
         {"Lunvex", {"PLAYER"}, 2, nullptr, "lunvex: the game takes no argument \"PLAYER\".\n"},
-        {"Lunvex", {"--help", "--version"}, 2, nullptr, "lunvex: the game takes no argument"},
+        {"Lunvex",
+         {"--help", "--version"},
+         2,
+         nullptr,
+         "lunvex: the game takes no argument \"--version\".\n"},
+        {"Lunvex",
+         {"--help", "extra"},
+         2,
+         nullptr,
+         "lunvex: the game takes no argument \"extra\".\n"},
+        {"Lunvex",
+         {"--version", "x", "y"},
+         2,
+         nullptr,
+         "lunvex: the game takes no argument \"x\".\n"},
         {"Lunvex",
          {"--help-window", "ita"},
          2,
          nullptr,
          "lunvex: the help's language is ENG or ITA, not \"ita\".\n"},
-        {"Lunvex", {"--help-window", "ENG", "x"}, 2, nullptr, "lunvex: the game takes no argument"},
+        {"Lunvex",
+         {"--help-window", "ENG", "x"},
+         2,
+         nullptr,
+         "lunvex: the game takes no argument \"x\".\n"},
         {"lvodds", {"--version"}, 0, "lvodds " LUNVEX_VERSION "\n", nullptr},
         {"lvsetup", {"--version"}, 0, "lvsetup " LUNVEX_VERSION "\n", nullptr},
     };
@@ -61,5 +79,33 @@ TEST(CommandLine, HelpAndVersionPrintAndEndWhileAnyOtherArgumentIsRefused) {
             EXPECT_TRUE(run.err.startsWith(c.errStart)) << what << ": " << run.err.toStdString();
             EXPECT_TRUE(run.err.contains(usage)) << what;
         }
+    }
+}
+
+TEST(CommandLine, WithoutADisplayTheGameSaysSoAndEndsWithStatusOne) {
+    const struct {
+        const char* Display; // nullptr: not set
+        const char* Line;
+    } cases[] = {
+        {nullptr, "Lunvex: cannot open the display: DISPLAY is not set.\n"},
+        {":4242", "Lunvex: cannot open the display \":4242\".\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Display == nullptr ? "unset" : c.Display);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        if (c.Display == nullptr)
+            environment.remove(QStringLiteral("DISPLAY"));
+        else
+            environment.insert(QStringLiteral("DISPLAY"), QString::fromUtf8(c.Display));
+        QProcess game;
+        game.setProcessEnvironment(environment);
+        game.start(QStringLiteral(LUNVEX_DIST_DIR "/Lunvex"), {});
+        ASSERT_TRUE(game.waitForFinished(30000));
+        EXPECT_EQ(game.exitStatus(), QProcess::NormalExit) << "not Qt's abort";
+        EXPECT_EQ(game.exitCode(), 1);
+        const QString errors = QString::fromUtf8(game.readAllStandardError());
+        EXPECT_TRUE(errors.contains(QString::fromUtf8(c.Line))) << errors.toStdString();
     }
 }
