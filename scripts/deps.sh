@@ -5,7 +5,8 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ qt6-base-dev libfontconfig-dev libgtest-dev libbenchmark-dev
           qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-liberation2 clang-14
-          libclang-rt-14-dev desktop-file-utils python3-xdg appstream man-db dpkg-dev file openmpi-bin libopenmpi-dev "$@")
+          libclang-rt-14-dev desktop-file-utils python3-xdg appstream man-db dpkg-dev file
+          openmpi-bin libopenmpi-dev xvfb openbox xdotool "$@")
 
 missing=()
 for p in "${packages[@]}"; do
