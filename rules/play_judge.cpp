@@ -123,7 +123,12 @@ double PlayTotals::BestRate() const {
 }
 
 void HandReckoning::Judged(const JudgedHold& hold) {
-    Costs += hold.Cost;
+    if (hold.Kind != Decision::FirstHold) {
+        Ended = true;
+        // A third deal's value is net of the stake it costs.
+        PlayedPayout = hold.PlayedValue +
+                       (hold.Kind == Decision::ThirdDeal && hold.HeldMask != CollectChoice ? 1 : 0);
+    }
     if (OpenedAtFirstHold || (Opened && hold.Kind != Decision::FirstHold))
         return;
     Opened = true;
@@ -134,11 +139,10 @@ void HandReckoning::Judged(const JudgedHold& hold) {
 }
 
 void HandReckoning::AddTo(PlayTotals& totals) const {
-    if (!Opened)
+    if (!Opened || !Ended)
         return;
-    const double second = PaidSecond ? 1 : 0;
     totals.Staked += Stake * (PaidSecond ? 2 : 1);
-    totals.PlayedReturn += Stake * (BestValue - Costs + second);
+    totals.PlayedReturn += Stake * PlayedPayout;
     totals.BestReturn += Stake * (BestValue + BestSecondStakes);
     totals.BestStaked += Stake * (1 + BestSecondStakes);
 }

@@ -85,10 +85,10 @@ struct PlayTotals {
     double BestRate() const;
 };
 
-// One hand's return, reckoned from its first judged decision: perfect play's expected payout
-// and stakes from there on, and the player's, which is perfect play's net value less what the
-// player's decisions cost, with the second stake the player did pay. Averaged over many hands
-// each figure comes to the expected payout per credit staked.
+// One hand's return: perfect play's expected payout and stakes from the hand's first judged
+// decision on, and the player's expected payout from the choice that ended the hand, with the
+// stakes the player paid. Averaged over many hands each comes to the expected payout per
+// credit staked. A hand left before its last decision counts in neither.
 class HandReckoning {
   public:
     // Any decision of the hand; the first hold's counts as the first whenever it comes.
@@ -100,11 +100,12 @@ class HandReckoning {
   private:
     bool Opened = false;
     bool OpenedAtFirstHold = false;
+    bool Ended = false;
     bool PaidSecond = false;
     std::int32_t Stake = 0;
     double BestValue = 0;
     double BestSecondStakes = 0;
-    double Costs = 0;
+    double PlayedPayout = 0; // of the choice that ended the hand, in stakes
 };
 
 struct PlayFigures {

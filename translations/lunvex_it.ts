@@ -799,7 +799,7 @@ Scegli un altro nome.</translation>
         <translation>Tutte</translation>
     </message>
     <message>
-        <source>Holds judged:</source>
+        <source>Decisions judged:</source>
         <translation>Scelte giudicate:</translation>
     </message>
     <message>
@@ -823,7 +823,7 @@ Scegli un altro nome.</translation>
         <translation>Il gioco perfetto rende:</translation>
     </message>
     <message>
-        <source>Judged are every hold and, at HOLD AGAIN?, the choice between a third deal and Collect. The returns count every stake a hand cost. Click a mistake, or press Enter, to see all its choices.</source>
+        <source>Judged are the holds and the choice at HOLD AGAIN?; the returns count every stake. Click a mistake, or press Enter, for all its choices.</source>
         <translation>Si giudica ogni scelta delle carte e, a TIENI ANCORA?, la scelta fra terza distribuzione e Incassa. I rendimenti contano ogni puntata. Clic su un errore, o Invio, per vederne le scelte.</translation>
     </message>
     <message>

@@ -71,9 +71,12 @@ TFM_MistakeChoices::TFM_MistakeChoices(QWidget* owner) : QWidget(owner, Qt::Wind
     GRD_Choices->setSelectionMode(QAbstractItemView::SingleSelection);
     GRD_Choices->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     SetDesignedFont(GRD_Choices, MonoFont(13));
+    GRD_Choices->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    GRD_Choices->verticalHeader()->setMinimumSectionSize(1);
     const auto fitColumns = [this] {
         GRD_Choices->setColumnWidth(0, Zoomed(150));
         GRD_Choices->setColumnWidth(1, Zoomed(110));
+        GRD_Choices->verticalHeader()->setDefaultSectionSize(Zoomed(18));
     };
     fitColumns();
     OnZoomChange(this, fitColumns);

@@ -99,7 +99,7 @@ void TFM_YourPlay::CreateControls() {
         fixed(MakeLabel(Panel1, QString(), 304, 8, 96, 16, Qt::AlignRight), QT_TR_NOOP("All runs")),
         bold);
     const std::array<const char*, Rows> captions{
-        QT_TR_NOOP("Holds judged:"),      QT_TR_NOOP("Mistakes:"),
+        QT_TR_NOOP("Decisions judged:"),  QT_TR_NOOP("Mistakes:"),
         QT_TR_NOOP("Cost in stakes:"),    QT_TR_NOOP("Cost in credits:"),
         QT_TR_NOOP("Your holds return:"), QT_TR_NOOP("Perfect play returns:")};
     for (int row = 0; row < Rows; ++row) {
@@ -117,9 +117,8 @@ void TFM_YourPlay::CreateControls() {
     LAB_Summary->setWordWrap(true);
     LAB_Judged = fixed(
         MakeLabel(Panel1, QString(), 16, summaryTop + 32, 392, 32, Qt::AlignLeft | Qt::AlignTop),
-        QT_TR_NOOP("Judged are every hold and, at HOLD AGAIN?, the choice between "
-                   "a third deal and Collect. The returns count every stake a hand "
-                   "cost. Click a mistake, or press Enter, to see all its choices."));
+        QT_TR_NOOP("Judged are the holds and the choice at HOLD AGAIN?; the returns count "
+                   "every stake. Click a mistake, or press Enter, for all its choices."));
     SetDesignedFont(LAB_Judged, SansFont(11));
     LAB_Judged->setWordWrap(true);
 

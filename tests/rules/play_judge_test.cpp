@@ -153,11 +153,11 @@ TEST(JudgeFirstHold, CostsTheDifferenceOfTheExactValues) {
 }
 
 // A hand of three deals: what each figure adds when the first hold is judged at once, late,
-// or never.
+// or never, and when the hand is left before its end.
 TEST(HandReckoning, CountsTheSecondStakeThePlayerPaidAndThatPerfectPlayWouldPay) {
     const JudgedHold first = JudgeFirstHold(SomeFirstHolds(), Royal, 31, 4);
-    const JudgedHold again = JudgeThirdDeal(TwoPairOutcomes(), 0, TwoPair, 0b10111, 4);
-    const double firstCost = (90.0 - 31) / 64;
+    // Two pair dealt again with both pairs: 124 / 46 on average.
+    const JudgedHold again = JudgeThirdDeal(TwoPairOutcomes(), 2, TwoPair, 0b10111, 4);
     for (const bool late : {false, true}) {
         SCOPED_TRACE(late ? "late" : "at once");
         HandReckoning hand;
@@ -172,16 +172,23 @@ TEST(HandReckoning, CountsTheSecondStakeThePlayerPaidAndThatPerfectPlayWouldPay)
         EXPECT_EQ(totals.Staked, 8);
         EXPECT_DOUBLE_EQ(totals.BestStaked, 4 * (1 + 3.0 / 8));
         EXPECT_DOUBLE_EQ(totals.BestReturn, 4 * (90.0 / 64 + 3.0 / 8));
-        EXPECT_DOUBLE_EQ(totals.PlayedReturn, 4 * (90.0 / 64 - firstCost + 1));
+        EXPECT_DOUBLE_EQ(totals.PlayedReturn, 4 * 124.0 / 46);
     }
     HandReckoning unjudgedFirst;
-    unjudgedFirst.Judged(again);
-    unjudgedFirst.SecondStakePaid();
+    const JudgedHold collected = JudgeThirdDeal(TwoPairOutcomes(), 2, TwoPair, CollectChoice, 4);
+    unjudgedFirst.Judged(collected);
     PlayTotals totals;
     unjudgedFirst.AddTo(totals);
-    EXPECT_EQ(totals.Staked, 8);
-    EXPECT_DOUBLE_EQ(totals.BestReturn, 4 * (78.0 / 46 + 1));
-    EXPECT_DOUBLE_EQ(totals.PlayedReturn, totals.BestReturn) << "the best hold dealt again";
+    EXPECT_EQ(totals.Staked, 4);
+    EXPECT_EQ(totals.BestStaked, 4);
+    EXPECT_EQ(totals.BestReturn, 8);
+    EXPECT_EQ(totals.PlayedReturn, 8);
+
+    HandReckoning left;
+    left.Judged(first);
+    PlayTotals none;
+    left.AddTo(none);
+    EXPECT_EQ(none, PlayTotals{}) << "quit before the last decision";
 }
 
 TEST(PlayFigures, CountsEveryDecisionAndKeepsTheLatestFiftyMistakes) {

@@ -200,7 +200,7 @@ TEST(ThreeDealPlay, TheFirstHoldIsAdvisedAndJudgedByItsThreeDealFigure) {
     EXPECT_EQ(run.Staked, 4);
     EXPECT_DOUBLE_EQ(run.BestStaked, 2 * (1 + best.ThirdDealShare()));
     EXPECT_DOUBLE_EQ(run.BestReturn, 2 * (best.Value() + best.ThirdDealShare()));
-    EXPECT_DOUBLE_EQ(run.PlayedReturn, 2 * (86.0 / 47 + 1));
+    EXPECT_DOUBLE_EQ(run.PlayedReturn, 2 * 133.0 / 47);
 }
 
 TEST(ThreeDealPlay, AFirstHoldTiedWithTheBestCostsNothing) {

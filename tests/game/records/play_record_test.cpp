@@ -50,6 +50,9 @@ class PlayRecordFile : public testing::Test {
             figures.Count(hold);
             HandReckoning hand;
             hand.Judged(hold);
+            JudgedHold last = hold;
+            last.Kind = Decision::LastHold;
+            hand.Judged(last);
             if (i % 4 == 1)
                 hand.SecondStakePaid();
             figures.CountHand(hand);
