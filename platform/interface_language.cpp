@@ -64,6 +64,9 @@ QLocale LocaleOf(const QString& language) {
 }
 
 QString NativeName(const QString& language) {
+    // The default English locale would call itself American English.
+    if (language == Source)
+        return QStringLiteral("English");
     const QString name = LocaleOf(language).nativeLanguageName();
     return name.isEmpty() || LocaleOf(language) == QLocale::c()
                ? language

@@ -33,7 +33,8 @@ void TFM_Main::ShowLedPair(const LedText& top, const LedText& bottom) {
 }
 
 void TFM_Main::RedrawLeds() {
-    if (InitFailed)
+    // Nothing is drawn before the LED fonts are loaded.
+    if (LedMain.Letters.isNull() || LedStatus.Letters.isNull())
         return;
     ShowLedPair(LedSources[0], LedSources[1]);
     if (AdviceShown && AsideIsAdvice) {
