@@ -524,6 +524,14 @@ il dato a tre distribuzioni non è noto</translation>
     </message>
     <message>
         <source>Perfect play returns %1 %
+per credit staked (%2, three deals);
+a third deal in %3 % of hands</source>
+        <translation>Il gioco perfetto rende %1 %
+per credito puntato (%2, tre distribuzioni);
+terza distribuzione nel %3 % delle mani</translation>
+    </message>
+    <message>
+        <source>Perfect play returns %1 %
 (%2, two deals)</source>
         <translation>Il gioco perfetto rende %1 %
 (%2, due distribuzioni)</translation>

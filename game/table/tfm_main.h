@@ -17,6 +17,7 @@
 #include "rules/play_judge.h"
 #include "rules/player_checksum.h"
 #include "rules/table_state.h"
+#include "rules/three_deal_game.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -190,6 +191,8 @@ class TFM_Main : public QWidget {
     PerfectPlayReturn* PerfectReturn = nullptr;
     void StartPerfectPlayReturn();
     QString PerfectPlayText() const;
+    // The three-deal game's return that the build ships, when it is that game and it is known.
+    std::optional<ThreeDealReturn> ShippedThreeDealReturn() const;
 
     // Your play: the holds and the choice at HOLD AGAIN? judged against the exact advice,
     // kept per player beside the records. The P key shows the figures; the W key turns on a

@@ -4,10 +4,21 @@
 
 #include "game/advice/perfect_play_return.h"
 #include "game/dialogs/tfm_about.h"
+#include "rules/pay_table.h"
+#include "rules/three_deal_returns.h"
 
 #include <QLabel>
 
+std::optional<ThreeDealReturn> TFM_Main::ShippedThreeDealReturn() const {
+    // Shipped for the built-in pay table only.
+    if (NumDeals < 3 || MultipliersOf(ComboTable) != MultipliersOf(BuiltInPayTable()))
+        return std::nullopt;
+    return KnownThreeDealReturn(DeckSize > 52);
+}
+
 void TFM_Main::StartPerfectPlayReturn() {
+    if (ShippedThreeDealReturn())
+        return;
     if (!PerfectReturn) {
         PerfectReturn = new PerfectPlayReturn(this);
         // The about box may be open when the figure arrives.
@@ -20,10 +31,15 @@ void TFM_Main::StartPerfectPlayReturn() {
 }
 
 QString TFM_Main::PerfectPlayText() const {
+    const QString deck = DeckSize > 52 ? tr("with the joker") : tr("52 cards");
+    if (const auto shipped = ShippedThreeDealReturn())
+        return tr("Perfect play returns %1 %\nper credit staked (%2, three deals);\na third "
+                  "deal in %3 % of hands")
+            .arg(QString::number(shipped->PerCreditStaked() * 100, 'f', 2), deck,
+                 QString::number(shipped->ThirdDealShare * 100, 'f', 1));
     const auto result = PerfectReturn ? PerfectReturn->Result() : std::nullopt;
     if (!result)
         return tr("Perfect play returns ... (being worked out)");
-    const QString deck = DeckSize > 52 ? tr("with the joker") : tr("52 cards");
     const QString figure = QString::number(*result * 100, 'f', 2);
     if (NumDeals > 2)
         return tr("Perfect play returns %1 %\nin the game of two deals (%2);\nthe "
