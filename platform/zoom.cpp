@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QLabel>
 #include <QPointer>
 #include <QVariant>
 #include <QWidget>
@@ -138,6 +139,19 @@ QSize DesignedTextSize(const QFont& designed, const QString& text) {
         size = size.expandedTo(QSize((r.width() + k - 1) / k, (r.height() + k - 1) / k));
     }
     return size;
+}
+
+void ZoomToolTip(QWidget* tip) {
+    auto* label = qobject_cast<QLabel*>(tip);
+    if (label == nullptr)
+        return;
+    // Qt's tip: the text 2 pixels inside its frame, and one pixel more on the right.
+    constexpr int Margin = 2;
+    const QFont designed = DesignedApplicationFont();
+    label->setFont(ZoomedFont(designed));
+    label->setMargin(Zoomed(Margin));
+    const QSize text = DesignedTextSize(designed, label->text());
+    label->resize(Zoomed(text + QSize(2 * Margin + 1, 2 * Margin)));
 }
 
 void OnZoomChange(QObject* receiver, std::function<void()> changed) {

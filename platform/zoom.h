@@ -54,5 +54,9 @@ QFont DesignedApplicationFont();
 // makes a zoomed text a pixel or two wider or narrower than k times the designed one.
 QSize DesignedTextSize(const QFont& designed, const QString& text);
 
+// Gives a tooltip just shown (Qt's own label) the application's font, margin and size at the
+// zoom, so that it is its 1x design k times larger.
+void ZoomToolTip(QWidget* tip);
+
 // Runs changed after every change of zoom, while receiver lives.
 void OnZoomChange(QObject* receiver, std::function<void()> changed);

@@ -3,6 +3,7 @@
 #include "platform/pixel_picture.h"
 #include "platform/zoom.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
@@ -31,6 +32,32 @@ QFont DesignedFont(const QWidget* widget, int zoom) {
     return font;
 }
 
+// The shortcut after a menu item's tab.
+QString ShortcutText(const QString& text) {
+    const qsizetype tab = text.indexOf(u'\t');
+    return tab < 0 ? QString() : text.mid(tab + 1);
+}
+
+// The width of a menu's column of shortcuts, designed and as the menu measures it at the zoom.
+int DesignedShortcutWidth(const QWidget* menu) {
+    int width = 0;
+    if (menu != nullptr)
+        for (const QAction* action : menu->actions())
+            if (const QString shortcut = ShortcutText(action->text()); !shortcut.isEmpty())
+                width =
+                    std::max(width, DesignedTextSize(DesignedFont(menu, Zoom()), shortcut).width());
+    return width;
+}
+
+int ShortcutWidth(const QWidget* menu) {
+    int width = 0;
+    if (menu != nullptr)
+        for (const QAction* action : menu->actions())
+            if (const QString shortcut = ShortcutText(action->text()); !shortcut.isEmpty())
+                width = std::max(width, QFontMetrics(menu->font()).horizontalAdvance(shortcut));
+    return width;
+}
+
 // The option as it is at the designed size: its rectangle, icon size and font metrics.
 template <typename Option> Option Designed(Option copy, const QWidget* widget, int zoom) {
     copy.rect = Divided(copy.rect, zoom);
@@ -40,6 +67,11 @@ template <typename Option> Option Designed(Option copy, const QWidget* widget, i
     if constexpr (std::is_same_v<Option, QStyleOptionFrame>) {
         copy.lineWidth = std::max(copy.lineWidth > 0 ? 1 : 0, copy.lineWidth / zoom);
         copy.midLineWidth /= zoom;
+    }
+    if constexpr (std::is_same_v<Option, QStyleOptionMenuItem>) {
+        copy.maxIconWidth /= zoom;
+        copy.reservedShortcutWidth = DesignedShortcutWidth(widget);
+        copy.font = DesignedFont(widget, zoom);
     }
     if constexpr (std::is_same_v<Option, QStyleOptionGroupBox>) {
         copy.lineWidth = std::max(copy.lineWidth > 0 ? 1 : 0, copy.lineWidth / zoom);
@@ -93,6 +125,8 @@ void DrawScaled(const QStyleOption* option, QPainter* painter, const QWidget* wi
         DrawScaledCopy(*slider, painter, widget, draw);
     else if (const auto* item = qstyleoption_cast<const QStyleOptionViewItem*>(option))
         DrawScaledCopy(*item, painter, widget, draw);
+    else if (const auto* menuItem = qstyleoption_cast<const QStyleOptionMenuItem*>(option))
+        DrawScaledCopy(*menuItem, painter, widget, draw);
     else
         DrawScaledCopy(*option, painter, widget, draw);
 }
@@ -128,6 +162,10 @@ int ZoomStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
 
 QSize ZoomStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
                                   const QWidget* widget) const {
+    const int zoom = Zoom();
+    if (type == CT_MenuItem && Nested == 0 && zoom > 1)
+        if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option))
+            return MenuItemSize(*item, widget);
     QSize result = QProxyStyle::sizeFromContents(type, option, size, widget);
     // The base style's smallest push button is in fixed pixels.
     if (type == CT_PushButton)
@@ -189,6 +227,11 @@ void ZoomStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opti
 
 void ZoomStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                             const QWidget* widget) const {
+    if (element == CE_MenuItem && Nested == 0)
+        if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
+            DrawMenuItem(*item, painter, widget);
+            return;
+        }
     const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
     if (Nested == 0 && button != nullptr &&
         (element == CE_PushButton || element == CE_CheckBox || element == CE_RadioButton)) {
@@ -281,4 +324,70 @@ void ZoomStyle::DrawButton(ControlElement element, const QStyleOptionButton& but
         frame.rect = subElementRect(focus, &button, widget);
         drawPrimitive(PE_FrameFocusRect, &frame, painter, widget);
     }
+}
+
+// A menu item measured at the designed size, so that the menu is its design k times larger:
+// the menu adds its column of shortcuts, as it measures it, to the widest item.
+QSize ZoomStyle::MenuItemSize(const QStyleOptionMenuItem& item, const QWidget* widget) const {
+    const int zoom = Zoom();
+    const QStyleOptionMenuItem designed = Designed(item, widget, zoom);
+    QString text = designed.text.left(designed.text.indexOf(u'\t'));
+    text.remove(u'&');
+    const QSize contents = DesignedTextSize(designed.font, text);
+    ++Nested;
+    const QSize size = QProxyStyle::sizeFromContents(CT_MenuItem, &designed, contents, widget);
+    --Nested;
+    if (item.menuItemType == QStyleOptionMenuItem::Separator)
+        return size * zoom;
+    return QSize((size.width() + designed.reservedShortcutWidth) * zoom - ShortcutWidth(widget),
+                 size.height() * zoom);
+}
+
+// A menu item without its text, at the designed size in blocks; then its text and shortcut at
+// k times the places the base style gives them.
+void ZoomStyle::DrawMenuItem(const QStyleOptionMenuItem& item, QPainter* painter,
+                             const QWidget* widget) const {
+    const int zoom = Zoom();
+    QStyleOptionMenuItem blank = item;
+    blank.text.clear();
+    ++Nested;
+    DrawScaled(&blank, painter, widget, [&](const QStyleOption* scaled, QPainter* designed) {
+        QProxyStyle::drawControl(CE_MenuItem, scaled, designed, widget);
+    });
+    --Nested;
+    if (item.text.isEmpty() || item.menuItemType == QStyleOptionMenuItem::Separator)
+        return;
+    // The base style's item: a frame of 2, the check column (at least 12), a margin of 3, text
+    // 2 from the top and bottom, and 15 on the right beyond the shortcuts.
+    const QStyleOptionMenuItem designed = Designed(item, widget, zoom);
+    const QRect r = designed.rect;
+    const int left = 2 + std::max(designed.maxIconWidth, 12) + 3;
+    const QRect textRect(r.x() + left, r.y() + 2,
+                         r.width() - left - 15 - designed.reservedShortcutWidth + 1,
+                         r.height() - 4);
+    const QRect shortcutRect(textRect.topRight(), QPoint(r.right(), textRect.bottom()));
+    int flags = Qt::AlignVCenter | Qt::AlignLeft | Qt::TextShowMnemonic | Qt::TextDontClip |
+                Qt::TextSingleLine;
+    if (!styleHint(SH_UnderlineShortcut, &item, widget))
+        flags |= Qt::TextHideMnemonic;
+    const bool enabled = item.state & State_Enabled;
+    const bool selected = item.state & State_Selected;
+    painter->save();
+    painter->setFont(item.font);
+    const auto drawText = [&](QRect place, const QString& text) {
+        place = Multiplied(place, zoom);
+        if (!enabled && !selected) {
+            painter->setPen(item.palette.light().color());
+            painter->drawText(place.translated(zoom, zoom), flags, text);
+        }
+        painter->setPen(!enabled   ? item.palette.text().color()
+                        : selected ? item.palette.highlightedText().color()
+                                   : item.palette.buttonText().color());
+        painter->drawText(place, flags, text);
+    };
+    const qsizetype tab = item.text.indexOf(u'\t');
+    if (tab >= 0)
+        drawText(shortcutRect, item.text.mid(tab + 1));
+    drawText(textRect, item.text.left(tab));
+    painter->restore();
 }

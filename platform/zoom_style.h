@@ -8,6 +8,7 @@
 #include <QProxyStyle>
 
 class QStyleOptionButton;
+class QStyleOptionMenuItem;
 
 class ZoomStyle : public QProxyStyle {
   public:
@@ -27,6 +28,9 @@ class ZoomStyle : public QProxyStyle {
                      const QWidget* widget = nullptr) const override;
 
   private:
+    QSize MenuItemSize(const QStyleOptionMenuItem& item, const QWidget* widget) const;
+    void DrawMenuItem(const QStyleOptionMenuItem& item, QPainter* painter,
+                      const QWidget* widget) const;
     void DrawButton(ControlElement element, const QStyleOptionButton& button, QPainter* painter,
                     const QWidget* widget) const;
     void DrawPictureButtonLabel(const QStyleOption* option, QPainter* painter,

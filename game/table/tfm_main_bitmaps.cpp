@@ -15,8 +15,9 @@ bool SetUpLed(TLedDisplay& led, const QString& dir, const QString& letters, cons
     if (!led.LoadLetters(FindFileNoCase(dir, letters)) ||
         !led.LoadBrush(FindFileNoCase(dir, brush)))
         return false;
-    led.SetLayout(0, 2, static_cast<std::int16_t>(image.width()),
-                  static_cast<std::int16_t>(image.height()), 14, 18, 14, 18);
+    // The canvas's designed pixels, whatever the zoom the widget stands at.
+    led.SetLayout(0, 2, static_cast<std::int16_t>(image.Canvas().width()),
+                  static_cast<std::int16_t>(image.Canvas().height()), 14, 18, 14, 18);
     led.Clear(image.Canvas());
     image.update();
     return true;

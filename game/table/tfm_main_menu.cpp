@@ -133,15 +133,10 @@ void TFM_Main::RetranslateMenu() {
 
 void TFM_Main::ShowToolTip(QWidget* control, QPoint globalPlace) {
     QToolTip::showText(globalPlace, control->toolTip(), control);
-    // Qt makes the tip in the font of the zoom it first met; it is given the zoom's font here.
-    QFont font = SansFont(13);
-    font.setPixelSize(Zoomed(font.pixelSize()));
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->inherits("QTipLabel") && window->isVisible() && window->font() != font) {
-            window->setFont(font);
-            window->adjustSize();
-        }
-    }
+    // Qt makes the tip in the font of the zoom it first met, and measures it in its own way.
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->inherits("QTipLabel") && window->isVisible())
+            ZoomToolTip(window);
 }
 
 void TFM_Main::ShowTableMenu(QPoint globalPlace) {

@@ -12,12 +12,14 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QToolTip>
 
 namespace {
 
@@ -145,4 +147,41 @@ TEST_F(StartUpBoxes, ShowAtThePlayerDialogsZoom) {
     EXPECT_EQ(seen, (QStringList{QStringLiteral("Warning %1").arg(32 * zoom),
                                  QStringLiteral("Information %1").arg(32 * zoom)}));
     SetZoom(1);
+}
+
+TEST(ZoomPixels, TheTablesMenuAndTooltips) {
+    TablePlay t(100);
+    ExpectZoomedExactly("menu", [&](const std::function<void(QWidget*)>& look) {
+        QTest::keyClick(t.w.get(), Qt::Key_F10, Qt::ShiftModifier);
+        QApplication::processEvents();
+        QWidget* menu = QApplication::activePopupWidget();
+        ASSERT_NE(menu, nullptr);
+        look(menu);
+        menu->hide();
+    });
+    ExpectZoomedExactly("tooltip", [&](const std::function<void(QWidget*)>& look) {
+        QHelpEvent asked(QEvent::ToolTip, QPoint(4, 4), t->BT_Deal->mapToGlobal(QPoint(4, 4)));
+        QApplication::sendEvent(t->BT_Deal, &asked);
+        QApplication::processEvents();
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->inherits("QTipLabel") && window->isVisible())
+                look(window);
+        QToolTip::hideText();
+    });
+}
+
+// The table made at the zoom of the screen shows its welcome on the LEDs as one made at 1x.
+TEST_F(StartUpBoxes, TheTableMadeAtTheZoomWelcomesAsAt1x) {
+    auto windows = Start();
+    TFM_Main& table = windows->FM_Main;
+    ASSERT_GT(Zoom(), 1);
+    const QImage atZoom = table.IM_Display->Canvas().copy();
+    SetZoom(1);
+    ASSERT_TRUE(table.LoadTableDisplay());
+    EXPECT_EQ(atZoom, table.IM_Display->Canvas());
+    QImage blank = atZoom.copy();
+    table.LedMain.Clear(blank);
+    EXPECT_NE(atZoom, blank);
+    MessageLog log;
+    table.close();
 }

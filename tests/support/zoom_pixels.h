@@ -41,7 +41,8 @@ class TextRecoloured {
         for (QWidget* widget : widgets) {
             Saved.push_back({widget, widget->palette(), widget->testAttribute(Qt::WA_SetPalette)});
             QPalette palette = widget->palette();
-            QList<QPalette::ColorRole> roles{QPalette::WindowText, QPalette::ButtonText};
+            QList<QPalette::ColorRole> roles{QPalette::WindowText, QPalette::ButtonText,
+                                             QPalette::ToolTipText};
             // Text colours the marks of check boxes too: only where it colours text alone. A
             // selection is as wide as its text.
             if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QAbstractItemView*>(widget) ||
