@@ -14,11 +14,26 @@ double Difference(std::int64_t a, std::int64_t b, std::int64_t c, std::int64_t d
 struct Fraction {
     std::int64_t Numerator = 0;
     std::int64_t Denominator = 1;
+    double Value() const { return static_cast<double>(Numerator) / Denominator; }
 };
 
 // The value of taking the third deal with hold o: its payout less the stake it costs.
 Fraction DealAgainValue(const HoldOutcome& o) {
     return {o.PaySum - o.DrawCount, o.DrawCount};
+}
+
+// A decision with what it played and what was best; the cost and the choices still to come.
+JudgedHold Judged(Decision kind, const Hand& cards, std::int32_t stake, std::uint8_t played,
+                  double playedValue, std::uint8_t best, double bestValue) {
+    JudgedHold judged;
+    judged.Kind = kind;
+    judged.Cards = cards;
+    judged.Stake = stake;
+    judged.HeldMask = played;
+    judged.PlayedValue = playedValue;
+    judged.BestMask = best;
+    judged.BestValue = bestValue;
+    return judged;
 }
 
 } // namespace
@@ -27,14 +42,8 @@ JudgedHold JudgeHold(const HoldOutcomes& outcomes, const Hand& cards, std::uint8
                      std::int32_t stake) {
     const HoldOutcome& best = BestHold(outcomes);
     const HoldOutcome& played = outcomes[heldMask & 31];
-    JudgedHold judged;
-    judged.Kind = Decision::LastHold;
-    judged.Cards = cards;
-    judged.HeldMask = played.HoldMask;
-    judged.BestMask = best.HoldMask;
-    judged.Stake = stake;
-    judged.PlayedValue = played.ExpectedPayout();
-    judged.BestValue = best.ExpectedPayout();
+    JudgedHold judged = Judged(Decision::LastHold, cards, stake, played.HoldMask,
+                               played.ExpectedPayout(), best.HoldMask, best.ExpectedPayout());
     judged.Cost =
         std::max(0.0, Difference(best.PaySum, best.DrawCount, played.PaySum, played.DrawCount));
     for (const HoldOutcome& o : RankedHolds(outcomes))
@@ -46,14 +55,8 @@ JudgedHold JudgeFirstHold(const ThreeDealHolds& holds, const Hand& cards, std::u
                           std::int32_t stake) {
     const ThreeDealHold& best = BestThreeDealHold(holds);
     const ThreeDealHold& played = holds[heldMask & 31];
-    JudgedHold judged;
-    judged.Kind = Decision::FirstHold;
-    judged.Cards = cards;
-    judged.HeldMask = played.HoldMask;
-    judged.BestMask = best.HoldMask;
-    judged.Stake = stake;
-    judged.PlayedValue = played.Value();
-    judged.BestValue = best.Value();
+    JudgedHold judged = Judged(Decision::FirstHold, cards, stake, played.HoldMask, played.Value(),
+                               best.HoldMask, best.Value());
     // The numerators and denominators come near 2^60: their products need 128 bits.
     const __int128 numerator = static_cast<__int128>(best.Numerator) * played.Denominator -
                                static_cast<__int128>(played.Numerator) * best.Denominator;
@@ -90,19 +93,13 @@ JudgedHold JudgeThirdDeal(const HoldOutcomes& outcomes, std::int16_t winMultipli
     });
     const auto& [bestChoice, best] = ranked.front();
     const auto& [playedChoice, value] = *playedAt;
-    JudgedHold judged;
-    judged.Kind = Decision::ThirdDeal;
-    judged.Cards = cards;
-    judged.HeldMask = playedChoice;
-    judged.BestMask = bestChoice;
-    judged.Stake = stake;
-    judged.PlayedValue = static_cast<double>(value.Numerator) / value.Denominator;
-    judged.BestValue = static_cast<double>(best.Numerator) / best.Denominator;
+    JudgedHold judged = Judged(Decision::ThirdDeal, cards, stake, playedChoice, value.Value(),
+                               bestChoice, best.Value());
     judged.Cost = std::max(
         0.0, Difference(best.Numerator, best.Denominator, value.Numerator, value.Denominator));
     judged.BestSecondStakes = bestChoice == CollectChoice ? 0 : 1;
     for (const auto& [choice, v] : ranked)
-        judged.Choices.push_back({choice, static_cast<double>(v.Numerator) / v.Denominator});
+        judged.Choices.push_back({choice, v.Value()});
     return judged;
 }
 

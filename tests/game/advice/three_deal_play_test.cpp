@@ -112,15 +112,17 @@ TEST(ThreeDealPlay, CollectingTwoPairAtHoldAgainCostsNothing) {
 // HOLD AGAIN? the hand pays nothing, and the four to the royal dealt again pay, of the 47
 // cards left, 50 for the ten of the suit, 7 for eight others of the suit, 5 for three other
 // tens and 1 for twelve that pair a high card: 133 / 47, or 86 / 47 net of the second stake.
+bool FourToARoyalAndALowCard(const Hand& h) {
+    const int suit = h[0] / 13;
+    int royal = 0;
+    for (int slot = 0; slot < 4; ++slot)
+        royal += h[slot] / 13 == suit && (RankOf(h[slot]) == 0 || RankOf(h[slot]) >= 10);
+    return royal == 4 && h[4] / 13 != suit && RankOf(h[4]) >= 1 && RankOf(h[4]) <= 8;
+}
+
 void DealFourToARoyalAtHoldAgain(const TablePlay& t, int stake) {
     Bet(t, stake);
-    RandSeed = SeedFor([](const Hand& h) {
-        const int suit = h[0] / 13;
-        int royal = 0;
-        for (int slot = 0; slot < 4; ++slot)
-            royal += h[slot] / 13 == suit && (RankOf(h[slot]) == 0 || RankOf(h[slot]) >= 10);
-        return royal == 4 && h[4] / 13 != suit && RankOf(h[4]) >= 1 && RankOf(h[4]) <= 8;
-    });
+    RandSeed = SeedFor(FourToARoyalAndALowCard);
     TablePlay::Click(t->BT_Deal);
     t.HoldAll();
     TablePlay::Click(t->BT_Deal);
@@ -159,13 +161,7 @@ void WaitForFirstHolds(const TablePlay& t) {
 TEST(ThreeDealPlay, TheFirstHoldIsAdvisedAndJudgedByItsThreeDealFigure) {
     TablePlay t(100, false, true);
     Bet(t, 2);
-    RandSeed = SeedFor([](const Hand& h) {
-        const int suit = h[0] / 13;
-        int royal = 0;
-        for (int slot = 0; slot < 4; ++slot)
-            royal += h[slot] / 13 == suit && (RankOf(h[slot]) == 0 || RankOf(h[slot]) >= 10);
-        return royal == 4 && h[4] / 13 != suit && RankOf(h[4]) >= 1 && RankOf(h[4]) <= 8;
-    });
+    RandSeed = SeedFor(FourToARoyalAndALowCard);
     TablePlay::Click(t->BT_Deal);
     t.Key('a');
     if (!t->FirstHolds->Result())
