@@ -1,6 +1,7 @@
 #include "platform/message_box.h"
 
 #include "platform/pixel_picture.h"
+#include "platform/screen_placement.h"
 #include "platform/zoom.h"
 
 #include <QApplication>
@@ -146,6 +147,7 @@ MessageResult ShowBox(QWidget* parent, const MessageRequest& request) {
     buttons[chosen]->setFocus();
     SetDesignedFixedSize(&box, width, buttonsTop + SmallestButton.height() + Margin);
 
+    PlaceBeside(&box, parent);
     const int answer = box.exec();
     if (answer > 0)
         return MessageResult(answer - 1);

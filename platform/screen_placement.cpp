@@ -1,7 +1,13 @@
 #include "platform/screen_placement.h"
 
+#include "platform/zoom.h"
+
 #include <QGuiApplication>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <algorithm>
@@ -16,9 +22,9 @@ bool FrameOnSomeScreen(const QRect& frame) {
 
 void CentreOnScreen(QWidget* window) {
     if (const QScreen* screen = window->screen()) {
-        QRect frame = window->frameGeometry();
+        QRect frame(window->pos(), window->size() + FrameExtent(*window, window->parentWidget()));
         frame.moveCenter(screen->availableGeometry().center());
-        window->move(frame.topLeft());
+        window->move(KeptOnScreen(frame));
     }
 }
 
@@ -39,4 +45,90 @@ QPoint KeptOnScreen(const QRect& frame) {
     const int x = std::max(room.left(), std::min(frame.left(), room.right() + 1 - frame.width()));
     const int y = std::max(room.top(), std::min(frame.top(), room.bottom() + 1 - frame.height()));
     return QPoint(x, y);
+}
+
+QSize FrameExtent(const QWidget& window, const QWidget* owner) {
+    if (window.isVisible())
+        return window.frameGeometry().size() - window.size();
+    if (owner != nullptr && owner->isVisible())
+        return owner->window()->frameGeometry().size() - owner->window()->size();
+    return {0, 0};
+}
+
+namespace {
+
+constexpr const char* ScrolledKey = "lunvexScrolled";
+// Designed pixels between the table and a window beside it.
+constexpr int Gap = 8;
+
+// Moves the window's content onto a page in a scroll area that fills the window, at most
+// room large; the page keeps the window's designed size and follows the zoom.
+void GiveScrollBars(QWidget* window, QSize room) {
+    auto* area = window->findChild<QScrollArea*>(QString::fromLatin1(ScrolledKey),
+                                                 Qt::FindDirectChildrenOnly);
+    if (area == nullptr) {
+        auto* page = new QWidget;
+        page->setPalette(window->palette());
+        page->setAutoFillBackground(true);
+        for (QObject* child : window->children()) {
+            auto* widget = qobject_cast<QWidget*>(child);
+            if (widget == nullptr || widget->isWindow())
+                continue;
+            const bool shown = !widget->isHidden();
+            widget->setParent(page);
+            widget->setVisible(shown);
+        }
+        MoveDesignedFixedSize(window, page);
+        area = new QScrollArea(window);
+        area->setObjectName(QString::fromLatin1(ScrolledKey));
+        area->setFrameShape(QFrame::NoFrame);
+        area->setWidget(page);
+        auto* layout = new QVBoxLayout(window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(area);
+    }
+    const int bar = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area);
+    const QSize page = area->widget()->size();
+    QSize size = page.boundedTo(room);
+    // A bar across one side takes room from the other.
+    if (page.height() > size.height())
+        size.setWidth(std::min(room.width(), page.width() + bar));
+    if (page.width() > size.width())
+        size.setHeight(std::min(room.height(), page.height() + bar));
+    window->resize(size);
+}
+
+} // namespace
+
+void PlaceBeside(QWidget* window, const QWidget* owner) {
+    if (owner == nullptr || !owner->isVisible()) {
+        CentreOnScreen(window);
+        return;
+    }
+    owner = owner->window();
+    const QScreen* screen = owner->screen();
+    if (screen == nullptr)
+        return;
+    const QRect room = screen->availableGeometry();
+    const QSize frame = FrameExtent(*window, owner);
+    const bool designed = window->minimumSize() == window->maximumSize();
+    const bool scrolled = window->findChild<QScrollArea*>(QString::fromLatin1(ScrolledKey),
+                                                          Qt::FindDirectChildrenOnly) != nullptr;
+    const bool tooLarge = window->width() + frame.width() > room.width() ||
+                          window->height() + frame.height() > room.height();
+    if (scrolled || (designed && tooLarge))
+        GiveScrollBars(window, room.size() - frame);
+    const QSize outer = window->size() + frame;
+    const QRect table = owner->frameGeometry();
+    const int top = std::clamp(table.top(), room.top(),
+                               std::max(room.top(), room.bottom() + 1 - outer.height()));
+    const int gap = Zoomed(Gap);
+    QRect place(QPoint(table.right() + 1 + gap, top), outer);
+    if (place.right() > room.right())
+        place.moveRight(table.left() - 1 - gap);
+    if (place.left() < room.left()) {
+        place.moveCenter(table.center());
+        place.moveTopLeft(KeptOnScreen(place));
+    }
+    window->move(place.topLeft());
 }

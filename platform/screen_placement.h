@@ -15,3 +15,13 @@ void CentreOnScreen(QWidget* window);
 // Where frame stands wholly within the available area of the screen it overlaps most (the
 // primary screen when none); a frame larger than that area keeps its top-left corner in it.
 QPoint KeptOnScreen(const QRect& frame);
+
+// What the desktop's frame adds to window: its own once shown, before that the frame of
+// owner (shown by the same desktop), else nothing.
+QSize FrameExtent(const QWidget& window, const QWidget* owner);
+
+// Places window, about to be shown or shown, within the available area of owner's screen:
+// beside owner where the area has room, else over it. A window of a designed fixed size
+// larger than the area is made as large as the area, its content given scroll bars. Without
+// a shown owner, the window is centred on its screen.
+void PlaceBeside(QWidget* window, const QWidget* owner);

@@ -115,6 +115,14 @@ void SetDesignedFixedSize(QWidget* window, int width, int height) {
     ApplyTo(window);
 }
 
+void MoveDesignedFixedSize(QWidget* window, QWidget* page) {
+    page->setProperty(FixedSizeKey, window->property(FixedSizeKey));
+    window->setProperty(FixedSizeKey, QVariant());
+    window->setMinimumSize(0, 0);
+    window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    ApplyTo(page);
+}
+
 void SetDesignedFont(QWidget* widget, const QFont& font) {
     widget->setProperty(FontKey, font);
     ApplyTo(widget);

@@ -44,6 +44,9 @@ inline void Place(QWidget* widget, QRect designed) {
 QRect DesignedGeometry(const QWidget* widget);
 // The designed size of a fixed-size window.
 void SetDesignedFixedSize(QWidget* window, int width, int height);
+// Hands a window's designed fixed size on to the widget that takes over its content (the
+// page of a scroll area); the window itself may then take any size.
+void MoveDesignedFixedSize(QWidget* window, QWidget* page);
 // A font at its designed pixel size; shown at the zoomed size.
 void SetDesignedFont(QWidget* widget, const QFont& font);
 void SetDesignedApplicationFont(const QFont& font);

@@ -137,32 +137,14 @@ void HelpWindow::FitScreen() {
     Fitted = Unbounded;
     if (const QScreen* room = screen())
         Fitted =
-            Fitted.boundedTo(room->availableGeometry().size() - (frameGeometry().size() - size()));
+            Fitted.boundedTo(room->availableGeometry().size() - FrameExtent(*this, parentWidget()));
     resize(Fitted);
 }
 
 // The first time, the window stands beside the table rather than over it, where the screen
 // has room.
 void HelpWindow::PlaceBesideOwner() {
-    const QWidget* owner = parentWidget();
-    if (owner == nullptr) {
-        CentreOnScreen(this);
-        return;
-    }
-    const QScreen* screen = owner->screen();
-    if (screen == nullptr)
-        return;
-    const QRect room = screen->availableGeometry();
-    const QRect table = owner->frameGeometry();
-    QRect place(QPoint(table.right() + 9, table.top()), size());
-    if (!room.contains(place))
-        place.moveRight(table.left() - 9);
-    if (!room.contains(place)) {
-        place.moveLeft(std::max(room.left(), room.right() - place.width() + 1));
-        place.moveTop(std::clamp(table.top(), room.top(),
-                                 std::max(room.top(), room.bottom() - place.height() + 1)));
-    }
-    move(place.topLeft());
+    PlaceBeside(this, parentWidget());
 }
 
 void HelpWindow::ShowProblem(const QString& text) {

@@ -88,6 +88,6 @@ void TFM_About::BT_CloseClick() {
 }
 
 void TFM_About::showEvent(QShowEvent* event) {
-    CentreOnScreen(this);
+    PlaceBeside(this, parentWidget());
     QDialog::showEvent(event);
 }

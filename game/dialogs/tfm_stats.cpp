@@ -202,6 +202,6 @@ void TFM_Stats::BT_CloseClick() {
 }
 
 void TFM_Stats::showEvent(QShowEvent* event) {
-    CentreOnScreen(this);
+    PlaceBeside(this, parentWidget());
     QDialog::showEvent(event);
 }

@@ -7,6 +7,7 @@
 #include "game/advice/tfm_your_play.h"
 #include "platform/input_block.h"
 #include "platform/message_box.h"
+#include "platform/screen_placement.h"
 #include "rules/hand_money.h"
 #include "rules/hold_evaluator.h"
 
@@ -165,12 +166,9 @@ void TFM_Main::ShowYourPlay() {
         FM_YourPlay = new TFM_YourPlay(this);
         connect(FM_YourPlay->BT_Clear, &QPushButton::clicked, this,
                 [this] { RunHandler([this] { BT_ClearPlayClick(); }); });
-        // Beside the table when it fits there whole; else where the desktop puts it.
-        const QRect beside(QPoint(frameGeometry().right() + 8, frameGeometry().top()),
-                           FM_YourPlay->frameGeometry().size());
-        if (screen() != nullptr && screen()->availableGeometry().contains(beside))
-            FM_YourPlay->move(beside.topLeft());
     }
+    if (!FM_YourPlay->isVisible())
+        PlaceBeside(FM_YourPlay, this);
     FM_YourPlay->ShowFigures(PlayerName, YourPlay, CardsBitmap);
     FM_YourPlay->show();
     FM_YourPlay->raise();
