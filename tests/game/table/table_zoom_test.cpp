@@ -100,6 +100,22 @@ TEST_F(TableZoom, CardsLedsAndHoldLampsShowEachPixelAsABlock) {
     }
 }
 
+// A table that loads its displays at a zoom lays their text out in designed pixels all the same.
+TEST_F(TableZoom, TheLedsCentreTheirTextAtTheZoomTheyAreLoadedAt) {
+    for (int zoom : {1, 2, 3}) {
+        SetZoom(zoom);
+        TablePlay t(100);
+        t.LoadDisplay();
+        EXPECT_EQ(t->LedMain.AreaWidth, 224) << "zoom " << zoom;
+        EXPECT_EQ(t->LedStatus.AreaHeight, 24) << "zoom " << zoom;
+        QImage welcome = t->IM_Display->Canvas().copy();
+        t->LedMain.Clear(welcome);
+        t->LedMain.WriteText(welcome, QStringLiteral("WELCOME TO"), 3, 0, 0);
+        t->LedMain.WriteText(welcome, QStringLiteral("GRAND LUNVEX"), 2, 1, 0);
+        EXPECT_EQ(t->IM_Display->Canvas(), welcome) << "zoom " << zoom;
+    }
+}
+
 TEST_F(TableZoom, KeysChangeTheZoomWithinTheScreenAndCtrlZeroGoesBackToAutomatic) {
     ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry().size(), QSize(1920, 1080));
     TablePlay t(100);
