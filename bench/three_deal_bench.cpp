@@ -1,8 +1,10 @@
 // The three-deal analysis: the first holds of one hand over many random deals of each deck
-// (the median and the slowest as counters), and the choice at HOLD AGAIN? beside the hold
-// evaluator it is built on.
+// (the median and the slowest as counters); every 256th class of first deals of the whole game
+// shared among threads, so that the whole game takes 256 times as long; and the choice at HOLD
+// AGAIN? beside the hold evaluator it is built on.
 
 #include "rules/card_text.h"
+#include "rules/deal_classes.h"
 #include "rules/deck.h"
 #include "rules/pay_table.h"
 #include "rules/random.h"
@@ -12,9 +14,11 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -62,6 +66,44 @@ BENCHMARK_CAPTURE(FirstHoldsOfRandomDeals, deck_53, 53)
     ->Arg(1000)
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
+
+void GameSampleOnJobs(benchmark::State& state, std::int16_t deckSize) {
+    const DrawCounts& counts = GameDrawCounts(deckSize);
+    const Multipliers pays = MultipliersOf(BuiltInPayTable());
+    std::vector<Position> sample;
+    int classes = 0;
+    ForEachDealClass(counts.Deck(), [&](const Hand& deal, int) {
+        if (classes++ % 256 != 0)
+            return;
+        Position p;
+        p.Table = deal;
+        for (const CardCode c : deal)
+            p.Used[c] = true;
+        sample.push_back(p);
+    });
+    benchmark::DoNotOptimize(EvaluateThreeDealHolds(counts, sample[0].Table, sample[0].Used, pays));
+    const int jobs = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        std::atomic<std::size_t> next{0};
+        const auto work = [&] {
+            for (std::size_t at = next++; at < sample.size(); at = next++)
+                benchmark::DoNotOptimize(BestThreeDealHold(
+                    EvaluateThreeDealHolds(counts, sample[at].Table, sample[at].Used, pays)));
+        };
+        std::vector<std::jthread> threads;
+        for (int job = 1; job < jobs; ++job)
+            threads.emplace_back(work);
+        work();
+    }
+    state.counters["deal_classes"] = static_cast<double>(sample.size());
+}
+
+void Jobs(benchmark::internal::Benchmark* b) {
+    const int processors = static_cast<int>(std::thread::hardware_concurrency());
+    b->Arg(1)->Arg(2)->Arg(processors)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+}
+BENCHMARK_CAPTURE(GameSampleOnJobs, deck_52, 52)->Apply(Jobs);
+BENCHMARK_CAPTURE(GameSampleOnJobs, deck_53, 53)->Apply(Jobs);
 
 Position MakePosition(const std::string& table, const std::string& out) {
     Position p;

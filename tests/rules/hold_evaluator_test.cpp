@@ -2,6 +2,8 @@
 #include "rules/deal_classes.h"
 #include "rules/hold_evaluator.h"
 
+#include "tests/support/card_positions.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -9,32 +11,6 @@
 #include <vector>
 
 namespace {
-
-std::vector<CardCode> Cards(const std::string& text) {
-    std::vector<CardCode> cards;
-    std::istringstream in(text);
-    std::string word;
-    while (in >> word)
-        cards.push_back(ParseCardText(word).value());
-    return cards;
-}
-
-struct Position {
-    Hand Table{};
-    UsedCardFlags Used{};
-};
-
-Position MakePosition(const std::string& table, const std::string& out) {
-    Position p;
-    const auto cards = Cards(table);
-    for (int i = 0; i < 5; ++i) {
-        p.Table[i] = cards.at(i);
-        p.Used[cards[i]] = true;
-    }
-    for (const CardCode c : Cards(out))
-        p.Used[c] = true;
-    return p;
-}
 
 // Deals every draw of every hold one by one from the cards still in the deck.
 HoldOutcomes BruteForce(const Position& p, std::int16_t deckSize) {

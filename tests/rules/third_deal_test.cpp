@@ -8,6 +8,8 @@
 #include "rules/three_deal_holds.h"
 #include "rules/three_deal_returns.h"
 
+#include "tests/support/card_positions.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,32 +24,6 @@ namespace {
 constexpr Multipliers NineSixJacks{0, 1, 2, 3, 4, 6, 9, 25, 50, 800};
 constexpr std::uint16_t JackToAce = 1u << 0 | 1u << 10 | 1u << 11 | 1u << 12;
 constexpr std::uint16_t TenToAce = JackToAce | 1u << 9;
-
-std::vector<CardCode> Cards(const std::string& text) {
-    std::vector<CardCode> cards;
-    std::istringstream in(text);
-    std::string word;
-    while (in >> word)
-        cards.push_back(ParseCardText(word).value());
-    return cards;
-}
-
-struct Position {
-    Hand Table{};
-    UsedCardFlags Used{};
-};
-
-Position MakePosition(const std::string& table, const std::string& out) {
-    Position p;
-    const auto cards = Cards(table);
-    for (int i = 0; i < 5; ++i) {
-        p.Table[i] = cards.at(i);
-        p.Used[cards[i]] = true;
-    }
-    for (const CardCode c : Cards(out))
-        p.Used[c] = true;
-    return p;
-}
 
 // An exact fraction kept in lowest terms.
 struct Fraction {
