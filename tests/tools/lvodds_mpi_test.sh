@@ -5,6 +5,8 @@
 set -euo pipefail
 mpirun=$1 mpi=$2 lvodds=$3
 parts=1287-1288 # deals of four cards in one suit: pairs, flush draws, straights among them
+# Containers often forbid the cross-memory attach of Open MPI's shared-memory transport.
+export OMPI_MCA_btl_vader_single_copy_mechanism=none
 root=()
 [ "$(id -u)" -eq 0 ] && root=(--allow-run-as-root)
 out=$(mktemp -d)
