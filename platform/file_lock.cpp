@@ -1,25 +1,52 @@
 #include "platform/file_lock.h"
 
+#include "platform/regular_file.h"
+
 #include <QFile>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <thread>
 #include <unistd.h>
 
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::atomic<Clock::rep> waitsEnd{Clock::time_point::max().time_since_epoch().count()};
+
+} // namespace
+
+void LimitLockWaits(Clock::time_point until) {
+    waitsEnd = until.time_since_epoch().count();
+}
+
 FileLock::FileLock(const QString& lockPath) {
-    const int fd =
-        ::open(QFile::encodeName(lockPath).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return;
-    int result = 0;
-    while ((result = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
-    }
-    if (result != 0) {
-        ::close(fd);
+    RegularFile file(QFile::encodeName(lockPath), O_RDWR | O_CREAT);
+    if (!file.Open()) {
+        Why = QStringLiteral("its lock file %1: %2").arg(lockPath, file.Reason());
         return;
     }
-    Fd = fd;
+    const Clock::time_point end =
+        std::min(Clock::now() + LongestWait, Clock::time_point(Clock::duration(waitsEnd.load())));
+    for (;;) {
+        if (::flock(file.Descriptor(), LOCK_EX | LOCK_NB) == 0) {
+            Fd = file.Release();
+            return;
+        }
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+            Why = QStringLiteral("its lock file %1: %2").arg(lockPath, SystemReason(errno));
+            return;
+        }
+        if (Clock::now() >= end) {
+            Why = QStringLiteral("another program holds its lock file %1").arg(lockPath);
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
 }
 
 FileLock::~FileLock() {

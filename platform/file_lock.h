@@ -1,20 +1,32 @@
 #pragma once
 // An exclusive lock held on a lock file for as long as the object lives, so that two copies of
 // the game take turns at a read-change-write of a shared file. The lock file is separate
-// because an atomic save replaces the shared file itself.
+// because an atomic save replaces the shared file itself. A lock another program keeps is
+// waited for a second at most: anyone who can read the lock file can hold it.
 
 #include <QString>
 
+#include <chrono>
+
 class FileLock {
   public:
-    // Creates the lock file when missing and waits for the lock.
+    static constexpr std::chrono::milliseconds LongestWait{1000};
+
+    // Creates the lock file when missing (a regular file of its own, never a link) and waits
+    // for the lock, LongestWait at most, less once a shutdown has begun (LimitLockWaits).
     explicit FileLock(const QString& lockPath);
     ~FileLock();
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
 
     bool Locked() const { return Fd >= 0; }
+    // Why the lock was not had: another program holds it, or the lock file's own trouble.
+    const QString& Reason() const { return Why; }
 
   private:
     int Fd = -1;
+    QString Why;
 };
+
+// From now on no lock is waited for past until. Safe from any thread.
+void LimitLockWaits(std::chrono::steady_clock::time_point until);

@@ -1,6 +1,7 @@
 #include "platform/ini_file.h"
 
 #include "platform/platform_error.h"
+#include "platform/regular_file.h"
 #include "platform/temporary_file.h"
 #include "platform/windows_1252.h"
 
@@ -8,6 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
+
+#include <fcntl.h>
 
 #include <cerrno>
 #include <sys/stat.h>
@@ -26,51 +29,40 @@ std::size_t LongestLine(std::string_view text) {
     return longest;
 }
 
-// Writes bytes to a new file beside target and renames it over target; false on any failure,
-// with the temporary file removed and target untouched.
-bool ReplaceFile(const QString& target, const std::string& bytes) {
+// Writes bytes to a new file beside target and renames it over target; the reason on any
+// failure, with the temporary file removed and target untouched, else empty.
+QString ReplaceFile(const QString& target, const std::string& bytes) {
     const QByteArray finalName = QFile::encodeName(QFileInfo(target).absoluteFilePath());
 
     struct stat existing {};
-    const bool exists = ::stat(finalName.constData(), &existing) == 0;
+    const bool exists = ::lstat(finalName.constData(), &existing) == 0;
+    if (exists && !S_ISREG(existing.st_mode))
+        return NotRegularReason(finalName);
     if (exists && ::access(finalName.constData(), W_OK) != 0)
-        return false;
+        return SystemReason(errno);
 
     TemporaryFile temporary(target, 0666);
     if (!temporary.Open())
-        return false;
+        return SystemReason(temporary.Error());
     const int fd = temporary.Descriptor();
-    return (!exists || ::fchmod(fd, existing.st_mode & 07777) == 0) &&
-           temporary.WriteAll(bytes.data(), bytes.size()) && temporary.Commit(finalName);
+    if ((exists && ::fchmod(fd, existing.st_mode & 07777) != 0) ||
+        !temporary.WriteAll(bytes.data(), bytes.size()) || !temporary.Commit(finalName))
+        return SystemReason(errno);
+    return QString();
 }
 
 } // namespace
 
-IniFile::IniFile(const QString& path) : Path(path), Target(path) {
-    // Writes go to the file a link points at, so the link stays.
-    const QFileInfo info(path);
-    if (info.isSymLink() && info.exists())
-        Target = info.canonicalFilePath();
-    if (!QFileInfo::exists(Target))
+IniFile::IniFile(const QString& path) : Path(path) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat entry {};
+    if (::lstat(name.constData(), &entry) != 0 && errno == ENOENT)
         return;
-    QFile file(Target);
-    if (!file.open(QIODevice::ReadOnly))
-        throw PlatformError(
-            QCoreApplication::translate("PlatformError", "Unable to read %1").arg(path));
-    const qint64 size = file.size();
-    if (size > static_cast<qint64>(MaxFileBytes))
-        throw PlatformError(QCoreApplication::translate(
-                                "PlatformError", "Unable to read %1: it is larger than %2 bytes")
-                                .arg(path)
-                                .arg(MaxFileBytes));
-    // Read to the size found, and one byte past it for a file still growing: a buffer of the
-    // largest size allowed, freed at once, would leave the allocator holding on to memory.
-    QByteArray bytes = file.read(size + 1);
-    if (bytes.size() > size && file.error() == QFileDevice::NoError)
-        bytes += file.read(static_cast<qint64>(MaxFileBytes) + 1 - bytes.size());
-    if (file.error() != QFileDevice::NoError)
-        throw PlatformError(
-            QCoreApplication::translate("PlatformError", "Unable to read %1").arg(path));
+    RegularFile file(name, O_RDONLY);
+    QByteArray bytes;
+    if (!file.Open() || !file.ReadAll(bytes, static_cast<qint64>(MaxFileBytes)))
+        throw PlatformError(QCoreApplication::translate("PlatformError", "Unable to read %1: %2")
+                                .arg(path, file.Reason()));
     if (static_cast<std::size_t>(bytes.size()) > MaxFileBytes)
         throw PlatformError(QCoreApplication::translate(
                                 "PlatformError", "Unable to read %1: it is larger than %2 bytes")
@@ -129,7 +121,7 @@ void IniFile::WriteString(const QString& section, const QString& key, const QStr
         std::max(sectionBytes->size() + 2, keyBytes->size() + valueBytes->size() + 3) >
             MaxLineBytes ||
         !Text.Set(*sectionBytes, *keyBytes, *valueBytes))
-        FailWrite();
+        FailWrite(QCoreApplication::translate("PlatformError", "the text does not fit the file"));
 }
 
 void IniFile::WriteInteger(const QString& section, const QString& key, std::int32_t value) {
@@ -151,13 +143,15 @@ std::optional<std::string_view> IniFile::Find(const QString& section, const QStr
 void IniFile::Commit() {
     if (Text.Bytes() == Original)
         return;
-    if (Text.Bytes().size() > MaxFileBytes || LongestLine(Text.Bytes()) > MaxLineBytes ||
-        !ReplaceFile(Target, Text.Bytes()))
-        FailWrite();
+    if (Text.Bytes().size() > MaxFileBytes || LongestLine(Text.Bytes()) > MaxLineBytes)
+        FailWrite(QCoreApplication::translate("PlatformError", "it would be larger than %1 bytes")
+                      .arg(MaxFileBytes));
+    if (const QString reason = ReplaceFile(Path, Text.Bytes()); !reason.isEmpty())
+        FailWrite(reason);
     Original = Text.Bytes();
 }
 
-void IniFile::FailWrite() const {
-    throw PlatformError(
-        QCoreApplication::translate("PlatformError", "Unable to write to %1").arg(Path));
+void IniFile::FailWrite(const QString& reason) const {
+    throw PlatformError(QCoreApplication::translate("PlatformError", "Unable to write to %1: %2")
+                            .arg(Path, reason));
 }

@@ -6,7 +6,9 @@
 // Text is Windows-1252, as the old program wrote it, or UTF-8 in a file that starts with the
 // UTF-8 byte order mark (a value that is not valid UTF-8 there is read as Windows-1252). A
 // write of text the file's encoding cannot hold fails. Files over MaxFileBytes or with a line
-// over MaxLineBytes are refused with a PlatformError, on reading and writing.
+// over MaxLineBytes are refused with a PlatformError, on reading and writing, and so is an entry
+// that is not a regular file of its own (a symbolic link, a FIFO, a device): it is never
+// followed or waited on.
 
 #include "platform/ini_text.h"
 
@@ -38,17 +40,16 @@ class IniFile {
 
     // Writes a temporary file beside the file, checks every byte of it on disk and renames it
     // over the file. On failure the file is as it was, no temporary file is left, and
-    // PlatformError "Unable to write to <path>" is thrown. Does nothing without changes.
+    // PlatformError "Unable to write to <path>: <reason>" is thrown. Does nothing without changes.
     void Commit();
 
   private:
     QString Decode(std::string_view bytes) const;
     std::optional<std::string> Encode(const QString& text) const;
     std::optional<std::string_view> Find(const QString& section, const QString& key) const;
-    [[noreturn]] void FailWrite() const;
+    [[noreturn]] void FailWrite(const QString& reason) const;
 
-    QString Path;   // as given, for messages
-    QString Target; // the file itself, links followed
+    QString Path;
     std::string Original;
     IniText Text;
     bool Utf8 = false;

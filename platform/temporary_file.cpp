@@ -60,14 +60,18 @@ TemporaryFile::TemporaryFile(const QString& target, mode_t mode) {
         const int fd = ::open(TempPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd < 0 && errno == EEXIST)
             continue;
-        if (fd < 0)
+        if (fd < 0) {
+            OpenError = errno;
             return;
-        if (::flock(fd, LOCK_EX) == 0 && FileStillNamed(fd, TempPath)) {
+        }
+        // A file another process locked the moment it appeared is not ours to use.
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && FileStillNamed(fd, TempPath)) {
             Fd = fd;
             return;
         }
         ::close(fd);
     }
+    OpenError = EEXIST;
 }
 
 TemporaryFile::~TemporaryFile() {
@@ -95,19 +99,23 @@ bool TemporaryFile::WriteAll(const char* data, std::size_t size) {
 
 bool TemporaryFile::RenameOver(const QByteArray& target) {
     const bool renamed = ::rename(TempPath.constData(), target.constData()) == 0;
+    const int error = errno;
     if (!renamed)
         ::unlink(TempPath.constData());
     // The lock goes with the close, after the rename: a cleaner never takes a file mid-save.
     ::close(Fd);
     Fd = -1;
+    errno = error;
     return renamed;
 }
 
 bool TemporaryFile::Commit(const QByteArray& target) {
     if (::fsync(Fd) != 0) {
+        const int error = errno;
         ::unlink(TempPath.constData());
         ::close(Fd);
         Fd = -1;
+        errno = error;
         return false;
     }
     if (!RenameOver(target))

@@ -20,6 +20,8 @@ class TemporaryFile {
     TemporaryFile& operator=(const TemporaryFile&) = delete;
 
     bool Open() const { return Fd >= 0; }
+    // The errno value of a failed creation.
+    int Error() const { return OpenError; }
     int Descriptor() const { return Fd; }
     const QByteArray& Path() const { return TempPath; }
     // Writes all of the bytes, checking each write's count; false on a shortfall, errno set
@@ -29,12 +31,14 @@ class TemporaryFile {
     bool RenameOver(const QByteArray& target);
     // Puts the written file in target's place for good: its data on the disk first, so that a
     // crash never leaves target short, then the rename, then the rename itself made durable.
-    // False, with the file removed and target untouched, when the data or the rename fails.
+    // False, with the file removed, target untouched and errno set, when the data or the
+    // rename fails.
     bool Commit(const QByteArray& target);
 
   private:
     QByteArray TempPath;
     int Fd = -1;
+    int OpenError = 0;
 };
 
 // Whether path still names the file open on fd (a lock taken on a file that was removed or

@@ -122,6 +122,26 @@ void TFM_Player::CreateControls() {
     CMB_Language->setVisible(false);
 }
 
+void TFM_Player::ShowSaveWarning(const QString& text) {
+    if (LAB_SaveWarning == nullptr) {
+        LAB_SaveWarning = new QLabel(this);
+        LAB_SaveWarning->setWordWrap(true);
+        SetDesignedFont(LAB_SaveWarning, SansFont(11, true));
+        SetColour(LAB_SaveWarning, QPalette::WindowText, Qt::yellow);
+    }
+    LAB_SaveWarning->setText(text);
+    LAB_SaveWarning->setAccessibleName(text);
+    // As tall as the text needs at the designed width, below the panel.
+    constexpr int Width = 361;
+    QLabel measure(text);
+    measure.setWordWrap(true);
+    measure.setFont(SansFont(11, true));
+    const int height = measure.heightForWidth(Width);
+    Place(LAB_SaveWarning, 8, 110, Width, height);
+    SetDesignedFixedSize(this, 380, 113 + height + 8);
+    LAB_SaveWarning->show();
+}
+
 void TFM_Player::BT_PlayClick() {
     accept();
 }

@@ -41,6 +41,8 @@ class TFM_Player : public QDialog {
     QPushButton* BT_Play;
     // The interface's language, for a player who meets the game in one they do not read.
     QComboBox* CMB_Language;
+    // Below the panel, only when the play of this run cannot be saved.
+    QLabel* LAB_SaveWarning = nullptr;
 
     OptionBoxList OptionBoxes;
 
@@ -52,6 +54,8 @@ class TFM_Player : public QDialog {
     // them and is told of a choice.
     void ShowLanguages(const QStringList& languages, const QString& current);
     std::function<void(const QString& language)> LanguageChosen;
+    // Says, below the panel, that this run's play cannot be saved, and why.
+    void ShowSaveWarning(const QString& text);
 
     void BT_PlayClick();
     void FormClose();

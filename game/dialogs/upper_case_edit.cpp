@@ -18,8 +18,9 @@ bool UpperCaseEdit::event(QEvent* event) {
     return handled;
 }
 
-// Upper-cases what the edit inserted, drops its control characters and keeps of it only what
-// fits the limit.
+// Upper-cases the text, drops the control characters the edit inserted and keeps of them only
+// what fits the limit. The text around the insertion is upper-cased too: a name set in other
+// letters would otherwise keep them where the typing matches it.
 void UpperCaseEdit::LimitEdit(const QString& before) {
     const QString after = text();
     qsizetype prefix = 0;
@@ -32,9 +33,10 @@ void UpperCaseEdit::LimitEdit(const QString& before) {
     const qsizetype kept = prefix + suffix;
     QString inserted = WithoutControls(after.mid(prefix, after.size() - kept)).toUpper();
     inserted.truncate(std::max<qsizetype>(0, MaxTyped - kept));
-    const QString result = before.left(prefix) + inserted + before.right(suffix);
+    const QString result =
+        before.left(prefix).toUpper() + inserted + before.right(suffix).toUpper();
     if (result == after)
         return;
     setText(result);
-    setCursorPosition(int(prefix + inserted.size()));
+    setCursorPosition(int(result.size() - before.right(suffix).toUpper().size()));
 }

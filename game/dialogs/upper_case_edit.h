@@ -1,6 +1,7 @@
 #pragma once
-// A one-line edit whose typed letters appear in upper case, that takes no control characters
-// and whose typing stops at a length limit; text set by the program is shown whole and unchanged.
+// A one-line edit whose letters are all upper case once the player edits it, that takes no
+// control characters and whose typing stops at a length limit; text set by the program is
+// shown whole.
 
 #include <QLineEdit>
 

@@ -12,6 +12,9 @@ struct FilePlaces {
     QString SettingsDir; // each ending in "/"
     QString RecordDir;
     bool BesideProgram = true;
+    // When no place could be written: each folder tried, with the system's reason. Empty when
+    // the files can be saved.
+    QStringList Unwritable;
 
     // The settings file, and a file of the record folder by its name, found in any letter case.
     QString SettingsPath() const;

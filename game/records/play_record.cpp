@@ -71,8 +71,6 @@ void WriteTotals(IniFile& ini, const QString& section, const TotalsKeys& keys,
 
 PlayFigures LoadPlayRecord(const QString& path, const QString& name) {
     PlayFigures figures;
-    if (!QFileInfo(path).isFile())
-        return figures;
     const IniFile ini(path);
     const QString section = PlayerSection(name);
     figures.AllRuns = ReadTotals(ini, section, KeysWith(QString()));

@@ -1,5 +1,6 @@
 #include "game/records/player_hold.h"
 
+#include "platform/regular_file.h"
 #include "platform/temporary_file.h"
 
 #include <QDir>
@@ -29,20 +30,16 @@ PlayerHold::Outcome PlayerHold::Take(const QString& dir, const QString& name) {
     const QByteArray path = QFile::encodeName(PlayerHoldPath(dir, name));
     // A file let go of or cleaned away between the open and the lock is opened anew.
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd < 0)
+        RegularFile file(path, O_RDWR | O_CREAT);
+        if (!file.Open())
             return Outcome::Unavailable;
-        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-            const bool elsewhere = errno == EWOULDBLOCK;
-            ::close(fd);
-            return elsewhere ? Outcome::HeldElsewhere : Outcome::Unavailable;
-        }
-        if (FileStillNamed(fd, path)) {
-            Fd = fd;
+        if (::flock(file.Descriptor(), LOCK_EX | LOCK_NB) != 0)
+            return errno == EWOULDBLOCK ? Outcome::HeldElsewhere : Outcome::Unavailable;
+        if (FileStillNamed(file.Descriptor(), path)) {
+            Fd = file.Release();
             HoldPath = path;
             return Outcome::Held;
         }
-        ::close(fd);
     }
     return Outcome::Unavailable;
 }

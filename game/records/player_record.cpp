@@ -52,13 +52,7 @@ QString PlayerSection(const QString& name) {
 
 void LoadPlayerRecord(const QString& path, const QString& name, ComboTable& table,
                       PlayerStats& stats) {
-    if (!QFileInfo::exists(path)) {
-        ResetPlayerRecord(table, stats);
-        return;
-    }
-    if (!QFileInfo(path).isFile())
-        throw PlatformError(
-            QCoreApplication::translate("PlatformError", "Unable to read %1").arg(path));
+    // A missing file reads as an empty one; whatever else stands there says what it is.
     const IniFile ini(path);
     const QString section = PlayerSection(name);
     bool readable = true;

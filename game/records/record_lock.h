@@ -14,7 +14,8 @@ inline QString RecordLockPath(const QString& recordPath) {
 // Holds the lock of the record at recordPath while a save writes it.
 class RecordSaveLock {
   public:
-    // Throws PlatformError "Unable to write to <recordPath>" when the lock cannot be had.
+    // Throws PlatformError "Unable to write to <recordPath>: <reason>" when the lock cannot be
+    // had within a second.
     explicit RecordSaveLock(const QString& recordPath);
 
   private:

@@ -182,6 +182,8 @@ class TFM_Main : public QWidget {
     void CloseForShutdown();
     // Called once, when the shutdown starts (the program bounds its length).
     std::function<void()> ShutdownStarted;
+    // Whether the last save at close left a file unsaved: the program's status then says so.
+    bool SaveFailed = false;
 
     // Hold advice: the A key shows the best hold and its payout on the status line, and
     // takes it away again; any other handler takes it away before it runs.
@@ -305,7 +307,10 @@ class TFM_Main : public QWidget {
 
     // Start-up and shut-down.
     void FormShow();
+    // Saves the settings, the record and the judged holds, each on its own; throws one
+    // PlatformError listing every file that failed, with its reason and the folders tried.
     void FormClose();
+    QString FoldersTried() const;
     void TransferStats(bool Load, PlayerStats& Stats);
     // False when the player record file could not be read at the start, or the player plays
     // in another game: the run then plays from zero and leaves that file as it is.

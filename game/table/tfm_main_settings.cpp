@@ -18,6 +18,11 @@ const QString HoldWarningKey = QStringLiteral("HoldWarning");
 const QString ZoomKey = QStringLiteral("Zoom");
 const QString LanguageKey = QStringLiteral("Language");
 
+// The ranges the numbers read are kept within, so that no hand edit holds the table back: a
+// card pause of two seconds at most, and a zoom no screen of today needs more than.
+constexpr std::int32_t LongestCardPause = 2000;
+constexpr std::int32_t LargestZoomSetting = 10;
+
 QString OptionKey(int n) {
     return QStringLiteral("Opt%1").arg(n);
 }
@@ -25,7 +30,9 @@ QString OptionKey(int n) {
 } // namespace
 
 bool TFM_Main::SettingsFileFound(const QString& path) {
-    if (QFileInfo(path).isFile())
+    // Whatever stands at the path is found: reading it then says what is wrong with it.
+    const QFileInfo entry(path);
+    if (entry.exists() || entry.isSymLink())
         return true;
     Tell(MessageKind::Warning, tr("Warning"), tr("Configuration file \"%1\" not found.").arg(path));
     return false;
@@ -40,12 +47,15 @@ bool TFM_Main::LoadSettings(const QString& path) {
     if (Language.isEmpty())
         Language = InterfaceLanguage::FromDesktop(Languages());
     XDelayFlag = ini.ReadBool(MainSection, QStringLiteral("XDelayFlag"), false);
-    XDelayTime = ini.ReadInteger(MainSection, QStringLiteral("XDelayTime"), 50);
+    XDelayTime = std::clamp(ini.ReadInteger(MainSection, QStringLiteral("XDelayTime"), 50), 0,
+                            LongestCardPause);
     StartLeft = static_cast<std::int16_t>(ini.ReadInteger(MainSection, QStringLiteral("Left"), -1));
     StartTop = static_cast<std::int16_t>(ini.ReadInteger(MainSection, QStringLiteral("Top"), -1));
-    ZoomChoice = std::max(0, ini.ReadInteger(MainSection, ZoomKey, 0));
+    ZoomChoice = std::clamp(ini.ReadInteger(MainSection, ZoomKey, 0), 0, LargestZoomSetting);
+    // Names are typed in capitals; one written otherwise by hand is read so too.
     PlayerName = WithoutControls(ini.ReadString(OptionsSection, QStringLiteral("Player"),
                                                 QStringLiteral("MR. ACE")))
+                     .toUpper()
                      .left(PlayerNameLength);
     for (int n = 1; n <= 3; ++n)
         Options[n] = ini.ReadBool(OptionsSection, OptionKey(n), false);

@@ -50,6 +50,9 @@ void TFM_Main::FormShow() {
     for (int n = 1; n <= 3; ++n)
         FM_Player->OptionBoxes[n]->setChecked(Options[n]);
     FM_Player->ED_Player->setText(PlayerName);
+    if (!Places.Unwritable.isEmpty())
+        FM_Player->ShowSaveWarning(
+            tr("Your play cannot be saved: %1.").arg(Places.Unwritable.join(u"; ")));
     FM_Player->CanPlay = [this](const QString& name) {
         return TakePlayerHold(name.left(PlayerNameLength));
     };
@@ -58,7 +61,7 @@ void TFM_Main::FormShow() {
         RunHandler([this, language] { ChooseLanguage(language); });
     };
     FM_Player->exec();
-    PlayerName = FM_Player->ED_Player->text().left(PlayerNameLength);
+    PlayerName = FM_Player->ED_Player->text().toUpper().left(PlayerNameLength);
     for (int n = 1; n <= 3; ++n)
         Options[n] = FM_Player->OptionBoxes[n]->isChecked();
 
@@ -98,14 +101,43 @@ void TFM_Main::FormClose() {
     SettleHand(true);
     if (InitFailed)
         return;
-    SaveSettings(SettingsPath);
+    // Each file is saved on its own: one that fails keeps none of the others from being saved.
+    QStringList failures;
+    const auto save = [&failures](const std::function<void()>& step) {
+        try {
+            step();
+        } catch (const PlatformError& e) {
+            failures << e.Message;
+        } catch (const std::exception& e) {
+            failures << QString::fromUtf8(e.what());
+        }
+    };
+    save([this] { SaveSettings(SettingsPath); });
     if (RecordReadable) {
-        PlayerStats stats{};
-        TransferStats(false, stats);
-        SavePlayerRecord(Places.RecordFile(PlayerFileName), PlayerName, ComboTable, stats);
+        save([this] {
+            PlayerStats stats{};
+            TransferStats(false, stats);
+            SavePlayerRecord(Places.RecordFile(PlayerFileName), PlayerName, ComboTable, stats);
+        });
     }
     if (YourPlayReadable && YourPlayChanged)
-        SavePlayRecord(Places.RecordFile(PlayRecordFileName), PlayerName, YourPlay);
+        save([this] {
+            SavePlayRecord(Places.RecordFile(PlayRecordFileName), PlayerName, YourPlay);
+        });
+    SaveFailed = !failures.isEmpty();
+    if (SaveFailed)
+        throw PlatformError(tr("Not everything could be saved:\n%1.\nFolders tried: %2")
+                                .arg(failures.join(QStringLiteral(".\n")), FoldersTried()));
+}
+
+QString TFM_Main::FoldersTried() const {
+    if (!Places.Unwritable.isEmpty())
+        return Places.Unwritable.join(u"; ");
+    QStringList dirs{ProgramDir};
+    for (const QString& dir : {Places.SettingsDir, Places.RecordDir})
+        if (!dirs.contains(dir))
+            dirs << dir;
+    return dirs.join(u", ");
 }
 
 bool TFM_Main::TakePlayerHold(const QString& name) {

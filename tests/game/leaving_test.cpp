@@ -32,7 +32,7 @@ void StartDoubling(TFM_Main& table) {
 
 } // namespace
 
-TEST_F(Leaving, AfterAFailedSaveYesQuitsWithoutSavingAndLeavesTheFilesAsTheyWere) {
+TEST_F(Leaving, AfterAFailedSettingsSaveTheRecordIsStillSavedAndYesQuits) {
     const QByteArray big = WriteUnwritableSettings();
     auto windows = Start(TypeName("bob"));
     TFM_Main& table = windows->FM_Main;
@@ -42,12 +42,17 @@ TEST_F(Leaving, AfterAFailedSaveYesQuitsWithoutSavingAndLeavesTheFilesAsTheyWere
     QStringList texts;
     for (const MessageRequest& m : log.Messages)
         texts << m.Text;
-    EXPECT_EQ(texts, (QStringList{"Quit Lunvex?", "Unable to write to " + table.SettingsPath + ".",
+    EXPECT_EQ(texts, (QStringList{"Quit Lunvex?",
+                                  "Not everything could be saved:\nUnable to write to " +
+                                      table.SettingsPath + ": it would be larger than " +
+                                      QString::number(IniFile::MaxFileBytes) +
+                                      " bytes.\nFolders tried: " + ProgramDir() + ".",
                                   "Quit Lunvex without saving?"}));
     EXPECT_FALSE(table.isVisible());
     EXPECT_EQ(Read("Lunvex.ini"), big);
-    EXPECT_EQ(Files().count("Player.ini"), 0u);
-    EXPECT_EQ(Files().size(), std::size(DistFiles)) << "no hold, lock or temporary file is left";
+    EXPECT_TRUE(Read("Player.ini").startsWith("[BOB]")) << "the record is saved all the same";
+    EXPECT_EQ(Files().size(), std::size(DistFiles) + 2)
+        << "the record and its lock; no hold or temporary file is left";
 }
 
 TEST_F(Leaving, ASignalSavesAndEndsFromEveryStateWithNoBoxWaiting) {
@@ -173,7 +178,7 @@ TEST_F(Leaving, ANameFromTheSettingsIsCleanedAndEveryNameTheDialogTakesIsSaved) 
         EXPECT_TRUE(log.Messages.isEmpty());
         EXPECT_FALSE(game->FM_Main.isVisible());
         auto again = Start(PressPlay);
-        EXPECT_EQ(again->FM_Main.PlayerName, name);
+        EXPECT_EQ(again->FM_Main.PlayerName, name.toUpper());
         EXPECT_EQ(again->FM_Main.CreditsSpent, 10);
         again->FM_Main.close();
     }
@@ -185,7 +190,8 @@ TEST_F(Leaving, APlayerFileThatIsAFolderIsToldAtTheStartAndNeverTrapsTheClose) {
     auto windows = Start(TypeName("bob"));
     ASSERT_EQ(log.Messages.size(), 1);
     EXPECT_EQ(log.Messages[0].Text,
-              "Unable to read " + Path("Player.ini") + ".\nThis run's play will not be saved.");
+              "Unable to read " + Path("Player.ini") +
+                  ": not a regular file (a folder).\nThis run's play will not be saved.");
     Click(windows->FM_Main.BT_NewGame);
     windows->FM_Main.close();
     EXPECT_FALSE(windows->FM_Main.isVisible());

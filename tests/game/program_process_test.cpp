@@ -91,7 +91,8 @@ TEST(Program, AFailedSaveOnASignalGoesToStandardErrorAndTheGameStillEnds) {
     ASSERT_TRUE(run.game.waitForFinished(30000));
     EXPECT_EQ(run.game.exitCode(), 0);
     const QString errors = QString::fromUtf8(run.game.readAllStandardError());
-    EXPECT_TRUE(errors.contains("Lunvex: Unable to read " + run.dir.filePath("Player.ini") +
-                                ". This run's play will not be saved."))
+    EXPECT_TRUE(
+        errors.contains("Lunvex: Unable to read " + run.dir.filePath("Player.ini") +
+                        ": not a regular file (a folder). This run's play will not be saved."))
         << errors.toStdString();
 }

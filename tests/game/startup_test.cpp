@@ -179,7 +179,7 @@ TEST_F(Startup, ClosingInTheMiddleOfAHandStoresTheCreditsWithoutTheStake) {
     windows->FM_Main.close();
 }
 
-TEST_F(Startup, AFailedSettingsWriteKeepsTheTableOpenUntilAnotherCloseSaves) {
+TEST_F(Startup, AFailedSettingsWriteSavesTheRecordAndKeepsTheTableOpenUntilAnotherCloseSaves) {
     const QByteArray big = WriteUnwritableSettings();
     auto windows = Start(TypeName("bob"));
     TFM_Main& table = windows->FM_Main;
@@ -190,13 +190,15 @@ TEST_F(Startup, AFailedSettingsWriteKeepsTheTableOpenUntilAnotherCloseSaves) {
         ASSERT_EQ(log.Messages.size(), 2);
         EXPECT_EQ(log.Messages[0].Kind, MessageKind::Error);
         EXPECT_EQ(log.Messages[0].Caption, "Lunvex");
-        EXPECT_EQ(log.Messages[0].Text, "Unable to write to " + table.SettingsPath + ".");
+        EXPECT_TRUE(log.Messages[0].Text.startsWith(
+            "Not everything could be saved:\nUnable to write to " + table.SettingsPath + ": "))
+            << log.Messages[0].Text.toStdString();
         EXPECT_EQ(log.Messages[1].Text, "Quit Lunvex without saving?");
         EXPECT_EQ(log.Messages[1].Buttons, MessageButtons::YesNo);
     }
     EXPECT_TRUE(table.isVisible());
     EXPECT_EQ(Read("Lunvex.ini"), big);
-    EXPECT_FALSE(QFile::exists(Path("Player.ini"))) << "the record is not written";
+    EXPECT_TRUE(QFile::exists(Path("Player.ini"))) << "the record is written all the same";
 
     WriteSettings("[Lunvex]\n[Options]\n");
     {

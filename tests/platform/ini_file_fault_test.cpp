@@ -82,7 +82,7 @@ TEST_F(IniFileFaults, AReadOnlyFileIsNotReplaced) {
         QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     if (::geteuid() == 0 && WriteAsUser(path, "10") != "")
         GTEST_SKIP() << "cannot run as nobody here";
-    EXPECT_EQ(WriteAsUser(path, "99"), "Unable to write to " + path);
+    EXPECT_EQ(WriteAsUser(path, "99"), "Unable to write to " + path + ": Permission denied");
     ExpectUntouched();
 }
 
@@ -91,7 +91,7 @@ TEST_F(IniFileFaults, AReadOnlyFolderIsNotWritten) {
     ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::Permissions::fromInt(0x5555)));
     if (::geteuid() == 0 && WriteAsUser(path, "10") != "")
         GTEST_SKIP() << "cannot run as nobody here";
-    EXPECT_EQ(WriteAsUser(path, "99"), "Unable to write to " + path);
+    EXPECT_EQ(WriteAsUser(path, "99"), "Unable to write to " + path + ": Permission denied");
     ExpectUntouched();
     ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::Permissions::fromInt(0x7700)));
 }
@@ -104,7 +104,7 @@ TEST_F(IniFileFaults, AMissingFolderIsReported) {
         ini.Commit();
         ADD_FAILURE() << "committed";
     } catch (const PlatformError& e) {
-        EXPECT_EQ(e.Message, "Unable to write to " + missing);
+        EXPECT_EQ(e.Message, "Unable to write to " + missing + ": No such file or directory");
     }
     ExpectUntouched();
 }
@@ -145,7 +145,7 @@ TEST_F(FullDisk, AFailedWriteLeavesTheOldFile) {
         ini.Commit();
         ADD_FAILURE() << "committed on a full disk";
     } catch (const PlatformError& e) {
-        EXPECT_EQ(e.Message, "Unable to write to " + path);
+        EXPECT_EQ(e.Message, "Unable to write to " + path + ": No space left on device");
     }
     EXPECT_EQ(ReadFile(path), before);
     EXPECT_EQ(Entries(dir.path()), (QStringList{"filler", "Player.ini"}));

@@ -302,7 +302,7 @@ TEST_F(IniFileOnDisk, AWriteThatCannotBeHeldFailsAndChangesNothing) {
             ini.WriteString(c.Section, c.Key, c.Value);
             ADD_FAILURE() << "written: " << c.Section.toStdString() << "/" << c.Key.toStdString();
         } catch (const PlatformError& e) {
-            EXPECT_EQ(e.Message, "Unable to write to " + path);
+            EXPECT_EQ(e.Message, "Unable to write to " + path + ": the text does not fit the file");
         }
     }
     ini.Commit();
@@ -327,16 +327,50 @@ TEST_F(IniFileOnDisk, RefusesFilesPastItsLimits) {
     }
 }
 
-TEST_F(IniFileOnDisk, WritesThroughALinkToItsTarget) {
+// Whatever stands in a file's place is refused before a byte moves, and nothing waits on it:
+// a link is not followed, a FIFO without a writer or a device is not read.
+TEST_F(IniFileOnDisk, RefusesWhatIsNotARegularFileOfItsOwn) {
     const QString target = PathOf("Target.ini");
-    const QString link = PathOf("Link.ini");
     WriteFile(target, "[A]\nx=1\n");
+    const QString link = PathOf("Link.ini");
     ASSERT_TRUE(QFile::link(target, link));
-    IniFile ini(link);
+    const QString fifo = PathOf("Fifo.ini");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString device = PathOf("Device.ini");
+    ASSERT_TRUE(QFile::link("/dev/zero", device));
+    const struct {
+        QString Path, Kind;
+    } cases[] = {{link, "a symbolic link"},   {fifo, "a FIFO"},
+                 {"/dev/zero", "a device"},   {"/dev/null", "a device"},
+                 {device, "a symbolic link"}, {dir.path(), "a folder"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Path.toStdString());
+        try {
+            IniFile ini(c.Path);
+            ADD_FAILURE() << "opened";
+        } catch (const PlatformError& e) {
+            EXPECT_EQ(e.Message,
+                      "Unable to read " + c.Path + ": not a regular file (" + c.Kind + ")");
+        }
+    }
+    EXPECT_EQ(ReadFile(target), "[A]\nx=1\n");
+}
+
+// A file that turns into something else between its reading and its save is not replaced.
+TEST_F(IniFileOnDisk, DoesNotSaveOverWhatIsNoLongerARegularFile) {
+    const QString path = PathOf("Swapped.ini");
+    WriteFile(path, "[A]\nx=1\n");
+    IniFile ini(path);
     ini.WriteString("A", "x", "2");
-    ini.Commit();
-    EXPECT_TRUE(QFileInfo(link).isSymLink());
-    EXPECT_EQ(ReadFile(target), "[A]\nx=2\n");
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    try {
+        ini.Commit();
+        ADD_FAILURE() << "committed";
+    } catch (const PlatformError& e) {
+        EXPECT_EQ(e.Message, "Unable to write to " + path + ": not a regular file (a FIFO)");
+    }
+    EXPECT_TRUE(QFileInfo(path).exists() && !QFileInfo(path).isFile());
 }
 
 TEST_F(IniFileOnDisk, ANewFileGetsTheModeTheUmaskAllows) {

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 // The dialog on screen with a name already in the box, as the table window leaves it.
@@ -110,12 +112,51 @@ TEST(PlayerDialog, TypingReplacesTheSelectedNameOnShow) {
     EXPECT_EQ(open.Name(), QStringLiteral("BOB"));
 }
 
+// A name in small letters, as an old settings file may hold it: what the player types where it
+// matches, and what stays of it around an edit, comes out in capitals too.
+TEST(PlayerDialog, AnOldNameInSmallLettersComesOutInCapitalsAsItIsEdited) {
+    struct Case {
+        const char* what;
+        std::function<void(UpperCaseEdit*)> edit;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"typed over", [](UpperCaseEdit* e) { QTest::keyClicks(e, QStringLiteral("bob")); }, "BOB"},
+        {"typed at the end",
+         [](UpperCaseEdit* e) {
+             QTest::keyClick(e, Qt::Key_End);
+             QTest::keyClicks(e, QStringLiteral("by"));
+         },
+         "BOBBY"},
+        {"one letter taken away",
+         [](UpperCaseEdit* e) {
+             QTest::keyClick(e, Qt::Key_End);
+             QTest::keyClick(e, Qt::Key_Backspace);
+         },
+         "BO"},
+        {"pasted in the middle",
+         [](UpperCaseEdit* e) {
+             QApplication::clipboard()->setText(QStringLiteral("x"));
+             QTest::keyClick(e, Qt::Key_Home);
+             QTest::keyClick(e, Qt::Key_Right);
+             QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+         },
+         "BXOB"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OpenDialog open(QStringLiteral("bob"));
+        c.edit(open.dialog.ED_Player);
+        EXPECT_EQ(open.Name(), c.expected);
+    }
+}
+
 TEST(PlayerDialog, StopsTypingAtSixteenButShowsALongerStoredNameWhole) {
-    const QString stored32 = QStringLiteral("a stored name of 32 characters!!");
+    const QString stored32 = QStringLiteral("A STORED NAME OF 32 CHARACTERS!!");
     ASSERT_EQ(stored32.size(), 32);
     {
         OpenDialog open(stored32);
-        EXPECT_EQ(open.Name(), stored32) << "set text is neither cut nor upper-cased";
+        EXPECT_EQ(open.Name(), stored32) << "set text is not cut";
         QTest::keyClick(open.dialog.ED_Player, Qt::Key_End);
         QTest::keyClicks(open.dialog.ED_Player, QStringLiteral("xy"));
         EXPECT_EQ(open.Name(), stored32);

@@ -1,6 +1,7 @@
 // Where the settings and records live: beside the program when the game can create and rename
 // files there, else in the user's folders, filled once from the files beside the program.
 // The read-only cases need file modes to hold: CI runs this test as an unprivileged user.
+#include "game/dialogs/tfm_player.h"
 #include "game/lunvex_windows.h"
 #include "game/records/file_places.h"
 #include "game/records/player_record.h"
@@ -10,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -144,6 +146,78 @@ TEST_F(Places, WithNoFolderToWriteTheFilesAreReadBesideTheProgram) {
     EXPECT_TRUE(places.BesideProgram);
     EXPECT_EQ(places.SettingsPath(), program + "LUNVEX.INI");
     EXPECT_EQ(Entries(home), QStringList{});
+    EXPECT_EQ(places.Unwritable, (QStringList{program + ": Permission denied",
+                                              home + "/.config/lunvex/: Permission denied",
+                                              home + "/.local/share/lunvex/: Permission denied"}));
+}
+
+// Copies the distribution's files into the program folder, for a whole game.
+void FillProgram(const QString& program) {
+    for (const char* name :
+         {"Lunvex.ini", "CARDS1.BMP", "LETTERS.BMP", "LETTERS1.BMP", "BRUSH.BMP", "BRUSH1.BMP"})
+        ASSERT_TRUE(QFile::copy(QStringLiteral(LUNVEX_DIST_DIR "/") + name, program + name));
+    ASSERT_TRUE(QFile::remove(program + "LUNVEX.INI"));
+    ASSERT_TRUE(QFile::remove(program + "Player.ini"));
+}
+
+TEST_F(Places, WithNoPlaceToSaveThePlayerDialogSaysSoAndTheGameStillPlays) {
+    SKIP_UNLESS_FILE_MODES_HOLD();
+    FillProgram(program);
+    MakeReadOnly(program);
+    MakeReadOnly(home);
+    LunvexWindows windows(program);
+    QString warning;
+    QTimer::singleShot(0, [&] {
+        const QLabel* label = windows.FM_Player.LAB_SaveWarning;
+        if (label != nullptr && label->isVisible() &&
+            label->geometry().bottom() < windows.FM_Player.height())
+            warning = label->text();
+        QTest::mouseClick(windows.FM_Player.BT_Play, Qt::LeftButton);
+    });
+    ASSERT_TRUE(windows.Start());
+    EXPECT_EQ(warning, "Your play cannot be saved: " + program + ": Permission denied; " + home +
+                           "/.config/lunvex/: Permission denied; " + home +
+                           "/.local/share/lunvex/: Permission denied.");
+    QTest::mouseClick(windows.FM_Main.BT_NewGame, Qt::LeftButton);
+    EXPECT_EQ(windows.FM_Main.Credits, 10);
+    MessageLog log(MessageResult::Ok, MessageResult::Yes);
+    QTest::mouseClick(windows.FM_Main.BT_Quit, Qt::LeftButton);
+    ASSERT_EQ(log.Messages.size(), 3);
+    EXPECT_TRUE(log.Messages[1].Text.contains(program + "Lunvex.ini: Permission denied"))
+        << log.Messages[1].Text.toStdString();
+    EXPECT_TRUE(log.Messages[1].Text.contains("Unable to write to " + program +
+                                              "Player.ini: its lock file " + program +
+                                              "Player.ini.lock: Permission denied"));
+    EXPECT_TRUE(log.Messages[1].Text.endsWith("Folders tried: " + program +
+                                              ": Permission denied; " + home +
+                                              "/.config/lunvex/: Permission denied; " + home +
+                                              "/.local/share/lunvex/: Permission denied."));
+    EXPECT_TRUE(windows.FM_Main.SaveFailed);
+}
+
+TEST_F(Places, AReadOnlySettingsFileLosesOnlyTheSettings) {
+    SKIP_UNLESS_FILE_MODES_HOLD();
+    FillProgram(program);
+    ASSERT_TRUE(QFile::setPermissions(program + "Lunvex.ini", QFileDevice::ReadOwner));
+    const QByteArray settings = Read(program + "Lunvex.ini");
+    LunvexWindows windows(program);
+    QTimer::singleShot(0, [&] {
+        EXPECT_EQ(windows.FM_Player.LAB_SaveWarning, nullptr);
+        QTest::mouseClick(windows.FM_Player.BT_Play, Qt::LeftButton);
+    });
+    ASSERT_TRUE(windows.Start());
+    QTest::mouseClick(windows.FM_Main.BT_NewGame, Qt::LeftButton);
+    MessageLog log(MessageResult::Ok, MessageResult::Yes);
+    QTest::mouseClick(windows.FM_Main.BT_Quit, Qt::LeftButton);
+    ASSERT_EQ(log.Messages.size(), 3);
+    EXPECT_EQ(log.Messages[1].Text,
+              "Not everything could be saved:\nUnable to write to " + program +
+                  "Lunvex.ini: Permission denied.\nFolders tried: " + program + ".");
+    EXPECT_EQ(Read(program + "Lunvex.ini"), settings);
+    ComboTable table = BuiltInPayTable();
+    PlayerStats stats{};
+    LoadPlayerRecord(program + "Player.ini", "MR. ACE", table, stats);
+    EXPECT_EQ(stats[2], 10) << "the record is saved all the same";
 }
 
 TEST_F(Places, AGameInAReadOnlyFolderPlaysAndSavesInTheUserFolders) {
