@@ -42,10 +42,15 @@ int main(int argc, char* argv[]) {
     const QString dataFolder = FindDataFolder(QCoreApplication::applicationDirPath() + u'/');
     if (const auto language = HelpWindowLanguage(argc, argv))
         return RunHelpAlone(dataFolder, QString::fromStdString(*language));
+    // Saving takes milliseconds; whatever holds it up, a game told to stop is gone in a second,
+    // its event loop running or not.
+    constexpr std::chrono::milliseconds LongestShutdown{900};
+    EndAfterSignal(LongestShutdown);
     LunvexWindows windows(dataFolder);
-    // Saving takes milliseconds; whatever holds it up, a game told to stop is gone in a second.
-    windows.FM_Main.ShutdownStarted = [] { ExitAfter(std::chrono::milliseconds(900)); };
+    windows.FM_Main.ShutdownStarted = [] { ExitAfter(LongestShutdown); };
     if (!windows.Start())
         return 1;
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    // A run whose play could not all be saved does not end as a success.
+    return windows.FM_Main.SaveFailed ? 1 : status;
 }

@@ -21,7 +21,10 @@ std::atomic<Clock::rep> waitsEnd{Clock::time_point::max().time_since_epoch().cou
 } // namespace
 
 void LimitLockWaits(Clock::time_point until) {
-    waitsEnd = until.time_since_epoch().count();
+    const Clock::rep wanted = until.time_since_epoch().count();
+    Clock::rep now = waitsEnd.load();
+    while (wanted < now && !waitsEnd.compare_exchange_weak(now, wanted)) {
+    }
 }
 
 FileLock::FileLock(const QString& lockPath) {

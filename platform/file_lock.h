@@ -28,5 +28,6 @@ class FileLock {
     QString Why;
 };
 
-// From now on no lock is waited for past until. Safe from any thread.
+// From now on no lock is waited for past until (the earliest of the times given). Safe from any
+// thread.
 void LimitLockWaits(std::chrono::steady_clock::time_point until);

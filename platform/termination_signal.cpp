@@ -1,5 +1,6 @@
 #include "platform/termination_signal.h"
 
+#include "platform/file_lock.h"
 #include "platform/platform_error.h"
 
 #include <QCoreApplication>
@@ -10,21 +11,56 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <iterator>
+#include <mutex>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
 // The self-pipe: the signal handler may only write a byte; the event loop reads it.
 int pipeFds[2] = {-1, -1};
+// The last resort's pipe, which its thread waits on: open once EndAfterSignal is called.
+int lastResortFds[2] = {-1, -1};
 constexpr int Signals[] = {SIGTERM, SIGINT, SIGHUP};
 struct sigaction previous[std::size(Signals)]{};
 
 void OnTerm(int) {
     const int saved = errno;
     const char byte = 1;
-    [[maybe_unused]] const ssize_t written = write(pipeFds[1], &byte, 1);
+    [[maybe_unused]] ssize_t written = write(pipeFds[1], &byte, 1);
+    if (lastResortFds[1] >= 0)
+        written = write(lastResortFds[1], &byte, 1);
     errno = saved;
+}
+
+// The files a forced end removes. Never freed: the last resort may run while the program's
+// statics are being destroyed.
+struct EndFiles {
+    std::mutex Lock;
+    std::vector<QByteArray> Paths;
+};
+
+EndFiles& FilesToRemove() {
+    static auto* files = new EndFiles;
+    return *files;
+}
+
+[[noreturn]] void EndNow(const QByteArray& name) {
+    {
+        const std::lock_guard lock(FilesToRemove().Lock);
+        for (const QByteArray& path : FilesToRemove().Paths)
+            ::unlink(path.constData());
+    }
+    std::fprintf(stderr, "%s: ended before its files could be saved\n", name.constData());
+    std::fflush(stderr);
+    _exit(1);
+}
+
+// What the orderly shutdown may still spend on waiting for locks, of the time it has: the
+// saves after the wait need the rest.
+std::chrono::milliseconds LockWaitWithin(std::chrono::milliseconds delay) {
+    return delay / 2;
 }
 
 } // namespace
@@ -65,11 +101,34 @@ TerminationSignal::~TerminationSignal() {
 }
 
 void ExitAfter(std::chrono::milliseconds delay) {
+    LimitLockWaits(std::chrono::steady_clock::now() + LockWaitWithin(delay));
     const QByteArray name = QCoreApplication::applicationName().toUtf8();
     std::thread([delay, name] {
         std::this_thread::sleep_for(delay);
-        std::fprintf(stderr, "%s: ended before its files could be saved\n", name.constData());
-        std::fflush(stderr);
-        _exit(1);
+        EndNow(name);
     }).detach();
+}
+
+void EndAfterSignal(std::chrono::milliseconds delay) {
+    if (lastResortFds[0] >= 0 || pipe2(lastResortFds, O_CLOEXEC) != 0)
+        return;
+    const QByteArray name = QCoreApplication::applicationName().toUtf8();
+    std::thread([delay, name] {
+        char byte = 0;
+        while (read(lastResortFds[0], &byte, 1) < 0 && errno == EINTR) {
+        }
+        LimitLockWaits(std::chrono::steady_clock::now() + LockWaitWithin(delay));
+        std::this_thread::sleep_for(delay);
+        EndNow(name);
+    }).detach();
+}
+
+void RemoveAtForcedEnd(const QByteArray& path) {
+    const std::lock_guard lock(FilesToRemove().Lock);
+    FilesToRemove().Paths.push_back(path);
+}
+
+void ForgetAtForcedEnd(const QByteArray& path) {
+    const std::lock_guard lock(FilesToRemove().Lock);
+    std::erase(FilesToRemove().Paths, path);
 }

@@ -3,6 +3,7 @@
 // stop by the system or its terminal shuts down as if its window were closed. One instance at
 // a time.
 
+#include <QByteArray>
 #include <QObject>
 
 #include <chrono>
@@ -20,6 +21,16 @@ class TerminationSignal : public QObject {
     QSocketNotifier* Notifier = nullptr;
 };
 
-// Ends the process after delay, from a thread of its own, whatever the program is doing then:
-// a program told to stop must not outstay it. Writes why to standard error.
+// Ends the process with status 1 after delay, from a thread of its own, whatever the program is
+// doing then: a program told to stop must not outstay it. Writes why to standard error and
+// removes the files named by RemoveAtForcedEnd. Lock waits end well before.
 void ExitAfter(std::chrono::milliseconds delay);
+
+// The same, started by the stop signal itself rather than by the event loop, so that it runs
+// when the main thread is held up in a system call or a nested loop. Called once, by the
+// program (not by tests that raise the signals themselves).
+void EndAfterSignal(std::chrono::milliseconds delay);
+
+// Files a forced end removes, such as the hold on a player's record, so none is left behind.
+void RemoveAtForcedEnd(const QByteArray& path);
+void ForgetAtForcedEnd(const QByteArray& path);

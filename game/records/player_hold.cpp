@@ -2,6 +2,7 @@
 
 #include "platform/regular_file.h"
 #include "platform/temporary_file.h"
+#include "platform/termination_signal.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,6 +39,7 @@ PlayerHold::Outcome PlayerHold::Take(const QString& dir, const QString& name) {
         if (FileStillNamed(file.Descriptor(), path)) {
             Fd = file.Release();
             HoldPath = path;
+            RemoveAtForcedEnd(HoldPath);
             return Outcome::Held;
         }
     }
@@ -48,6 +50,7 @@ void PlayerHold::Release() {
     if (Fd < 0)
         return;
     // Removed while still locked, so no other game can hold a file that is about to vanish.
+    ForgetAtForcedEnd(HoldPath);
     ::unlink(HoldPath.constData());
     ::close(Fd);
     Fd = -1;

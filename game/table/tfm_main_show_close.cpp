@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QTimer>
 
 #include <cstdio>
@@ -124,8 +125,9 @@ void TFM_Main::FormClose() {
         save([this] {
             SavePlayRecord(Places.RecordFile(PlayRecordFileName), PlayerName, YourPlay);
         });
-    SaveFailed = !failures.isEmpty();
-    if (SaveFailed)
+    // A record that could not be read at the start is not saved either.
+    SaveFailed = !failures.isEmpty() || !RecordReadable;
+    if (!failures.isEmpty())
         throw PlatformError(tr("Not everything could be saved:\n%1.\nFolders tried: %2")
                                 .arg(failures.join(QStringLiteral(".\n")), FoldersTried()));
 }
@@ -148,21 +150,26 @@ bool TFM_Main::TakePlayerHold(const QString& name) {
 
 bool TFM_Main::CloseSaved() {
     SettleForLeaving();
-    if (ShuttingDown) {
-        try {
-            FormClose();
-        } catch (const std::exception& e) {
-            Tell(MessageKind::Error, QCoreApplication::applicationName(),
-                 QString::fromUtf8(e.what()));
-        }
-        return true;
+    if (!ShuttingDown) {
+        if (RunGuarded(this, [this] { FormClose(); }))
+            return true;
+        // The failure was shown: the player may mend it and quit again, or leave now.
+        const bool leave =
+            !ShuttingDown &&
+            ShowMessage(this, MessageKind::Confirmation, tr("Confirm"),
+                        tr("Quit Lunvex without saving?"), MessageButtons::YesNo,
+                        MessageResult::No) == MessageResult::Yes;
+        // A shutdown that came while a box was open has answered it: the close goes on.
+        if (!ShuttingDown)
+            return leave;
     }
-    if (RunGuarded(this, [this] { FormClose(); }))
-        return true;
-    // The failure was shown: the player may mend it and quit again, or leave now.
-    return ShowMessage(this, MessageKind::Confirmation, tr("Confirm"),
-                       tr("Quit Lunvex without saving?"), MessageButtons::YesNo,
-                       MessageResult::No) == MessageResult::Yes;
+    // Nobody is there to answer: what fails goes to standard error, and the close goes on.
+    try {
+        FormClose();
+    } catch (const std::exception& e) {
+        Tell(MessageKind::Error, QCoreApplication::applicationName(), QString::fromUtf8(e.what()));
+    }
+    return true;
 }
 
 void TFM_Main::Tell(MessageKind kind, const QString& caption, const QString& text) {
@@ -205,13 +212,18 @@ void TFM_Main::CloseForShutdown() {
             ShutdownStarted();
     }
     // A dialog open over the table closes as its own close command would: the player dialog
-    // keeps the name shown, a question is answered Cancel. The table's close then waits for
-    // the handler that opened it. A name the files cannot store is no reason to stay open:
-    // it goes, as an empty name does.
+    // keeps the name shown, a question is answered its safe way (as if closed; a box without
+    // an escape button would refuse a close). The table's close then waits for the handler
+    // that opened it. A name the files cannot store is no reason to stay open: it goes, as an
+    // empty name does.
     if (FM_Player != nullptr && !UnstorableCharacter(FM_Player->ED_Player->text()).isEmpty())
         FM_Player->ED_Player->clear();
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->isModal() && window->isVisible())
+        if (!window->isModal() || !window->isVisible())
+            continue;
+        if (auto* dialog = qobject_cast<QDialog*>(window))
+            dialog->reject();
+        else
             window->close();
     }
     close();

@@ -11,6 +11,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
+#include <QTimer>
 
 #include <csignal>
 
@@ -100,6 +102,37 @@ TEST_F(Leaving, ASignalSavesAndEndsFromEveryStateWithNoBoxWaiting) {
         EXPECT_TRUE(Read("Lunvex.ini").contains("Player=BOB"));
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }
+}
+
+// The real boxes, answered by a player until the question after the failed save, which the
+// signal finds open: the box goes, the table closes, and no hold on the record is left.
+TEST_F(Leaving, ASignalWhileTheQuestionAfterAFailedSaveIsOpenClosesItAndEnds) {
+    WriteUnwritableSettings();
+    auto windows = Start(TypeName("bob"));
+    TFM_Main& table = windows->FM_Main;
+    Click(table.BT_NewGame);
+    bool signalled = false;
+    QTimer player;
+    QObject::connect(&player, &QTimer::timeout, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        const auto* text = box ? box->findChild<QLabel*>("MessageText") : nullptr;
+        if (text == nullptr || signalled)
+            return;
+        if (text->text().contains("without saving")) {
+            signalled = true;
+            ASSERT_EQ(raise(SIGTERM), 0);
+        } else {
+            box->findChild<QPushButton*>()->click();
+        }
+    });
+    player.start(10);
+    Click(table.BT_Quit);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !table.isVisible(); }));
+    EXPECT_TRUE(signalled);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_FALSE(QFile::exists(PlayerHoldPath(ProgramDir(), "BOB")));
+    EXPECT_TRUE(Read("Player.ini").contains("[BOB]"));
+    EXPECT_TRUE(table.SaveFailed) << "the program's status says the settings were not saved";
 }
 
 TEST_F(Leaving, ASignalEndsEvenWhenTheSaveFailsAndTellsNoBox) {

@@ -1,6 +1,7 @@
 // The real Lunvex program, run as a process from a copy of the distribution folder.
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -10,7 +11,9 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <iterator>
+#include <sys/stat.h>
 
 namespace {
 
@@ -89,10 +92,51 @@ TEST(Program, AFailedSaveOnASignalGoesToStandardErrorAndTheGameStillEnds) {
     run.Start();
     ::kill(pid_t(run.game.processId()), SIGTERM);
     ASSERT_TRUE(run.game.waitForFinished(30000));
-    EXPECT_EQ(run.game.exitCode(), 0);
+    EXPECT_EQ(run.game.exitCode(), 1) << "the record was not saved";
     const QString errors = QString::fromUtf8(run.game.readAllStandardError());
     EXPECT_TRUE(
         errors.contains("Lunvex: Unable to read " + run.dir.filePath("Player.ini") +
                         ": not a regular file (a folder). This run's play will not be saved."))
         << errors.toStdString();
+}
+
+// A signal while something stands in the way of a save: a lock file that is a FIFO, a lock
+// another program keeps. The game ends within a second, says what it could not save, saves
+// the rest, leaves no hold, and its status says that not everything was saved.
+TEST(Program, ASignalWithASaveInTheWayEndsWithinASecondAndSavesTheRest) {
+    enum class Way { LockFileIsAFifo, LockHeldByAnotherProgram };
+    for (const Way way : {Way::LockFileIsAFifo, Way::LockHeldByAnotherProgram}) {
+        SCOPED_TRACE(int(way));
+        RunningGame run;
+        const QString lock = run.dir.filePath("Player.ini.lock");
+        QProcess holder;
+        if (way == Way::LockFileIsAFifo) {
+            ASSERT_EQ(::mkfifo(QFile::encodeName(lock).constData(), 0666), 0);
+        } else {
+            holder.start("flock", {"--shared", lock, "sleep", "60"});
+            ASSERT_TRUE(holder.waitForStarted());
+            ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(lock); }));
+        }
+        run.Start();
+        QElapsedTimer clock;
+        clock.start();
+        ::kill(pid_t(run.game.processId()), SIGTERM);
+        ASSERT_TRUE(run.game.waitForFinished(30000));
+        const qint64 took = clock.elapsed();
+        std::printf("SIGTERM to the end: %lld ms\n", static_cast<long long>(took));
+        holder.kill();
+        holder.waitForFinished();
+        EXPECT_LT(took, 1500);
+        EXPECT_EQ(run.game.exitCode(), 1);
+        const QString errors = QString::fromUtf8(run.game.readAllStandardError());
+        EXPECT_TRUE(errors.contains("Unable to write to " + run.dir.filePath("Player.ini") + ": " +
+                                    (way == Way::LockFileIsAFifo
+                                         ? "its lock file " + lock + ": not a regular file (a FIFO)"
+                                         : "another program holds its lock file " + lock)))
+            << errors.toStdString();
+        EXPECT_TRUE(Read(run.dir.filePath("Lunvex.ini")).contains("Left=196\nTop=70"));
+        EXPECT_FALSE(QFile::exists(run.dir.filePath("Player.ini")));
+        for (const QString& entry : QDir(run.dir.path()).entryList(QDir::Hidden | QDir::Files))
+            EXPECT_FALSE(entry.startsWith(".Player.ini.hold")) << entry.toStdString();
+    }
 }

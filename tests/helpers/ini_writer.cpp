@@ -3,17 +3,24 @@
 //   ini_writer write PATH SECTION KEY VALUE   one committed write; prints the error, if any
 //   ini_writer loop PATH                      saves new generations of a large file until killed
 //   ini_writer record PATH NAME COUNT         COUNT times: load the record, count a hand, save
+//   ini_writer block FIFO FILE                watches for the stop signals with the last resort,
+//                                             FILE to be removed at a forced end, then blocks in
+//                                             the open of FIFO as no event loop can help
 #include "tests/helpers/ini_writer.h"
 
 #include "game/records/player_record.h"
 #include "platform/ini_file.h"
 #include "platform/platform_error.h"
+#include "platform/termination_signal.h"
+
+#include <QCoreApplication>
 
 #include <QString>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 
 namespace {
 
@@ -48,9 +55,22 @@ int Record(const QString& path, const QString& name, int count) {
     return 0;
 }
 
+[[noreturn]] void Block(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    TerminationSignal watch([] {});
+    EndAfterSignal(std::chrono::milliseconds(900));
+    RemoveAtForcedEnd(argv[3]);
+    std::puts("blocked");
+    std::fflush(stdout);
+    ::open(argv[2], O_RDONLY);
+    std::_Exit(0);
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
+    if (argc == 4 && std::strcmp(argv[1], "block") == 0)
+        Block(argc, argv);
     try {
         if (argc == 6 && std::strcmp(argv[1], "write") == 0)
             return Write(argv[2], argv[3], argv[4], argv[5]);
@@ -62,6 +82,6 @@ int main(int argc, char* argv[]) {
         std::puts(e.what());
         return 1;
     }
-    std::fputs("usage: ini_writer write|loop|record ...\n", stderr);
+    std::fputs("usage: ini_writer write|loop|record|block ...\n", stderr);
     return 2;
 }
