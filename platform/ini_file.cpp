@@ -113,6 +113,11 @@ bool IniFile::ReadBool(const QString& section, const QString& key, bool defaultV
     return ReadInteger(section, key, defaultValue ? 1 : 0) != 0;
 }
 
+std::string IniFile::SectionLines(const QString& section) const {
+    const auto bytes = Encode(section);
+    return bytes ? IniText(Original).SectionLines(*bytes) : std::string();
+}
+
 void IniFile::WriteString(const QString& section, const QString& key, const QString& value) {
     const auto sectionBytes = Encode(section);
     const auto keyBytes = Encode(key);

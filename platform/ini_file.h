@@ -33,6 +33,9 @@ class IniFile {
     // Read as an integer; true when not zero.
     bool ReadBool(const QString& section, const QString& key, bool defaultValue) const;
 
+    // The section's lines as read, in the file's bytes; empty when there is none.
+    std::string SectionLines(const QString& section) const;
+
     void WriteString(const QString& section, const QString& key, const QString& value);
     void WriteInteger(const QString& section, const QString& key, std::int32_t value);
     // Written "1" or "0".

@@ -98,6 +98,25 @@ struct Match {
     std::optional<Line> SectionLast; // last key line (else header) of the first matching section
 };
 
+} // namespace
+
+std::string IniText::SectionLines(std::string_view section) const {
+    const std::string_view text = Content;
+    std::string lines;
+    bool inSection = false;
+    for (std::size_t at = TextStart(text); at < text.size();) {
+        const Line line = ReadLine(text, at);
+        if (line.Kind == LineKind::Section)
+            inSection = SameName(line.Name, section);
+        if (inSection)
+            lines += text.substr(line.Begin, line.Next - line.Begin);
+        at = line.Next;
+    }
+    return lines;
+}
+
+namespace {
+
 Match Search(std::string_view text, std::string_view section, std::string_view key) {
     Match match;
     bool inSection = false;

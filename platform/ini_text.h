@@ -35,6 +35,10 @@ class IniText {
     // nothing changed, when the names or the value cannot be held (see CanHold...).
     bool Set(std::string_view section, std::string_view key, std::string_view value);
 
+    // Every line of the sections of that name, their headers included, as the text holds them;
+    // empty when there is none.
+    std::string SectionLines(std::string_view section) const;
+
     // No line break, no "]", no blank at either end.
     static bool CanHoldSection(std::string_view name);
     // Not empty, no line break, no "=", no blank at either end, not starting with "[" or ";".

@@ -50,8 +50,8 @@ QString PlayerSection(const QString& name) {
     return section;
 }
 
-void LoadPlayerRecord(const QString& path, const QString& name, ComboTable& table,
-                      PlayerStats& stats) {
+std::string LoadPlayerRecord(const QString& path, const QString& name, ComboTable& table,
+                             PlayerStats& stats) {
     // A missing file reads as an empty one; whatever else stands there says what it is.
     const IniFile ini(path);
     const QString section = PlayerSection(name);
@@ -65,8 +65,10 @@ void LoadPlayerRecord(const QString& path, const QString& name, ComboTable& tabl
     for (int n = 0; n < 4; ++n)
         stats[n] = ini.ReadInteger(section, StatsKey(n), 0);
     const std::int32_t checksum = ini.ReadInteger(section, ChecksumKey, 0);
-    if (!readable || checksum != RecordChecksum(table, stats, name.toStdString()))
-        ResetPlayerRecord(table, stats);
+    if (readable && checksum == RecordChecksum(table, stats, name.toStdString()))
+        return std::string();
+    ResetPlayerRecord(table, stats);
+    return ini.SectionLines(section);
 }
 
 void SavePlayerRecord(const QString& path, const QString& name, const ComboTable& table,

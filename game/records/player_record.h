@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <string>
+
 inline const QString PlayerFileName = QStringLiteral("Player.ini");
 
 // The section a name is stored under: the name itself when the file format holds it apart from
@@ -15,9 +17,11 @@ inline const QString PlayerFileName = QStringLiteral("Player.ini");
 // else "~" and the name's UTF-16 code units in upper-case hexadecimal.
 QString PlayerSection(const QString& name);
 
-// Fills the hit counts of table and stats from the record of name, or zeros them.
-void LoadPlayerRecord(const QString& path, const QString& name, ComboTable& table,
-                      PlayerStats& stats);
+// Fills the hit counts of table and stats from the record of name, or zeros them. A record that
+// is there but fails its checksum is returned, its lines as read, so that it can be kept
+// before a save writes over it; otherwise the result is empty.
+std::string LoadPlayerRecord(const QString& path, const QString& name, ComboTable& table,
+                             PlayerStats& stats);
 
 // Stores the record of name; other players' sections stay as they are on disk, even when
 // another copy of the game saved them since this one started.

@@ -27,6 +27,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 
 class HelpWindow;
 class InputBlock;
@@ -315,6 +316,9 @@ class TFM_Main : public QWidget {
     // False when the player record file could not be read at the start, or the player plays
     // in another game: the run then plays from zero and leaves that file as it is.
     bool RecordReadable = false;
+    // The player's record as read when it failed its checksum, kept in a file of its own at
+    // the close; empty otherwise.
+    std::string RejectedRecord;
     // This game's hold on the player's record, from the player dialog to the close.
     PlayerHold Hold;
     // Whether the player dialog may close with name: false, holding nothing, when the player

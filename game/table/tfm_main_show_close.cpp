@@ -8,6 +8,7 @@
 #include "game/records/play_record.h"
 #include "game/records/player_name.h"
 #include "game/records/player_record.h"
+#include "game/records/rejected_record.h"
 #include "platform/error_handler.h"
 #include "platform/message_box.h"
 #include "platform/platform_error.h"
@@ -74,7 +75,8 @@ void TFM_Main::FormShow() {
                  .arg(PlayerName));
     } else {
         try {
-            LoadPlayerRecord(Places.RecordFile(PlayerFileName), PlayerName, ComboTable, stats);
+            RejectedRecord =
+                LoadPlayerRecord(Places.RecordFile(PlayerFileName), PlayerName, ComboTable, stats);
         } catch (const PlatformError& e) {
             RecordReadable = false;
             Tell(MessageKind::Error, QCoreApplication::applicationName(),
@@ -116,6 +118,11 @@ void TFM_Main::FormClose() {
     save([this] { SaveSettings(SettingsPath); });
     if (RecordReadable) {
         save([this] {
+            // What a damaged record held is kept before the save writes over it.
+            if (!RejectedRecord.empty()) {
+                KeepRejectedRecord(Places.RecordDir, RejectedRecord);
+                RejectedRecord.clear();
+            }
             PlayerStats stats{};
             TransferStats(false, stats);
             SavePlayerRecord(Places.RecordFile(PlayerFileName), PlayerName, ComboTable, stats);

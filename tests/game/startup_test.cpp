@@ -7,7 +7,9 @@
 #include <QCheckBox>
 #include <QLabel>
 
+#include <algorithm>
 #include <csignal>
+#include <vector>
 
 namespace {
 
@@ -357,4 +359,47 @@ TEST_F(Startup, TheZoomChosenIsKeptAcrossARestartAndZeroIsAutomatic) {
     EXPECT_TRUE(Read("Lunvex.ini").contains("Zoom=0"));
     EXPECT_FALSE(before.contains("Zoom")) << "a file without a chosen zoom gains no key";
     SetZoom(1);
+}
+
+// A record damaged on the disk still starts anew, silently; its section, as it was read, goes
+// into a file of its own beside the records before the close writes over it, one file for each
+// rejection.
+TEST_F(Startup, ARejectedRecordIsKeptInAFileOfItsOwnBeforeTheCloseWritesOverIt) {
+    QStringList kept;
+    std::vector<QByteArray> sections;
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        SavePlayerRecord(Path("Player.ini"), "ANN", BuiltInPayTable(), PlayerStats{0, 0, 0, 7});
+        SavePlayerRecord(Path("Player.ini"), "BOB", BuiltInPayTable(), PlayerStats{50, 9, 40, 25});
+        QByteArray record = Read("Player.ini");
+        record.replace("STATS3=25", run == 0 ? "STATS3=2500" : "STATS3=9999");
+        {
+            QFile file(Path("Player.ini"));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(record);
+        }
+        const QByteArray section = record.mid(record.indexOf("[BOB]"));
+        MessageLog log;
+        auto windows = Start(TypeName("bob"));
+        EXPECT_EQ(windows->FM_Main.Credits, 0) << "started anew";
+        Click(windows->FM_Main.BT_NewGame);
+        windows->FM_Main.close();
+        EXPECT_TRUE(log.Messages.isEmpty()) << "silently, as designed";
+        const QStringList files =
+            QDir(ProgramDir()).entryList({"Player-rejected-*.ini"}, QDir::Files, QDir::Name);
+        ASSERT_EQ(files.size(), run + 1);
+        sections.push_back(section);
+        for (int n = 0; n <= run; ++n)
+            EXPECT_TRUE(sections.end() !=
+                        std::find(sections.begin(), sections.end(), Read(files[n])))
+                << files[n].toStdString() << " holds a rejected section as it was read";
+        if (run == 1)
+            EXPECT_NE(Read(files[0]), Read(files[1])) << "the first is not written over";
+        ComboTable combos = BuiltInPayTable();
+        PlayerStats stats{};
+        LoadPlayerRecord(Path("Player.ini"), "BOB", combos, stats);
+        EXPECT_EQ(stats[2], 10) << "the new record is saved";
+        LoadPlayerRecord(Path("Player.ini"), "ANN", combos, stats);
+        EXPECT_EQ(stats[3], 7) << "another player's record is untouched";
+    }
 }

@@ -252,8 +252,9 @@ TEST(PlacesHelp, BothHelpDocumentsTellWhereTheFilesAre) {
     for (const char* document : {"LUNVEX.HTM", "LUNVEXIT.HTM"}) {
         SCOPED_TRACE(document);
         const QByteArray text = Read(QStringLiteral(LUNVEX_DIST_DIR "/") + document);
-        for (const char* place : {"~/.config/lunvex", "~/.local/share/lunvex",
-                                  "$XDG_CONFIG_HOME/lunvex", "$XDG_DATA_HOME/lunvex"})
+        for (const char* place :
+             {"~/.config/lunvex", "~/.local/share/lunvex", "$XDG_CONFIG_HOME/lunvex",
+              "$XDG_DATA_HOME/lunvex", "<b>Player-rejected-</b>", "not a regular file"})
             EXPECT_TRUE(text.contains(place)) << place;
     }
 }

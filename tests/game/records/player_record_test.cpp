@@ -109,9 +109,17 @@ TEST_F(PlayerRecordFile, ADamagedRecordIsResetSilently) {
         bad.replace(at, edit.From.size(), edit.To);
         WriteFile(QByteArray::fromStdString(bad));
         EXPECT_EQ(Load("EVE"), std::make_pair(zeros, PlayerStats{}));
+        ComboTable table = BuiltInPayTable();
+        PlayerStats loaded{};
+        EXPECT_EQ(LoadPlayerRecord(path, "EVE", table, loaded),
+                  bad.starts_with("[EVE]") ? bad : std::string())
+            << "the rejected record is given back as it was read";
     }
     WriteFile(QByteArray::fromStdString(good));
     EXPECT_EQ(Load("EVE"), std::make_pair(Hits(Table(10)), stats));
+    ComboTable table = BuiltInPayTable();
+    PlayerStats loaded{};
+    EXPECT_EQ(LoadPlayerRecord(path, "EVE", table, loaded), std::string());
     EXPECT_TRUE(messages.Messages.isEmpty());
 }
 
