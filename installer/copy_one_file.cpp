@@ -1,6 +1,7 @@
 #include "installer/copy_one_file.h"
 
 #include "platform/platform_error.h"
+#include "platform/regular_file.h"
 #include "platform/temporary_file.h"
 
 #include <QCoreApplication>
@@ -76,9 +77,11 @@ class TemporaryCopy {
 } // namespace
 
 void CopyOneFile(const QString& source, const QString& dest) {
-    Descriptor in(::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC));
+    // Nothing waits on a FIFO or a device put in the distribution's place.
+    RegularFile opened(QFile::encodeName(source), O_RDONLY);
+    Descriptor in(opened.Release());
     struct stat info {};
-    if (in.Get() < 0 || ::fstat(in.Get(), &info) != 0 || !S_ISREG(info.st_mode))
+    if (in.Get() < 0 || ::fstat(in.Get(), &info) != 0)
         throw PlatformError(
             QCoreApplication::translate("PlatformError", "Cannot open file %1").arg(source));
 

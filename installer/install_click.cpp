@@ -5,6 +5,7 @@
 #include "installer/directories.h"
 #include "installer/group_commands.h"
 #include "installer/install_list.h"
+#include "installer/installed_list.h"
 #include "installer/menu_conversation.h"
 #include "platform/file_names.h"
 #include "platform/ini_file.h"
@@ -12,6 +13,7 @@
 #include "platform/temporary_file.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 
@@ -29,32 +31,83 @@ void TFM_Main::BT_InstallClick() {
     DestDir = WithSeparator(CBX_Copy->isChecked() ? typed : StartDir);
     if (SameDirectory(SourceDir, DestDir))
         CBX_Copy->setChecked(false);
+    InstalledList installed;
     if (CBX_Copy->isChecked()) {
         ForceDirectories(DestDir);
         // What a copy killed last time left behind, under any name the installer copies.
         RemoveLeftovers(DestDir, CopiedFiles());
-        for (const QString& name : InstallList(LanguageIndex())) {
-            // An existing file of the name in other letters is the one replaced.
-            QString dest = FindFileNoCase(DestDir, name);
-            const bool present = QFileInfo(dest).isFile();
-            // An update keeps the player's settings.
-            if (present && name.compare(QLatin1String(SettingsName), Qt::CaseInsensitive) == 0)
-                continue;
-            if (!present)
-                dest = DestDir + name;
-            CopyOneFile(FindFileNoCase(SourceDir, name), dest);
-        }
+        installed = InstalledList::Read(DestDir);
+        QStringList names = InstallList(LanguageIndex());
         if (const QString icon = QString::fromLatin1(IconName); FileExistsNoCase(SourceDir, icon))
-            CopyOneFile(FindFileNoCase(SourceDir, icon), FindFileNoCase(DestDir, icon));
+            names << icon;
+        const QStringList foreign = NotInstalledHere(installed, names);
+        if (!foreign.isEmpty() &&
+            ShowMessage(this, MessageKind::Confirmation, QStringLiteral("Confirm"),
+                        QStringLiteral("lvsetup did not install these files in %1, or they "
+                                       "have changed since:\n%2\nReplace them with the game's "
+                                       "own?")
+                            .arg(QDir::toNativeSeparators(DestDir), foreign.join(u'\n')),
+                        MessageButtons::YesNo, MessageResult::No) != MessageResult::Yes)
+            return;
+        // The list is saved however far the copy gets, so that what was copied stays known.
+        try {
+            for (const QString& name : std::as_const(names)) {
+                // An existing file of the name in other letters is the one replaced.
+                QString dest = FindFileNoCase(DestDir, name);
+                const QFileInfo there(dest);
+                const bool present = there.exists() || there.isSymLink();
+                // An update keeps the player's settings.
+                if (present && !foreign.contains(QDir::toNativeSeparators(dest)) &&
+                    name.compare(QLatin1String(SettingsName), Qt::CaseInsensitive) == 0)
+                    continue;
+                if (!present)
+                    dest = DestDir + name;
+                CopyOneFile(FindFileNoCase(SourceDir, name), dest);
+                installed.Add(DestDir, QFileInfo(dest).fileName());
+            }
+        } catch (...) {
+            installed.Write(DestDir);
+            throw;
+        }
     }
     // Played where it lies, the game may keep its settings in the user's folders; the
     // language goes where the game will read it.
     const QString settingsDir =
         CBX_Copy->isChecked() ? DestDir : ChooseFilePlaces(DestDir, {}).SettingsDir;
-    WriteHelpLanguage(FindFileNoCase(settingsDir, QString::fromLatin1(SettingsName)));
+    const QString settings = FindFileNoCase(settingsDir, QString::fromLatin1(SettingsName));
+    WriteHelpLanguage(settings);
+    if (CBX_Copy->isChecked()) {
+        if (installed.Find(QString::fromLatin1(SettingsName)) || !installed.Found())
+            installed.Add(DestDir, QFileInfo(settings).fileName());
+        installed.Write(DestDir);
+    }
     if (CBX_Group->isChecked())
         SendGroupCommands(*DDE_Progman, DestDir, LanguageIndex(), IconPath(), SourceDir);
     ShowCompleted();
+}
+
+QStringList TFM_Main::NotInstalledHere(const InstalledList& installed,
+                                       const QStringList& names) const {
+    // An install made before the list existed is read as today, once: what it holds under
+    // the installer's names is taken as the installer's own.
+    const bool before =
+        !installed.Found() && FileExistsNoCase(DestDir, QString::fromLatin1(ProgramName));
+    QStringList foreign;
+    for (const QString& name : names) {
+        const QString dest = FindFileNoCase(DestDir, name);
+        const QFileInfo there(dest);
+        if (!there.exists() && !there.isSymLink())
+            continue;
+        const bool regular = there.isFile() && !there.isSymLink();
+        const InstalledFile* listed = installed.Find(there.fileName());
+        const bool settings = name.compare(QLatin1String(SettingsName), Qt::CaseInsensitive) == 0;
+        // The settings are the player's once installed: kept, whatever they hold now.
+        if (regular && (before || (listed != nullptr &&
+                                   (settings || InstalledList::Unchanged(DestDir, *listed)))))
+            continue;
+        foreign << QDir::toNativeSeparators(dest);
+    }
+    return foreign;
 }
 
 QString TFM_Main::IconPath() const {

@@ -20,6 +20,7 @@ class QRadioButton;
 
 namespace lvsetup {
 
+class InstalledList;
 class MenuConversation;
 
 class TFM_Main : public QWidget {
@@ -77,6 +78,9 @@ class TFM_Main : public QWidget {
     void ShowCompleted();
     // The game's icon in DestDir; empty when it has none.
     QString IconPath() const;
+    // The files of names in DestDir that the installer may not write over: not on its list,
+    // changed since it installed them, or not regular files. Each as its path.
+    QStringList NotInstalledHere(const InstalledList& installed, const QStringList& names) const;
 
     QButtonGroup* LanguageButtons;
     bool Centred = false;

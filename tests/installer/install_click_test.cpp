@@ -66,6 +66,8 @@ TEST_F(InstallClick, AnUpdateKeepsThePlayersSettingsAndRecords) {
     const QString records =
         Snapshot(Root + "/dest").filter(QRegularExpression("^Player.ini ")).join("");
     WriteAll(Root + "/dest/Lunvex", "an older game");
+    // An install made before the installer kept its list is read as the installer's own.
+    ASSERT_TRUE(QFile::remove(Root + "/dest/lvsetup.lst"));
 
     Restart();
     Install(Root + "/dest", true);
@@ -179,17 +181,21 @@ TEST_F(InstallClick, AMissingSourceStopsTheListWhereItStands) {
         EXPECT_EQ(Log.Messages[0].Text, "Cannot open file " + Source + "/" + listed + ".");
         EXPECT_FALSE(Completed());
         EXPECT_TRUE(Window().PAN_Cfg->isEnabled());
-        QStringList earlier = CopiedNames.mid(0, missing);
+        // What was copied is on the installer's list all the same.
+        QStringList earlier = CopiedNames.mid(0, missing) + QStringList{"lvsetup.lst"};
         earlier.sort();
         EXPECT_EQ(EntriesOf(Root + "/dest"), earlier) << missing;
 
-        // Put back, a second click copies the whole list again.
+        // Put back, a second click copies the whole list again; a copied file changed since
+        // is replaced once the player says so.
         ASSERT_TRUE(QFile::rename(Root + "/aside", gone));
         if (missing > 0)
             WriteAll(Root + "/dest/Lunvex", "stale");
         Log.Messages.clear();
+        Log.YesNoAnswer = MessageResult::Yes;
         QTest::mouseClick(Window().BT_Install, Qt::LeftButton);
-        EXPECT_TRUE(Log.Messages.isEmpty());
+        Log.YesNoAnswer = MessageResult::No;
+        EXPECT_EQ(Log.Messages.size(), missing > 0 ? 1 : 0);
         EXPECT_TRUE(Completed());
         ExpectCopied(Root + "/dest", "LUNVEX.HTM");
         Restart();
@@ -207,18 +213,65 @@ TEST_F(InstallClick, ADestinationThatCannotBeMadeIsReported) {
 
     QDir().mkpath(Root + "/dest/readme.txt");
     Log.Messages.clear();
+    Log.YesNoAnswer = MessageResult::Yes;
     Install(Root + "/dest");
-    ASSERT_EQ(Log.Messages.size(), 1);
-    EXPECT_EQ(Log.Messages[0].Text, "Cannot create file " + Root + "/dest/readme.txt.");
-    EXPECT_EQ(EntriesOf(Root + "/dest"), (QStringList{"Lunvex", "Lunvex.ini", "readme.txt"}));
+    ASSERT_EQ(Log.Messages.size(), 2);
+    EXPECT_EQ(Log.Messages[1].Text, "Cannot create file " + Root + "/dest/readme.txt.");
+    EXPECT_EQ(EntriesOf(Root + "/dest"),
+              (QStringList{"Lunvex", "Lunvex.ini", "lvsetup.lst", "readme.txt"}));
 }
 
-TEST_F(InstallClick, AFileInOtherLettersIsTheOneReplaced) {
+// A file of the player's under a name the installer copies, in any letter case, or a link in
+// its place: nothing is written until the player says so, and then the file is replaced in its
+// own letters and the link itself, never the file it points at.
+TEST_F(InstallClick, AFileItDidNotInstallIsLeftAloneUnlessThePlayerSaysSo) {
     QDir().mkpath(Root + "/dest");
-    WriteAll(Root + "/dest/CARDS1.bmp", "old");
+    WriteAll(Root + "/dest/README.TXT", "the player's own notes");
+    WriteAll(Root + "/dest/Brush.bmp", "the player's picture");
+    WriteAll(Root + "/elsewhere.ini", "[Other]\nkey=1\n");
+    ASSERT_TRUE(QFile::link(Root + "/elsewhere.ini", Root + "/dest/Lunvex.ini"));
+    const QStringList before = EntriesOf(Root + "/dest");
     Install(Root + "/dest");
-    EXPECT_EQ(ReadAll(Root + "/dest/CARDS1.bmp"), ReadAll(Source + "/CARDS1.BMP"));
-    EXPECT_FALSE(QFileInfo::exists(Root + "/dest/cards1.bmp"));
+    ASSERT_EQ(Log.Messages.size(), 1);
+    EXPECT_EQ(Log.Messages[0].Buttons, MessageButtons::YesNo);
+    EXPECT_EQ(Log.Messages[0].Text, "lvsetup did not install these files in " + Root +
+                                        "/dest/, or they have changed since:\n" + Root +
+                                        "/dest/Lunvex.ini\n" + Root + "/dest/README.TXT\n" + Root +
+                                        "/dest/Brush.bmp\nReplace them with the game's own?");
+    EXPECT_FALSE(Completed());
+    EXPECT_EQ(EntriesOf(Root + "/dest"), before) << "nothing was written";
+    EXPECT_EQ(ReadAll(Root + "/dest/README.TXT"), "the player's own notes");
+    EXPECT_EQ(ReadAll(Root + "/elsewhere.ini"), "[Other]\nkey=1\n");
+
+    Log.Messages.clear();
+    Log.YesNoAnswer = MessageResult::Yes;
+    QTest::mouseClick(Window().BT_Install, Qt::LeftButton);
+    EXPECT_TRUE(Completed());
+    EXPECT_EQ(ReadAll(Root + "/dest/README.TXT"), ReadAll(Source + "/readme.txt"));
+    EXPECT_FALSE(QFileInfo::exists(Root + "/dest/readme.txt"));
+    EXPECT_EQ(ReadAll(Root + "/dest/Brush.bmp"), ReadAll(Source + "/BRUSH.BMP"));
+    EXPECT_FALSE(QFileInfo(Root + "/dest/Lunvex.ini").isSymLink());
+    EXPECT_EQ(ReadAll(Root + "/elsewhere.ini"), "[Other]\nkey=1\n") << "never written through";
+}
+
+// An install made before the installer kept its list: what it holds under the installer's
+// names is taken as the installer's own once, and listed from then on.
+TEST_F(InstallClick, AnInstallFromBeforeTheListIsUpdatedAsItWasOnce) {
+    Install(Root + "/dest");
+    ASSERT_TRUE(Completed());
+    ASSERT_TRUE(QFile::remove(Root + "/dest/lvsetup.lst"));
+    WriteAll(Root + "/dest/readme.txt", "an older readme");
+    Restart();
+    Install(Root + "/dest");
+    EXPECT_TRUE(Log.Messages.isEmpty());
+    EXPECT_EQ(ReadAll(Root + "/dest/readme.txt"), ReadAll(Source + "/readme.txt"));
+    EXPECT_TRUE(ReadAll(Root + "/dest/lvsetup.lst").contains(" readme.txt\n"));
+
+    WriteAll(Root + "/dest/readme.txt", "changed by the player");
+    Restart();
+    Install(Root + "/dest");
+    ASSERT_EQ(Log.Messages.size(), 1) << "listed now: a change is the player's";
+    EXPECT_EQ(ReadAll(Root + "/dest/readme.txt"), "changed by the player");
 }
 
 // The readme's list of files, from the build's own distribution folder.

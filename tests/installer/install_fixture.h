@@ -167,6 +167,7 @@ class InstallFixture : public ::testing::Test {
                 << name.toStdString();
         }
         names.append("Lunvex.ini");
+        names.append("lvsetup.lst");
         names.removeDuplicates();
         names.sort();
         EXPECT_EQ(EntriesOf(dest), names);

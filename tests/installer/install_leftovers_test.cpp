@@ -15,7 +15,7 @@ TEST_F(InstallLeftovers, TheNextInstallRemovesWhatAKilledCopyLeft) {
 
     Install(dest);
     ASSERT_TRUE(Log.Messages.isEmpty()) << Log.Messages[0].Text.toStdString();
-    QStringList expected = CopiedNames + users + QStringList{"LUNVEX.HTM"};
+    QStringList expected = CopiedNames + users + QStringList{"LUNVEX.HTM", "lvsetup.lst"};
     expected.sort();
     EXPECT_EQ(EntriesOf(dest), expected);
 }

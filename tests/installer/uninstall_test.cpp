@@ -57,13 +57,16 @@ TEST_F(Uninstall, RemovesTheMenuAndWhatWasCopiedAndNothingElse) {
     EXPECT_TRUE(MenuGone());
     EXPECT_EQ(EntriesOf(dest),
               (QStringList{"Decisions.ini", "Decisions.ini.lock", "Lunvex.ini", "Player.ini",
-                           "Player.ini.lock", "notes.txt", "saves"}));
+                           "Player.ini.lock", "lvsetup.lst", "notes.txt", "saves"}))
+        << "the list stays with the records, for a --purge later";
     EXPECT_EQ(Snapshot(dest).filter(QRegularExpression("^(Player|Decisions|notes|saves)")), kept);
     EXPECT_EQ(Snapshot(Source), source);
     QStringList removed{"the menu item \"Lunvex\"", "the menu item \"Lunvex Help\"",
                         "the menu folder \"Lunvex\""};
-    for (const QString& name :
-         CopiedNames.mid(0, 1) + CopiedNames.mid(2) + QStringList{"LUNVEX.HTM", "LUNVEXIT.HTM"})
+    // In the order the installer's list holds them: the Italian install's help, then what the
+    // English one wrote again.
+    for (const QString& name : QStringList{"LUNVEXIT.HTM"} + CopiedNames.mid(0, 1) +
+                                   CopiedNames.mid(2) + QStringList{"LUNVEX.HTM"})
         removed.append(dest + "/" + name);
     QStringList lines;
     for (const QString& line : removed)
@@ -98,7 +101,7 @@ TEST_F(Uninstall, AMenuThatStartsAnotherInstallIsLeftInPlace) {
     Restart();
     Install(Root + "/second");
     EXPECT_EQ(Run({"--uninstall", Root + "/first/"}), 0) << Err.toStdString();
-    EXPECT_EQ(EntriesOf(Root + "/first"), QStringList{"Lunvex.ini"});
+    EXPECT_EQ(EntriesOf(Root + "/first"), (QStringList{"Lunvex.ini", "lvsetup.lst"}));
     EXPECT_EQ(Folders(ParsedMenu(), "Lunvex"),
               (QList{QJsonArray{Item("Lunvex", Root + "/second/Lunvex"),
                                 Item("Lunvex Help", "xdg-open " + Root + "/second/LUNVEX.HTM")}}));
@@ -178,3 +181,51 @@ TEST_F(Uninstall, TheProgramNeedsNoDisplay) {
 }
 
 } // namespace
+
+// A plain removal keeps the records, the settings and the installer's list; --purge after it
+// takes them, their locks, and then the folder once it is empty.
+TEST_F(Uninstall, PurgeAfterAPlainRemovalTakesWhatItKeptAndThenTheFolder) {
+    const QString dest = Home + "/LUNVEX";
+    InstallPlayed(dest);
+    WriteAll(dest + "/Player-rejected-20260101-120000.ini", "[ANN]\nSTATS3=41\n");
+    EXPECT_EQ(Run({"--uninstall", dest}), 0) << Err.toStdString();
+    QFile::remove(dest + "/notes.txt");
+    QDir().rmdir(dest + "/saves");
+    Out.clear();
+    EXPECT_EQ(Run({"--uninstall", dest, "--purge"}), 0) << Err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(dest));
+    QStringList lines;
+    for (const QString& name : {"Lunvex.ini", "Player.ini", "Decisions.ini", "Player.ini.lock",
+                                "Decisions.ini.lock", "Player-rejected-20260101-120000.ini"})
+        lines << "Removed " + dest + "/" + name;
+    lines << "Removed " + dest;
+    EXPECT_EQ(Out, lines.join('\n') + '\n');
+}
+
+// Only what the installer copied, as it copied it, goes: a copied file the player changed, or
+// replaced by one of the same name, stays and is named. An install from before the list is
+// read by the installer's names, once.
+TEST_F(Uninstall, RemovesOnlyTheListedFilesThatAreAsInstalled) {
+    const QString dest = Home + "/LUNVEX";
+    Install(dest);
+    ASSERT_TRUE(Completed());
+    Restart();
+    WriteAll(dest + "/readme.txt", "my notes on the game");
+    ASSERT_TRUE(QFile::remove(dest + "/brush.bmp"));
+    WriteAll(dest + "/BRUSH.BMP", "a picture of mine");
+    EXPECT_EQ(Run({"--uninstall", dest}), 0) << Err.toStdString();
+    EXPECT_EQ(EntriesOf(dest),
+              (QStringList{"BRUSH.BMP", "Lunvex.ini", "lvsetup.lst", "readme.txt"}));
+    EXPECT_TRUE(Out.contains("Kept " + dest + "/readme.txt (changed since lvsetup installed it)\n"))
+        << Out.toStdString();
+    EXPECT_EQ(ReadAll(dest + "/BRUSH.BMP"), "a picture of mine");
+
+    const QString older = Home + "/OLDER";
+    Install(older);
+    ASSERT_TRUE(Completed());
+    Restart();
+    ASSERT_TRUE(QFile::remove(older + "/lvsetup.lst"));
+    WriteAll(older + "/readme.txt", "changed in an install from before the list");
+    EXPECT_EQ(Run({"--uninstall", older}), 0) << Err.toStdString();
+    EXPECT_EQ(EntriesOf(older), (QStringList{"Lunvex.ini", "lvsetup.lst"}));
+}
