@@ -42,10 +42,9 @@ void TFM_Main::BT_InstallClick() {
             names << icon;
         const QStringList foreign = NotInstalledHere(installed, names);
         if (!foreign.isEmpty() &&
-            ShowMessage(this, MessageKind::Confirmation, QStringLiteral("Confirm"),
-                        QStringLiteral("lvsetup did not install these files in %1, or they "
-                                       "have changed since:\n%2\nReplace them with the game's "
-                                       "own?")
+            ShowMessage(this, MessageKind::Confirmation, tr("Confirm"),
+                        tr("lvsetup did not install these files in %1, or they have changed "
+                           "since:\n%2\nReplace them with the game's own?")
                             .arg(QDir::toNativeSeparators(DestDir), foreign.join(u'\n')),
                         MessageButtons::YesNo, MessageResult::No) != MessageResult::Yes)
             return;

@@ -1,5 +1,7 @@
 #include "installer/installed_list.h"
 
+#include <QCoreApplication>
+
 #include "platform/platform_error.h"
 #include "platform/regular_file.h"
 #include "platform/temporary_file.h"
@@ -42,7 +44,8 @@ InstalledList InstalledList::Read(const QString& dir) {
     RegularFile file(QFile::encodeName(path), O_RDONLY);
     QByteArray bytes;
     if (!file.Open() || !file.ReadAll(bytes, LargestListed))
-        throw PlatformError(QStringLiteral("Cannot read %1: %2").arg(path, file.Reason()));
+        throw PlatformError(QCoreApplication::translate("PlatformError", "Cannot read %1: %2")
+                                .arg(path, file.Reason()));
     list.Present = true;
     // "<size> <checksum> <name>", the name last so that it may hold blanks.
     for (const QByteArray& line : bytes.split('\n')) {
@@ -92,11 +95,13 @@ void InstalledList::Write(const QString& dir) const {
     TemporaryFile list(path, 0666);
     if (!list.Open())
         throw PlatformError(
-            QStringLiteral("Cannot create file %1: %2").arg(path, SystemReason(list.Error())));
+            QCoreApplication::translate("PlatformError", "Cannot create file %1: %2")
+                .arg(path, SystemReason(list.Error())));
     if (!list.WriteAll(bytes.constData(), std::size_t(bytes.size())) ||
         !list.Commit(QFile::encodeName(path)))
         throw PlatformError(
-            QStringLiteral("Cannot create file %1: %2").arg(path, SystemReason(errno)));
+            QCoreApplication::translate("PlatformError", "Cannot create file %1: %2")
+                .arg(path, SystemReason(errno)));
 }
 
 } // namespace lvsetup

@@ -2,6 +2,7 @@
 
 #include "platform/regular_file.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <algorithm>
@@ -30,7 +31,8 @@ void LimitLockWaits(Clock::time_point until) {
 FileLock::FileLock(const QString& lockPath) {
     RegularFile file(QFile::encodeName(lockPath), O_RDWR | O_CREAT);
     if (!file.Open()) {
-        Why = QStringLiteral("its lock file %1: %2").arg(lockPath, file.Reason());
+        Why = QCoreApplication::translate("PlatformError", "its lock file %1: %2")
+                  .arg(lockPath, file.Reason());
         return;
     }
     const Clock::time_point end =
@@ -41,11 +43,14 @@ FileLock::FileLock(const QString& lockPath) {
             return;
         }
         if (errno != EWOULDBLOCK && errno != EINTR) {
-            Why = QStringLiteral("its lock file %1: %2").arg(lockPath, SystemReason(errno));
+            Why = QCoreApplication::translate("PlatformError", "its lock file %1: %2")
+                      .arg(lockPath, SystemReason(errno));
             return;
         }
         if (Clock::now() >= end) {
-            Why = QStringLiteral("another program holds its lock file %1").arg(lockPath);
+            Why = QCoreApplication::translate("PlatformError",
+                                              "another program holds its lock file %1")
+                      .arg(lockPath);
             return;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));

@@ -1,5 +1,7 @@
 #include "platform/regular_file.h"
 
+#include <QCoreApplication>
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -9,13 +11,15 @@
 namespace {
 
 QString KindReason(mode_t mode) {
-    const char* kind = S_ISLNK(mode)                    ? "a symbolic link"
-                       : S_ISDIR(mode)                  ? "a folder"
-                       : S_ISFIFO(mode)                 ? "a FIFO"
-                       : S_ISSOCK(mode)                 ? "a socket"
-                       : S_ISCHR(mode) || S_ISBLK(mode) ? "a device"
-                                                        : "not a file";
-    return QStringLiteral("not a regular file (%1)").arg(QLatin1String(kind));
+    const char* reason =
+        S_ISLNK(mode)   ? QT_TRANSLATE_NOOP("PlatformError", "not a regular file (a symbolic link)")
+        : S_ISDIR(mode) ? QT_TRANSLATE_NOOP("PlatformError", "not a regular file (a folder)")
+        : S_ISFIFO(mode) ? QT_TRANSLATE_NOOP("PlatformError", "not a regular file (a FIFO)")
+        : S_ISSOCK(mode) ? QT_TRANSLATE_NOOP("PlatformError", "not a regular file (a socket)")
+        : S_ISCHR(mode) || S_ISBLK(mode)
+            ? QT_TRANSLATE_NOOP("PlatformError", "not a regular file (a device)")
+            : QT_TRANSLATE_NOOP("PlatformError", "not a regular file");
+    return QCoreApplication::translate("PlatformError", reason);
 }
 
 } // namespace

@@ -201,14 +201,6 @@
 <context>
     <name>PlatformError</name>
     <message>
-        <source>Unable to read %1</source>
-        <translation>Impossibile leggere %1</translation>
-    </message>
-    <message>
-        <source>Unable to write to %1</source>
-        <translation>Impossibile scrivere in %1</translation>
-    </message>
-    <message>
         <source>Out of memory</source>
         <translation>Memoria esaurita</translation>
     </message>
@@ -223,6 +215,58 @@
     <message>
         <source>Unable to watch for the termination signal</source>
         <translation>Impossibile sorvegliare il segnale di chiusura</translation>
+    </message>
+    <message>
+        <source>writable</source>
+        <translation>scrivibile</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1: %2</source>
+        <translation>Impossibile scrivere in %1: %2</translation>
+    </message>
+    <message>
+        <source>its lock file %1: %2</source>
+        <translation>il suo file di blocco %1: %2</translation>
+    </message>
+    <message>
+        <source>another program holds its lock file %1</source>
+        <translation>un altro programma tiene il suo file di blocco %1</translation>
+    </message>
+    <message>
+        <source>Unable to read %1: %2</source>
+        <translation>Impossibile leggere %1: %2</translation>
+    </message>
+    <message>
+        <source>the text does not fit the file</source>
+        <translation>il testo non si può scrivere nel file</translation>
+    </message>
+    <message>
+        <source>it would be larger than %1 bytes</source>
+        <translation>supererebbe i %1 byte</translation>
+    </message>
+    <message>
+        <source>not a regular file (a symbolic link)</source>
+        <translation>non è un file normale (è un collegamento simbolico)</translation>
+    </message>
+    <message>
+        <source>not a regular file (a folder)</source>
+        <translation>non è un file normale (è una cartella)</translation>
+    </message>
+    <message>
+        <source>not a regular file (a FIFO)</source>
+        <translation>non è un file normale (è una FIFO)</translation>
+    </message>
+    <message>
+        <source>not a regular file (a socket)</source>
+        <translation>non è un file normale (è un socket)</translation>
+    </message>
+    <message>
+        <source>not a regular file (a device)</source>
+        <translation>non è un file normale (è un dispositivo)</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>non è un file normale</translation>
     </message>
 </context>
 <context>
@@ -567,6 +611,18 @@ Le scelte giudicate di questa partita non saranno salvate.</translation>
     <message>
         <source>Quit Lunvex without saving?</source>
         <translation>Uscire da Lunvex senza salvare?</translation>
+    </message>
+    <message>
+        <source>Your play cannot be saved: %1.</source>
+        <translation>Il tuo gioco non potrà essere salvato: %1.</translation>
+    </message>
+    <message>
+        <source>Not everything could be saved:
+%1.
+Folders tried: %2</source>
+        <translation>Non è stato possibile salvare tutto:
+%1.
+Cartelle provate: %2</translation>
     </message>
 </context>
 <context>

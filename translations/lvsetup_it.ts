@@ -23,6 +23,14 @@
         <source>Cannot create directory %1: %2</source>
         <translation>Impossibile creare la cartella %1: %2</translation>
     </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Impossibile leggere %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1: %2</source>
+        <translation>Impossibile creare il file %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>lvsetup::MenuItems</name>
@@ -106,6 +114,18 @@
 %1</source>
         <translation>Lunvex ora è in
 %1</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Conferma</translation>
+    </message>
+    <message>
+        <source>lvsetup did not install these files in %1, or they have changed since:
+%2
+Replace them with the game&apos;s own?</source>
+        <translation>lvsetup non ha installato questi file in %1, oppure sono cambiati da allora:
+%2
+Sostituirli con quelli del gioco?</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,7 @@
 #include "game/records/file_places.h"
 
+#include <QCoreApplication>
+
 #include "game/records/player_hold.h"
 #include "platform/file_names.h"
 #include "platform/ini_file.h"
@@ -111,7 +113,9 @@ FilePlaces ChooseFilePlaces(const QString& programDir, const QStringList& record
         for (const auto& [dir, why] :
              {std::pair{user.SettingsDir, settingsWhy}, std::pair{user.RecordDir, recordWhy}})
             beside.Unwritable << dir + QStringLiteral(": ") +
-                                     (why.isEmpty() ? QStringLiteral("writable") : why);
+                                     (why.isEmpty()
+                                          ? QCoreApplication::translate("PlatformError", "writable")
+                                          : why);
         return beside;
     }
     FillFrom(programDir, user.SettingsDir, SettingsName);

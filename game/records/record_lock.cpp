@@ -7,5 +7,6 @@
 RecordSaveLock::RecordSaveLock(const QString& recordPath) : Lock(RecordLockPath(recordPath)) {
     if (!Lock.Locked())
         throw PlatformError(
-            QCoreApplication::translate("PlatformError", "Unable to write to %1: %2").arg(recordPath, Lock.Reason()));
+            QCoreApplication::translate("PlatformError", "Unable to write to %1: %2")
+                .arg(recordPath, Lock.Reason()));
 }

@@ -1,5 +1,7 @@
 #include "game/records/rejected_record.h"
 
+#include <QCoreApplication>
+
 #include "platform/platform_error.h"
 #include "platform/regular_file.h"
 #include "platform/temporary_file.h"
@@ -18,7 +20,8 @@ QString KeepRejectedRecord(const QString& dir, const std::string& section) {
     TemporaryFile copy(stem + QStringLiteral(".ini"), 0666);
     const auto fail = [](const QString& path, int error) {
         throw PlatformError(
-            QStringLiteral("Unable to write to %1: %2").arg(path, SystemReason(error)));
+            QCoreApplication::translate("PlatformError", "Unable to write to %1: %2")
+                .arg(path, SystemReason(error)));
     };
     if (!copy.Open())
         fail(stem + QStringLiteral(".ini"), copy.Error());
