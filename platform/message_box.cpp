@@ -103,7 +103,9 @@ MessageResult ShowBox(QWidget* parent, const MessageRequest& request) {
     Place(picture, Margin, Margin, PictureSize, PictureSize);
     // The style's picture at its designed size, each of its pixels a block at the zoom.
     const QPixmap drawn = box.style()->standardIcon(PictureOf(request.Kind)).pixmap(PictureSize);
-    picture->setPixmap(QPixmap::fromImage(BlockScaled(drawn.toImage(), Zoom())));
+    QPixmap zoomed = QPixmap::fromImage(BlockScaled(drawn.toImage(), Zoom()));
+    zoomed.setDevicePixelRatio(drawn.devicePixelRatio());
+    picture->setPixmap(zoomed);
 
     const QString text = BrokenText(designed, request.Text);
     const QSize textSize = DesignedTextSize(designed, text);
