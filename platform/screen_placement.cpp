@@ -3,10 +3,12 @@
 #include "platform/zoom.h"
 
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -48,8 +50,10 @@ QPoint KeptOnScreen(const QRect& frame) {
 }
 
 QSize FrameExtent(const QWidget& window, const QWidget* owner) {
-    if (window.isVisible())
-        return window.frameGeometry().size() - window.size();
+    // Just shown, a window's frame is not known until the desktop has put it on.
+    const QSize own = window.frameGeometry().size() - window.size();
+    if (window.isVisible() && (own.width() > 0 || own.height() > 0))
+        return own;
     if (owner != nullptr && owner->isVisible())
         return owner->window()->frameGeometry().size() - owner->window()->size();
     return {0, 0};
@@ -131,4 +135,13 @@ void PlaceBeside(QWidget* window, const QWidget* owner) {
         place.moveTopLeft(KeptOnScreen(place));
     }
     window->move(place.topLeft());
+    // A window about to be shown gets its own frame from the desktop a moment later; if it is
+    // not the owner's, the window is placed again by its own.
+    if (!window->isVisible()) {
+        const QPointer<const QWidget> from(owner);
+        QTimer::singleShot(200, window, [window, from, frame] {
+            if (from != nullptr && window->isVisible() && FrameExtent(*window, from) != frame)
+                PlaceBeside(window, from);
+        });
+    }
 }

@@ -16,8 +16,8 @@ void CentreOnScreen(QWidget* window);
 // primary screen when none); a frame larger than that area keeps its top-left corner in it.
 QPoint KeptOnScreen(const QRect& frame);
 
-// What the desktop's frame adds to window: its own once shown, before that the frame of
-// owner (shown by the same desktop), else nothing.
+// What the desktop's frame adds to window: its own once the desktop has framed it, before
+// that the frame of owner (framed by the same desktop), else nothing.
 QSize FrameExtent(const QWidget& window, const QWidget* owner);
 
 // Places window, about to be shown or shown, within the available area of owner's screen:
