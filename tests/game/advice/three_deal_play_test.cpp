@@ -4,6 +4,7 @@
 #include "game/advice/first_hold_analysis.h"
 #include "rules/card_text.h"
 #include "rules/play_judge.h"
+#include "rules/third_deal_decision.h"
 #include "tests/support/message_log.h"
 #include "tests/support/table_play.h"
 
@@ -197,6 +198,50 @@ TEST(ThreeDealPlay, TheFirstHoldIsAdvisedAndJudgedByItsThreeDealFigure) {
     EXPECT_DOUBLE_EQ(run.BestStaked, 2 * (1 + best.ThirdDealShare()));
     EXPECT_DOUBLE_EQ(run.BestReturn, 2 * (best.Value() + best.ThirdDealShare()));
     EXPECT_DOUBLE_EQ(run.PlayedReturn, 2 * 133.0 / 47);
+}
+
+// Hands played perfectly through the real buttons: no mistake, and the window's figures agree
+// with an account of every stake paid, the second ones included.
+TEST(ThreeDealPlay, PerfectPlayCountsEveryStakeItPays) {
+    TablePlay t(1000, false, true);
+    RandSeed = 23;
+    double staked = 0, bestStaked = 0, best = 0, played = 0;
+    int thirdDeals = 0;
+    for (int hand = 0; hand < 8; ++hand) {
+        Bet(t, 5);
+        TablePlay::Click(t->BT_Deal);
+        WaitForFirstHolds(t);
+        const ThreeDealHold first = BestThreeDealHold(*t->FirstHolds->Result());
+        best += 5 * (first.Value() + first.ThirdDealShare());
+        bestStaked += 5 * (1 + first.ThirdDealShare());
+        HoldMask(t, first.HoldMask);
+        TablePlay::Click(t->BT_Deal);
+        ASSERT_EQ(t->State, tsHoldAgain);
+        const HoldOutcomes outcomes =
+            EvaluateHolds(GameDrawCounts(52), t->Cards, t->UsedCards, MultipliersOf(t->ComboTable));
+        const ThirdDealChoice choice =
+            DecideThirdDeal(outcomes, t->ComboTable[EvaluateHand(t->Cards)].Multiplier);
+        staked += 5;
+        if (choice.TakeThirdDeal()) {
+            ++thirdDeals;
+            staked += 5;
+            played += 5 * choice.BestHold.ExpectedPayout();
+            HoldMask(t, choice.BestHold.HoldMask);
+            TablePlay::Click(t->BT_Deal);
+        } else {
+            played += 5 * choice.DeclineValue();
+            TablePlay::Click(t->BT_Collect);
+        }
+        EndHandIfWon(t);
+    }
+    const PlayTotals& run = t->YourPlay.ThisRun;
+    EXPECT_EQ(run.Decisions, 16);
+    EXPECT_EQ(run.Mistakes, 0);
+    EXPECT_GT(thirdDeals, 0);
+    EXPECT_EQ(run.Staked, staked);
+    EXPECT_NEAR(run.BestStaked, bestStaked, 1e-9);
+    EXPECT_NEAR(run.BestReturn, best, 1e-9);
+    EXPECT_NEAR(run.PlayedReturn, played, 1e-9);
 }
 
 TEST(ThreeDealPlay, AFirstHoldTiedWithTheBestCostsNothing) {
