@@ -1,6 +1,7 @@
 #include "installer/menu_conversation.h"
 
 #include "installer/desktop_entry.h"
+#include "platform/regular_file.h"
 #include "platform/xdg_dirs.h"
 
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace lvsetup {
@@ -35,6 +37,17 @@ QString Slug(const QString& name) {
     for (const QChar c : name.toLower())
         slug += (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') ? c : u'-';
     return slug;
+}
+
+// The bytes of a menu file; nothing for anything but a plain file (a FIFO there would hold the
+// installer up).
+QByteArray ReadPlainFile(const QString& path) {
+    constexpr qint64 LargestMenuFile = 1 << 20;
+    RegularFile file(QFile::encodeName(path), O_RDONLY);
+    QByteArray bytes;
+    if (!file.Open() || !file.ReadAll(bytes, LargestMenuFile))
+        return {};
+    return bytes;
 }
 
 bool WriteWhole(const QString& path, const QByteArray& bytes) {
@@ -147,10 +160,8 @@ bool MenuConversation::GroupExists(const QString& group) const {
 QStringList MenuConversation::ItemArguments(const QString& item) const {
     if (Group.isEmpty() || !Items.contains(ItemId(item)))
         return {};
-    QFile entry(ApplicationsDir + u'/' + ItemId(item));
-    if (!entry.open(QIODevice::ReadOnly))
-        return {};
-    for (const QByteArray& line : entry.readAll().split('\n')) {
+    for (const QByteArray& line :
+         ReadPlainFile(ApplicationsDir + u'/' + ItemId(item)).split('\n')) {
         if (line.startsWith("Exec="))
             return ExecArguments(QString::fromUtf8(line.mid(5)));
     }
@@ -163,9 +174,8 @@ bool MenuConversation::CreateGroup(const QString& group) {
     Group = group;
     Items.clear();
     ReplaceAt.reset();
-    QFile menu(MenuPath(Group));
-    if (menu.open(QIODevice::ReadOnly)) {
-        QXmlStreamReader xml(&menu);
+    if (const QByteArray menu = ReadPlainFile(MenuPath(Group)); !menu.isEmpty()) {
+        QXmlStreamReader xml(menu);
         bool inLayout = false;
         while (!xml.atEnd()) {
             xml.readNext();

@@ -229,3 +229,21 @@ TEST_F(Uninstall, RemovesOnlyTheListedFilesThatAreAsInstalled) {
     EXPECT_EQ(Run({"--uninstall", older}), 0) << Err.toStdString();
     EXPECT_EQ(EntriesOf(older), (QStringList{"Lunvex.ini", "lvsetup.lst"}));
 }
+
+// A FIFO in the place of a menu entry holds nothing up: the entry is not read, and the
+// installed files still go.
+TEST_F(Uninstall, AFifoInAMenuEntrysPlaceHoldsNothingUp) {
+    const QString dest = Home + "/LUNVEX";
+    Install(dest);
+    ASSERT_TRUE(Completed());
+    Restart();
+    const QString applications = Root + "/data/applications";
+    const QStringList entries = EntriesOf(applications);
+    ASSERT_FALSE(entries.isEmpty());
+    for (const QString& entry : entries) {
+        ASSERT_TRUE(QFile::remove(applications + "/" + entry));
+        ASSERT_EQ(::mkfifo(QFile::encodeName(applications + "/" + entry).constData(), 0600), 0);
+    }
+    EXPECT_EQ(Run({"--uninstall", dest}), 0) << Err.toStdString();
+    EXPECT_EQ(EntriesOf(dest), (QStringList{"Lunvex.ini", "lvsetup.lst"}));
+}
