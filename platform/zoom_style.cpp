@@ -125,14 +125,16 @@ void DrawScaled(const QStyleOption* option, QPainter* painter, const QWidget* wi
         DrawScaledCopy(*slider, painter, widget, draw);
     else if (const auto* item = qstyleoption_cast<const QStyleOptionViewItem*>(option))
         DrawScaledCopy(*item, painter, widget, draw);
+    else if (const auto* header = qstyleoption_cast<const QStyleOptionHeader*>(option))
+        DrawScaledCopy(*header, painter, widget, draw);
     else if (const auto* menuItem = qstyleoption_cast<const QStyleOptionMenuItem*>(option))
         DrawScaledCopy(*menuItem, painter, widget, draw);
     else
         DrawScaledCopy(*option, painter, widget, draw);
 }
 
-// The parts of a control whose pieces are placed in designed pixels and drawn in blocks.
-bool ScrollBarPart(QStyle::ControlElement element) {
+// The parts of controls drawn in blocks: a scroll bar's pieces, a header's bevel.
+bool BlockPart(QStyle::ControlElement element) {
     switch (element) {
     case QStyle::CE_ScrollBarAddLine:
     case QStyle::CE_ScrollBarSubLine:
@@ -141,6 +143,7 @@ bool ScrollBarPart(QStyle::ControlElement element) {
     case QStyle::CE_ScrollBarSlider:
     case QStyle::CE_ScrollBarFirst:
     case QStyle::CE_ScrollBarLast:
+    case QStyle::CE_HeaderSection:
         return true;
     default:
         return false;
@@ -244,7 +247,7 @@ void ZoomStyle::drawControl(ControlElement element, const QStyleOption* option, 
             return;
         }
     }
-    if ((element != CE_ShapedFrame && !ScrollBarPart(element)) || Nested > 0) {
+    if ((element != CE_ShapedFrame && !BlockPart(element)) || Nested > 0) {
         QProxyStyle::drawControl(element, option, painter, widget);
         return;
     }

@@ -77,6 +77,8 @@ TFM_MistakeChoices::TFM_MistakeChoices(QWidget* owner) : QWidget(owner, Qt::Wind
         GRD_Choices->setColumnWidth(0, Zoomed(150));
         GRD_Choices->setColumnWidth(1, Zoomed(110));
         GRD_Choices->verticalHeader()->setDefaultSectionSize(Zoomed(18));
+        // In designed pixels, so that the rows below stand at k times their places.
+        GRD_Choices->horizontalHeader()->setFixedHeight(Zoomed(23));
     };
     fitColumns();
     OnZoomChange(this, fitColumns);

@@ -1,5 +1,7 @@
 // Every window of the game at zoom 2 and 3 is its 1x picture in whole blocks, outside the text.
 
+#include "game/advice/mistake_choices.h"
+#include "game/advice/mistake_list.h"
 #include "game/advice/tfm_your_play.h"
 #include "game/dialogs/help_window.h"
 #include "game/dialogs/tfm_about.h"
@@ -17,6 +19,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTableWidget>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QToolTip>
@@ -75,6 +78,31 @@ TEST(ZoomPixels, YourPlay) {
     TFM_YourPlay play(t.w.get());
     play.ShowFigures(QStringLiteral("MR. ACE"), t->YourPlay, t->CardsBitmap);
     ExpectZoomedExactly("your-play", Shown(&play));
+}
+
+TEST(ZoomPixels, AMistakesChoices) {
+    TablePlay t(100);
+    t.LoadDisplay();
+    JudgedHold mistake;
+    mistake.Cards = {0, 13, 26, 11, 5};
+    mistake.HeldMask = 0b00111;
+    mistake.BestMask = 0b00011;
+    mistake.Stake = 5;
+    mistake.PlayedValue = 0.5;
+    mistake.BestValue = 0.75;
+    mistake.Cost = 0.25;
+    for (std::uint8_t choice = 0; choice < 32; ++choice)
+        mistake.Choices.push_back({choice, 1.0 - choice / 40.0});
+    TFM_MistakeChoices choices(t.w.get());
+    choices.ShowMistake(mistake, t->CardsBitmap);
+    // The list draws its texts beside the cards in colours of its own.
+    const QRect texts(choices.LST_Mistake->mapTo(&choices, QPoint(220, 0)),
+                      QSize(choices.LST_Mistake->width() - 220, choices.LST_Mistake->height()));
+    // The grid's cells are text; their lines the view draws one screen pixel wide at every
+    // zoom, which is not checked here.
+    QWidget* cells = choices.GRD_Choices->viewport();
+    const QRect grid(cells->mapTo(&choices, QPoint(0, 0)), cells->size());
+    ExpectZoomedExactly("mistake-choices", Shown(&choices), {texts, grid});
 }
 
 TEST(ZoomPixels, TheHelpWindowsFrameAndButtons) {
