@@ -21,12 +21,14 @@ game and its help to your desktop's menu.
 
   --uninstall FOLDER  removes the menu items that start Lunvex from FOLDER (and
                       the "Lunvex" menu folder once it is empty) and the files
-                      the installer copied into FOLDER. The players' records
-                      (Player.ini, Decisions.ini) and the settings (Lunvex.ini)
-                      stay; FOLDER itself goes only when nothing is left in it.
-                      "~" is your home folder, and a relative FOLDER is taken
-                      from there.
-  --purge             with --uninstall: removes the records and settings too.
+                      the installer copied into FOLDER, those on its list
+                      (lvsetup.lst) that are still as it copied them; it names
+                      the ones it keeps. The players' records (Player.ini,
+                      Decisions.ini) and the settings (Lunvex.ini) stay; FOLDER
+                      itself goes only when nothing is left in it. "~" is your
+                      home folder, and a relative FOLDER is taken from there.
+  --purge             with --uninstall: removes the records and settings too,
+                      also after a plain --uninstall.
   --help              prints this text.
   --version           prints the version.
 )";
