@@ -40,6 +40,7 @@ void TFM_Main::BT_InstallClick() {
         QStringList names = InstallList(LanguageIndex());
         if (const QString icon = QString::fromLatin1(IconName); FileExistsNoCase(SourceDir, icon))
             names << icon;
+        names << TranslationFiles(SourceDir);
         const QStringList foreign = NotInstalledHere(installed, names);
         if (!foreign.isEmpty() &&
             ShowMessage(this, MessageKind::Confirmation, tr("Confirm"),

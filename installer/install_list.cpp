@@ -1,5 +1,7 @@
 #include "installer/install_list.h"
 
+#include <QDir>
+
 namespace lvsetup {
 
 QString HelpFileName(int language) {
@@ -24,6 +26,10 @@ QStringList InstallList(int language) {
     if (const QString help = HelpFileName(language); !help.isEmpty())
         list.append(help);
     return list;
+}
+
+QStringList TranslationFiles(const QString& dir) {
+    return QDir(dir).entryList({QStringLiteral("lunvex_*.qm")}, QDir::Files, QDir::Name);
 }
 
 QStringList CopiedFiles() {

@@ -21,6 +21,10 @@ QString LanguageCode(int language);
 // The game, its settings, the readme and the five bitmaps, then the help file of the language.
 QStringList InstallList(int language);
 
+// The game's translations that lie in dir (lunvex_it.qm ...), copied with the game so that it
+// can speak every language it was given.
+QStringList TranslationFiles(const QString& dir);
+
 // Every name the installer may have copied: the lists of both languages and the icon.
 QStringList CopiedFiles();
 

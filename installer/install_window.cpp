@@ -84,7 +84,7 @@ template <typename Panel> Panel* MakePanel(Panel* panel, QRect place, QFrame::Sh
 
 TFM_Main::TFM_Main(QWidget* parent) : QWidget(parent) {
     setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint);
-    setWindowTitle(QStringLiteral("Lunvex installation ..."));
+    setWindowTitle(tr("Lunvex installation ..."));
     SetZoom(NormalZoom());
     SetDesignedFixedSize(this, DesignedClientSize.width(), DesignedClientSize.height());
     FillBackground(this, QColor::fromRgb(Teal));

@@ -840,7 +840,7 @@ Scegli un altro nome.</translation>
     </message>
     <message>
         <source>%1 credits at a stake of %2</source>
-        <translation>%1 crediti con una puntata di %2</translation>
+        <translation>%1 crediti, puntata %2</translation>
     </message>
     <message>
         <source>No mistakes yet.</source>
@@ -888,7 +888,7 @@ Scegli un altro nome.</translation>
     </message>
     <message>
         <source>Judged are the holds and the choice at HOLD AGAIN?; the returns count every stake. Click a mistake, or press Enter, for all its choices.</source>
-        <translation>Si giudica ogni scelta delle carte e, a TIENI ANCORA?, la scelta fra terza distribuzione e Incassa. I rendimenti contano ogni puntata. Clic su un errore, o Invio, per vederne le scelte.</translation>
+        <translation>Si giudica ogni scelta, e a TIENI ANCORA? la terza distribuzione o Incassa; i rendimenti contano ogni puntata. Clic o Invio su un errore: tutte le sue scelte.</translation>
     </message>
     <message>
         <source>Latest mistakes, the latest first:</source>

@@ -127,5 +127,9 @@ Replace them with the game&apos;s own?</source>
 %2
 Sostituirli con quelli del gioco?</translation>
     </message>
+    <message>
+        <source>Lunvex installation ...</source>
+        <translation>Installazione di Lunvex ...</translation>
+    </message>
 </context>
 </TS>

@@ -305,3 +305,12 @@ TEST_F(InstallClick, TheReadmeNamesWhatAnInstalledFolderHolds) {
 }
 
 } // namespace
+
+TEST_F(InstallClick, TheGamesTranslationsGoWithItAndTheInstallersStay) {
+    WriteAll(Source + "/lunvex_it.qm", "the game in Italian");
+    WriteAll(Source + "/lvsetup_it.qm", "the installer in Italian");
+    Install(Root + "/dest");
+    EXPECT_TRUE(Log.Messages.isEmpty());
+    EXPECT_EQ(ReadAll(Root + "/dest/lunvex_it.qm"), "the game in Italian");
+    EXPECT_FALSE(QFileInfo::exists(Root + "/dest/lvsetup_it.qm"));
+}

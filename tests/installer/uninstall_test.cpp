@@ -247,3 +247,13 @@ TEST_F(Uninstall, AFifoInAMenuEntrysPlaceHoldsNothingUp) {
     EXPECT_EQ(Run({"--uninstall", dest}), 0) << Err.toStdString();
     EXPECT_EQ(EntriesOf(dest), (QStringList{"Lunvex.ini", "lvsetup.lst"}));
 }
+
+TEST_F(Uninstall, TheGamesTranslationsAreRemovedWithIt) {
+    WriteAll(Source + "/lunvex_it.qm", "the game in Italian");
+    const QString dest = Home + "/LUNVEX";
+    InstallPlayed(dest);
+    ASSERT_TRUE(QFileInfo::exists(dest + "/lunvex_it.qm"));
+    EXPECT_EQ(Run({"--uninstall", "~/LUNVEX"}), 0) << Err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(dest + "/lunvex_it.qm"));
+    EXPECT_TRUE(Out.contains("Removed " + dest + "/lunvex_it.qm\n")) << Out.toStdString();
+}
