@@ -4,6 +4,7 @@
 #include "game/advice/mistake_list.h"
 #include "game/dialogs/dialog_pictures.h"
 #include "platform/app_style.h"
+#include "platform/grid_lines.h"
 #include "platform/zoom.h"
 
 #include <QApplication>
@@ -65,6 +66,7 @@ TFM_MistakeChoices::TFM_MistakeChoices(QWidget* owner) : QWidget(owner, Qt::Wind
     GRD_Choices = new QTableWidget(0, 3, panel);
     Place(GRD_Choices, 8, 120, 408, FormHeight - 16 - 120 - 44);
     GRD_Choices->verticalHeader()->setVisible(false);
+    GRD_Choices->setItemDelegate(new ZoomedGridLines(GRD_Choices));
     GRD_Choices->horizontalHeader()->setStretchLastSection(true);
     GRD_Choices->setEditTriggers(QAbstractItemView::NoEditTriggers);
     GRD_Choices->setSelectionBehavior(QAbstractItemView::SelectRows);

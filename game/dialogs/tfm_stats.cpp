@@ -3,6 +3,7 @@
 #include "game/dialogs/dialog_pictures.h"
 #include "game/display/combo_names.h"
 #include "platform/app_style.h"
+#include "platform/grid_lines.h"
 #include "platform/screen_placement.h"
 #include "platform/zoom.h"
 
@@ -12,9 +13,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
-#include <QStyledItemDelegate>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -23,29 +22,6 @@ namespace {
 
 constexpr int GridRows = 11;
 constexpr int RowHeight = 16;
-
-// The old grid's lines beside each cell, one designed pixel wide at the zoom: Qt draws one
-// device-independent pixel of each line, the cell the rest.
-class GridLines : public QStyledItemDelegate {
-  public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override {
-        const int rest = Zoom() - 1;
-        QStyleOptionViewItem cell = option;
-        cell.rect.adjust(0, 0, -rest, -rest);
-        QStyledItemDelegate::paint(painter, cell, index);
-        if (rest == 0)
-            return;
-        const QWidget* grid = option.widget;
-        const QColor colour = QColor::fromRgba(
-            QRgb(grid->style()->styleHint(QStyle::SH_Table_GridLineColor, &option, grid)));
-        const QRect r = option.rect;
-        painter->fillRect(QRect(r.right() + 1 - rest, r.top(), rest, r.height()), colour);
-        painter->fillRect(QRect(r.left(), r.bottom() + 1 - rest, r.width(), rest), colour);
-    }
-};
 
 // Qt draws a cell's grid line inside the cell, the old grid beside it: one pixel more per
 // cell keeps the designed 16-pixel cells.
@@ -67,7 +43,7 @@ QTableWidget* MakeGrid(QWidget* parent, int x, int y, int w, int columnWidth, co
     grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     grid->setShowGrid(true);
-    grid->setItemDelegate(new GridLines(grid));
+    grid->setItemDelegate(new ZoomedGridLines(grid));
     SizeCells(grid, columnWidth);
     OnZoomChange(grid, [grid, columnWidth] { SizeCells(grid, columnWidth); });
     // Disabled, so it takes no input, but still legible.

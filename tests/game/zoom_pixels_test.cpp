@@ -98,11 +98,7 @@ TEST(ZoomPixels, AMistakesChoices) {
     // The list draws its texts beside the cards in colours of its own.
     const QRect texts(choices.LST_Mistake->mapTo(&choices, QPoint(220, 0)),
                       QSize(choices.LST_Mistake->width() - 220, choices.LST_Mistake->height()));
-    // The grid's cells are text; their lines the view draws one screen pixel wide at every
-    // zoom, which is not checked here.
-    QWidget* cells = choices.GRD_Choices->viewport();
-    const QRect grid(cells->mapTo(&choices, QPoint(0, 0)), cells->size());
-    ExpectZoomedExactly("mistake-choices", Shown(&choices), {texts, grid});
+    ExpectZoomedExactly("mistake-choices", Shown(&choices), {texts});
 }
 
 TEST(ZoomPixels, TheHelpWindowsFrameAndButtons) {
