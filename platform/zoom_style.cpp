@@ -125,6 +125,8 @@ void DrawScaled(const QStyleOption* option, QPainter* painter, const QWidget* wi
         DrawScaledCopy(*slider, painter, widget, draw);
     else if (const auto* item = qstyleoption_cast<const QStyleOptionViewItem*>(option))
         DrawScaledCopy(*item, painter, widget, draw);
+    else if (const auto* combo = qstyleoption_cast<const QStyleOptionComboBox*>(option))
+        DrawScaledCopy(*combo, painter, widget, draw);
     else if (const auto* header = qstyleoption_cast<const QStyleOptionHeader*>(option))
         DrawScaledCopy(*header, painter, widget, draw);
     else if (const auto* menuItem = qstyleoption_cast<const QStyleOptionMenuItem*>(option))
@@ -207,6 +209,10 @@ QRect ZoomStyle::subControlRect(ComplexControl control, const QStyleOptionComple
                slider != nullptr && control == CC_ScrollBar) {
         const QStyleOptionSlider designed = Designed(*slider, widget, zoom);
         r = Multiplied(QProxyStyle::subControlRect(control, &designed, part, widget), zoom);
+    } else if (const auto* combo = qstyleoption_cast<const QStyleOptionComboBox*>(option);
+               combo != nullptr && control == CC_ComboBox) {
+        const QStyleOptionComboBox designed = Designed(*combo, widget, zoom);
+        r = Multiplied(QProxyStyle::subControlRect(control, &designed, part, widget), zoom);
     } else {
         --Nested;
         return QProxyStyle::subControlRect(control, option, part, widget);
@@ -224,6 +230,21 @@ void ZoomStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opti
     ++Nested;
     DrawScaled(option, painter, widget, [&](const QStyleOption* scaled, QPainter* designed) {
         QProxyStyle::drawPrimitive(element, scaled, designed, widget);
+    });
+    --Nested;
+}
+
+// A combo box's frame and arrow button in blocks; its text is drawn apart, as its label.
+void ZoomStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                                   QPainter* painter, const QWidget* widget) const {
+    if (control != CC_ComboBox || Nested > 0) {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        return;
+    }
+    ++Nested;
+    DrawScaled(option, painter, widget, [&](const QStyleOption* scaled, QPainter* designed) {
+        QProxyStyle::drawComplexControl(control, static_cast<const QStyleOptionComplex*>(scaled),
+                                        designed, widget);
     });
     --Nested;
 }

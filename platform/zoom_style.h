@@ -26,6 +26,8 @@ class ZoomStyle : public QProxyStyle {
                        const QWidget* widget = nullptr) const override;
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget = nullptr) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget = nullptr) const override;
 
   private:
     QSize MenuItemSize(const QStyleOptionMenuItem& item, const QWidget* widget) const;

@@ -49,8 +49,9 @@ TEST(ZoomPixels, TheTableAndItsPlay) {
     ExpectZoomedExactly("table", Shown(t.w.get()));
 }
 
-TEST(ZoomPixels, ThePlayerDialogWithItsPictureFocusAndGroupCaption) {
+TEST(ZoomPixels, ThePlayerDialogWithItsPictureFocusGroupCaptionAndLanguages) {
     TFM_Player player;
+    player.ShowLanguages({QStringLiteral("ENG"), QStringLiteral("ITA")}, QStringLiteral("ENG"));
     player.BT_Play->setFocus();
     ExpectZoomedExactly("player", [&](const std::function<void(QWidget*)>& look) {
         QTimer::singleShot(0, [&] {

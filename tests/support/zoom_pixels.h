@@ -8,6 +8,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QImage>
 #include <QLineEdit>
@@ -46,7 +47,7 @@ class TextRecoloured {
             // Text colours the marks of check boxes too: only where it colours text alone. A
             // selection is as wide as its text.
             if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QAbstractItemView*>(widget) ||
-                qobject_cast<QTextEdit*>(widget))
+                qobject_cast<QTextEdit*>(widget) || qobject_cast<QComboBox*>(widget))
                 roles << QPalette::Text << QPalette::HighlightedText << QPalette::Highlight;
             for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
                 for (const auto role : roles)
