@@ -134,7 +134,6 @@ class FirstHoldCount {
 
     void LayOutTables();
     void FillTables();
-    std::int64_t PaySumContaining(const int* leftIndexes, int size, unsigned outCards) const;
 
     const DrawCounts& Counts;
     Multipliers Pays;
@@ -165,31 +164,6 @@ void FirstHoldCount::LayOutTables() {
     }
     Arena.assign(static_cast<std::size_t>(size), 0);
     Next.assign(static_cast<std::size_t>(size), NoneAbove);
-}
-
-// The sum of multipliers over the five-card hands of the deck that hold the given left cards
-// and Out cards.
-std::int64_t FirstHoldCount::PaySumContaining(const int* leftIndexes, int size,
-                                              unsigned outCards) const {
-    const OddsDeck& deck = Counts.Deck();
-    std::array<int, 5> positions{};
-    const int n = size + std::popcount(outCards); // at most five
-    int at = 0;
-    for (int i = 0; i < size; ++i)
-        positions[at++] = deck.Position[Left[leftIndexes[i]]];
-    for (unsigned m = outCards; m != 0; m &= m - 1)
-        positions[at++] = deck.Position[Out[std::countr_zero(m)]];
-    if (n == 5) {
-        HandKey key;
-        for (int i = 0; i < 5; ++i)
-            key.Add(deck.Cards[positions[i]]);
-        return Pays[key.Class()];
-    }
-    // Insertion, not std::sort: the compiler cannot see that n stays within the array.
-    for (int i = 1; i < n; ++i)
-        for (int j = i; j > 0 && positions[j - 1] > positions[j]; --j)
-            std::swap(positions[j - 1], positions[j]);
-    return Sums->PaySum(n, ColexIndex(positions.data(), n));
 }
 
 void FirstHoldCount::FillTables() {
@@ -234,10 +208,41 @@ void FirstHoldCount::FillTables() {
                     break;
             }
         }
+        // Per Out set: its cards' key, and their deck positions in ascending order.
+        const OddsDeck& deck = Counts.Deck();
+        std::vector<HandKey> outKeys(outs);
+        std::vector<std::array<int, 5>> outPositions(outs);
+        for (const unsigned b : needed) {
+            int n = 0;
+            for (unsigned m = b; m != 0; m &= m - 1) {
+                outKeys[b].Add(Out[std::countr_zero(m)]);
+                outPositions[b][n++] = deck.Position[Out[std::countr_zero(m)]];
+            }
+            std::sort(outPositions[b].begin(), outPositions[b].begin() + n);
+        }
         ForEachSet(LeftCount, s, [&](const int* p, std::int64_t index) {
             runStarts[s][static_cast<std::size_t>(index)] = s == 0 || p[0] == 0;
-            for (const unsigned b : needed)
-                containing[b] = PaySumContaining(p, s, b);
+            HandKey key;
+            std::array<int, 5> positions{}; // ascending, as the cards left are
+            for (int i = 0; i < s; ++i) {
+                key.Add(Left[p[i]]);
+                positions[i] = deck.Position[Left[p[i]]];
+            }
+            // The hands of the deck that hold the left cards of S and the Out cards of b.
+            for (const unsigned b : needed) {
+                const int n = s + std::popcount(b);
+                if (n == 5) {
+                    HandKey hand = key;
+                    hand.Counts += outKeys[b].Counts;
+                    hand.Ranks |= outKeys[b].Ranks;
+                    containing[b] = Pays[hand.Class()];
+                    continue;
+                }
+                std::array<int, 4> merged{};
+                std::merge(positions.begin(), positions.begin() + s, outPositions[b].begin(),
+                           outPositions[b].begin() + (n - s), merged.begin());
+                containing[b] = Sums->PaySum(n, ColexIndex(merged.data(), n));
+            }
             for (const Target& t : targets) {
                 std::int64_t sum = 0;
                 for (const Term& term : t.Terms)
