@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 QStringList Entries(const QString& dir) {
@@ -249,12 +251,14 @@ TEST_F(Places, AGameInAReadOnlyFolderPlaysAndSavesInTheUserFolders) {
 }
 
 TEST(PlacesHelp, BothHelpDocumentsTellWhereTheFilesAre) {
-    for (const char* document : {"LUNVEX.HTM", "LUNVEXIT.HTM"}) {
+    // Each document quotes the refusal as the game words it in that language.
+    for (const auto& [document, refusal] : {std::pair{"LUNVEX.HTM", "not a regular file"},
+                                            std::pair{"LUNVEXIT.HTM", "non è un file normale"}}) {
         SCOPED_TRACE(document);
         const QByteArray text = Read(QStringLiteral(LUNVEX_DIST_DIR "/") + document);
         for (const char* place :
              {"~/.config/lunvex", "~/.local/share/lunvex", "$XDG_CONFIG_HOME/lunvex",
-              "$XDG_DATA_HOME/lunvex", "<b>Player-rejected-</b>", "not a regular file"})
+              "$XDG_DATA_HOME/lunvex", "<b>Player-rejected-</b>", refusal})
             EXPECT_TRUE(text.contains(place)) << place;
     }
 }
