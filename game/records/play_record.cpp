@@ -3,10 +3,7 @@
 #include "game/records/player_record.h"
 #include "game/records/record_lock.h"
 #include "platform/ini_file.h"
-#include "platform/platform_error.h"
 #include "rules/play_figures_text.h"
-
-#include <QFileInfo>
 
 namespace {
 

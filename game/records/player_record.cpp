@@ -1,12 +1,7 @@
 #include "game/records/player_record.h"
 
 #include "game/records/record_lock.h"
-
 #include "platform/ini_file.h"
-#include "platform/platform_error.h"
-
-#include <QCoreApplication>
-#include <QFileInfo>
 
 #include <optional>
 
