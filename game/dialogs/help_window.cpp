@@ -1,6 +1,7 @@
 #include "game/dialogs/help_window.h"
 
 #include "game/dialogs/help_browser.h"
+#include "platform/interface_language.h"
 #include "platform/screen_placement.h"
 #include "platform/zoom.h"
 
@@ -18,11 +19,13 @@
 #include <algorithm>
 
 QString HelpFileName(const QString& language) {
-    if (language == u"ENG")
+    if (language == InterfaceLanguage::Source)
         return QStringLiteral("LUNVEX.HTM");
-    if (language == u"ITA")
-        return QStringLiteral("LUNVEXIT.HTM");
-    return {};
+    // Another language's document bears its two letters: LUNVEXIT.HTM for ITA.
+    const QLocale locale = InterfaceLanguage::LocaleOf(language);
+    if (locale == QLocale::c())
+        return {};
+    return QStringLiteral("LUNVEX%1.HTM").arg(locale.bcp47Name().left(2).toUpper());
 }
 
 HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {

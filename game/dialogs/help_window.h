@@ -13,8 +13,8 @@ class QResizeEvent;
 class QPushButton;
 class QTextBrowser;
 
-// The help document of a language: "LUNVEX.HTM" for "ENG", "LUNVEXIT.HTM" for "ITA", empty for
-// any other.
+// The help document of a language: "LUNVEX.HTM" for "ENG", LUNVEX and the language's two
+// letters for another ("LUNVEXIT.HTM" for "ITA"); empty for a name that is no language.
 QString HelpFileName(const QString& language);
 
 class HelpWindow : public QWidget {

@@ -166,6 +166,11 @@ TEST(InterfaceLanguage, TheLanguagesAreThoseWhoseFilesArePresent) {
     EXPECT_EQ(InterfaceLanguage::NativeName("ITA"), "Italiano");
     EXPECT_EQ(InterfaceLanguage::NativeName("ENG"), "English");
     EXPECT_EQ(InterfaceLanguage::NativeName("ita"), "ita") << "settings codes are capitals";
+    // Each language's help document is named after it.
+    EXPECT_EQ(HelpFileName("ENG"), "LUNVEX.HTM");
+    EXPECT_EQ(HelpFileName("ITA"), "LUNVEXIT.HTM");
+    EXPECT_EQ(HelpFileName("FRE"), "LUNVEXFR.HTM");
+    EXPECT_EQ(HelpFileName("ita"), "");
 }
 
 // Run twice by ctest: with an Italian desktop and with a German one.
