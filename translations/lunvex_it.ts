@@ -852,7 +852,7 @@ Scegli un altro nome.</translation>
     </message>
     <message>
         <source>Your holds returned %1 where perfect play returns %2.</source>
-        <translation>Le tue scelte hanno reso %1, dove il gioco perfetto rende %2.</translation>
+        <translation>Le tue scelte hanno reso %1; il gioco perfetto rende %2.</translation>
     </message>
     <message>
         <source>This run</source>
