@@ -2,11 +2,14 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <QWidget>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace InterfaceLanguage {
@@ -20,6 +23,24 @@ QString CodeOf(QLocale::Language language) {
 QLocale::Language LanguageOf(const QString& code) {
     return QLocale::codeToLanguage(code.toLower(), QLocale::ISO639Part2);
 }
+
+// Owned by the widget it watches.
+class LanguageWatch : public QObject {
+  public:
+    LanguageWatch(QWidget* widget, std::function<void()> retranslate)
+        : QObject(widget), Retranslate(std::move(retranslate)) {
+        widget->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == parent() && event->type() == QEvent::LanguageChange)
+            Retranslate();
+        return false;
+    }
+
+  private:
+    std::function<void()> Retranslate;
+};
 
 std::vector<std::unique_ptr<QTranslator>>& Installed() {
     static std::vector<std::unique_ptr<QTranslator>> translators;
@@ -61,6 +82,10 @@ QLocale LocaleOf(const QString& language) {
     const QLocale::Language known = LanguageOf(language);
     return known == QLocale::AnyLanguage || CodeOf(known) != language ? QLocale::c()
                                                                       : QLocale(known);
+}
+
+void OnLanguageChange(QWidget* widget, std::function<void()> retranslate) {
+    new LanguageWatch(widget, std::move(retranslate));
 }
 
 QString NativeName(const QString& language) {

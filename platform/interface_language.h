@@ -7,6 +7,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
+class QWidget;
+
 namespace InterfaceLanguage {
 
 // The language the texts are written in, which needs no translation.
@@ -25,6 +29,9 @@ QLocale LocaleOf(const QString& language);
 
 // The language as its own speakers name it: "English", "Italiano".
 QString NativeName(const QString& language);
+
+// Calls retranslate each time widget is told that the language changed, for as long as it lives.
+void OnLanguageChange(QWidget* widget, std::function<void()> retranslate);
 
 // Puts the translations of language in place for the programs named, from folder, with Qt's
 // own, instead of those of the language before; Source removes them all. Every window then

@@ -5,6 +5,7 @@
 #include "game/dialogs/dialog_pictures.h"
 #include "platform/app_style.h"
 #include "platform/grid_lines.h"
+#include "platform/interface_language.h"
 #include "platform/zoom.h"
 
 #include <QApplication>
@@ -91,18 +92,13 @@ TFM_MistakeChoices::TFM_MistakeChoices(QWidget* owner) : QWidget(owner, Qt::Wind
     BT_Close->setDefault(true);
     connect(BT_Close, &QPushButton::clicked, this, &QWidget::close);
     Retranslate();
+    InterfaceLanguage::OnLanguageChange(this, [this] { Retranslate(); });
 }
 
 void TFM_MistakeChoices::Retranslate() {
     setWindowTitle(tr("A mistake and its choices"));
     GRD_Choices->setHorizontalHeaderLabels({tr("Choice"), tr("Value"), QString()});
     BT_Close->setText(tr("&Ok"));
-}
-
-void TFM_MistakeChoices::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange)
-        Retranslate();
-    QWidget::changeEvent(event);
 }
 
 void TFM_MistakeChoices::ShowMistake(const JudgedHold& mistake, const QImage& cardsBitmap) {

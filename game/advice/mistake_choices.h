@@ -29,7 +29,6 @@ class TFM_MistakeChoices : public QWidget {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
   private:
     void Retranslate();

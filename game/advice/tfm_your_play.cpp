@@ -5,6 +5,7 @@
 #include "game/advice/mistake_list.h"
 #include "game/dialogs/dialog_pictures.h"
 #include "platform/app_style.h"
+#include "platform/interface_language.h"
 #include "platform/zoom.h"
 
 #include <QApplication>
@@ -78,6 +79,7 @@ TFM_YourPlay::TFM_YourPlay(QWidget* owner) : QWidget(owner, Qt::Window) {
     FillBackground(this, QColor::fromRgb(NavyColour));
     CreateControls();
     Retranslate();
+    InterfaceLanguage::OnLanguageChange(this, [this] { Retranslate(); });
     connect(BT_Close, &QPushButton::clicked, this, &QWidget::close);
 }
 
@@ -153,12 +155,6 @@ void TFM_YourPlay::Retranslate() {
         label->setText(tr(words));
     BT_Clear->setText(tr("C&lear figures"));
     BT_Close->setText(tr("&Ok"));
-}
-
-void TFM_YourPlay::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange)
-        Retranslate();
-    QWidget::changeEvent(event);
 }
 
 void TFM_YourPlay::keyPressEvent(QKeyEvent* event) {

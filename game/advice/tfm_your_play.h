@@ -48,7 +48,6 @@ class TFM_YourPlay : public QWidget {
   protected:
     // Escape closes the window, as its Ok button does.
     void keyPressEvent(QKeyEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
   private:
     void CreateControls();

@@ -36,6 +36,7 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     BT_Back = new QPushButton(this);
     BT_Forward = new QPushButton(this);
     Retranslate();
+    InterfaceLanguage::OnLanguageChange(this, [this] { Retranslate(); });
     Browser = new HelpBrowser(this);
     Browser->setOpenLinks(true);
     Browser->setOpenExternalLinks(false);
@@ -90,12 +91,6 @@ void HelpWindow::Retranslate() {
             button,
             std::max(75, DesignedTextSize(DesignedApplicationFont(), button->text()).width() + 16),
             25);
-}
-
-void HelpWindow::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange)
-        Retranslate();
-    QWidget::changeEvent(event);
 }
 
 void HelpWindow::keyPressEvent(QKeyEvent* event) {

@@ -38,7 +38,6 @@ class HelpWindow : public QWidget {
     void keyPressEvent(QKeyEvent* event) override;
     // A size the player gives the window is the one the zoom then multiplies.
     void resizeEvent(QResizeEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
   private:
     void Retranslate();

@@ -2,6 +2,7 @@
 
 #include "game/dialogs/dialog_pictures.h"
 #include "platform/app_style.h"
+#include "platform/interface_language.h"
 #include "platform/screen_placement.h"
 #include "platform/zoom.h"
 
@@ -65,6 +66,7 @@ TFM_About::TFM_About(QWidget* owner) : QDialog(owner) {
     LAB_Return->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     Retranslate();
+    InterfaceLanguage::OnLanguageChange(this, [this] { Retranslate(); });
     connect(BT_Close, &QPushButton::clicked, this, [this] { BT_CloseClick(); });
 }
 
@@ -75,12 +77,6 @@ void TFM_About::Retranslate() {
     // Ends where it was designed to, before the version, however long the word.
     const int width = std::max(48, DesignedPixels(Label3->sizeHint().width()));
     Place(Label3, 65 + 48 - width, 32, width, 16);
-}
-
-void TFM_About::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange)
-        Retranslate();
-    QDialog::changeEvent(event);
 }
 
 void TFM_About::BT_CloseClick() {

@@ -29,7 +29,6 @@ class TFM_About : public QDialog {
 
   protected:
     void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
   private:
     void Retranslate();

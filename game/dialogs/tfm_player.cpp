@@ -50,6 +50,7 @@ TFM_Player::TFM_Player(QWidget* parent) : QDialog(parent) {
     FillBackground(this, QColor::fromRgb(NavyColour));
     CreateControls();
     Retranslate();
+    InterfaceLanguage::OnLanguageChange(this, [this] { Retranslate(); });
     OptionBoxes.Boxes = {CBX_Opt1, CBX_Opt2, CBX_Opt3};
     connect(BT_Play, &QPushButton::clicked, this, &TFM_Player::BT_PlayClick);
     connect(CMB_Language, &QComboBox::activated, this, [this](int index) {
@@ -72,12 +73,6 @@ void TFM_Player::Retranslate() {
     BT_Play->setText(tr("&Play Lunvex"));
     CMB_Language->setAccessibleName(tr("Language"));
     CMB_Language->setToolTip(tr("The language of the game and of its help"));
-}
-
-void TFM_Player::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange)
-        Retranslate();
-    QDialog::changeEvent(event);
 }
 
 void TFM_Player::ShowLanguages(const QStringList& languages, const QString& current) {

@@ -66,7 +66,6 @@ class TFM_Player : public QDialog {
 
   protected:
     void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
   private:
     void CreateControls();

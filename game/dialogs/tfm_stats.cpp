@@ -4,6 +4,7 @@
 #include "game/display/combo_names.h"
 #include "platform/app_style.h"
 #include "platform/grid_lines.h"
+#include "platform/interface_language.h"
 #include "platform/screen_placement.h"
 #include "platform/zoom.h"
 
@@ -99,6 +100,7 @@ TFM_Stats::TFM_Stats(QWidget* parent) : QDialog(parent) {
     FillBackground(this, QColor::fromRgb(NavyColour));
     CreateControls();
     Retranslate();
+    InterfaceLanguage::OnLanguageChange(this, [this] { Retranslate(); });
     StatLabels = {LAB_S0, LAB_S1, LAB_S2, LAB_S3, LAB_S4};
     connect(BT_Close, &QPushButton::clicked, this, &TFM_Stats::BT_CloseClick);
 }
@@ -144,12 +146,6 @@ void TFM_Stats::Retranslate() {
     GRD_Stats2->setAccessibleName(tr("Multipliers"));
     GRD_Stats3->setAccessibleName(tr("Hit counts"));
     BT_Close->setText(tr("&Ok"));
-}
-
-void TFM_Stats::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange)
-        Retranslate();
-    QDialog::changeEvent(event);
 }
 
 void TFM_Stats::ShowStats(const QString& playerName, const ::ComboTable& combos,

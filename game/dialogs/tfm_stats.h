@@ -49,7 +49,6 @@ class TFM_Stats : public QDialog {
   protected:
     // Shown in the middle of the screen, whatever the table's place.
     void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
   private:
     void CreateControls();

@@ -245,6 +245,7 @@ TEST_F(Language, TheMenusChoiceRedrawsTheTableAndIsKept) {
     EXPECT_EQ(IniFile(Path("Lunvex.ini")).ReadString("Lunvex", "Language", {}), "ITA");
     EXPECT_EQ(t->BT_Deal->text(), "&Dai");
     EXPECT_EQ(t->Label5->text(), "Crediti:");
+    EXPECT_EQ(t.stats->Label2->text(), "Record:") << "a window made before follows too";
     EXPECT_EQ(t->LedTexts[0], "FAI LA PUNTATA");
     EXPECT_EQ(t->LedTexts[1], "PUNTATA=01");
     EXPECT_NE(t->IM_Display->Canvas(), english);
