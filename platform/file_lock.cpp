@@ -53,7 +53,8 @@ FileLock::FileLock(const QString& lockPath) {
                       .arg(lockPath);
             return;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        // Often, so that a program saving again and again does not keep the lock from us.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 }
 
