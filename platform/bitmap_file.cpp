@@ -1,11 +1,13 @@
 #include "platform/bitmap_file.h"
 
+#include "platform/regular_file.h"
+
 #include <QFile>
-#include <QFileInfo>
 
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <fcntl.h>
 
 namespace {
 
@@ -106,17 +108,16 @@ QImage ReadPlainBitmap(const QByteArray& bytes) {
 } // namespace
 
 bool LoadBitmapFile(QImage& picture, const QString& fileName) {
-    if (!QFileInfo(fileName).isFile())
+    // Only a plain file of its own: a link is not followed, and nothing waits on a FIFO.
+    constexpr qint64 LargestFile = 64 << 20;
+    RegularFile file(QFile::encodeName(fileName), O_RDONLY);
+    QByteArray bytes;
+    if (!file.Open() || !file.ReadAll(bytes, LargestFile) || bytes.size() > LargestFile)
         return false;
-    // The game's bitmaps are a few hundred kilobytes; a larger file is left to Qt's reader.
-    constexpr qint64 LargestPlainFile = 16 << 20;
-    QFile file(fileName);
-    QImage loaded;
-    if (file.open(QIODevice::ReadOnly) && file.size() <= LargestPlainFile)
-        loaded = ReadPlainBitmap(file.readAll());
+    QImage loaded = ReadPlainBitmap(bytes);
     // Any other picture is known by its content, as Qt reads it.
     if (loaded.isNull())
-        loaded = QImage(fileName);
+        loaded = QImage::fromData(bytes);
     if (loaded.isNull())
         return false;
     picture = loaded.format() == QImage::Format_Indexed8
