@@ -1,17 +1,29 @@
 #include "rules/three_deal_returns.h"
 
+#include <string_view>
+
 namespace {
 
+// A whole number of up to 38 digits, as lvodds prints the sums.
+constexpr __int128 Decimal(std::string_view digits) {
+    __int128 n = 0;
+    for (const char c : digits)
+        n = n * 10 + (c - '0');
+    return n;
+}
+
+// 110.650 % per credit staked, a third deal in 18.109 % of hands.
 const KnownThreeDealSums Plain{
-    std::nullopt,
+    ThreeDealSums{Decimal("190895603078947891800"), 3609784912620, 134459, 2598960},
     1287,
-    {36420074758267200, 822452400, 13, 156},
+    {Decimal("36420074758267200"), 822452400, 13, 156},
 };
 
+// Not yet worked out: about six hours of one core.
 const KnownThreeDealSums Joker{
     std::nullopt,
     1287,
-    {6194741249576880, 898959600, 13, 156},
+    {Decimal("6194741249576880"), 898959600, 13, 156},
 };
 
 } // namespace

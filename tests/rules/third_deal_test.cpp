@@ -2,6 +2,7 @@
 #include "rules/card_text.h"
 #include "rules/deck.h"
 #include "rules/pay_table.h"
+#include "rules/perfect_play.h"
 #include "rules/random.h"
 #include "rules/third_deal_decision.h"
 #include "rules/three_deal_game.h"
@@ -336,9 +337,11 @@ TEST(ThreeDealGame, TheShippedFiguresCountAgainAndMakeAReturn) {
         const auto figures = KnownThreeDealReturn(joker);
         EXPECT_EQ(figures.has_value(), known.Whole.has_value());
         if (known.Whole) {
-            EXPECT_EQ(known.Whole->Deals, Choose(counts.DeckCount(), 5));
-            EXPECT_GT(figures->Value, 0.9);
-            EXPECT_LT(figures->Value, 1.1);
+            // Declining every third deal is the two-deal game: perfect play does no worse.
+            const GameAnalysis twoDeals = AnalyseGame(counts, pays);
+            EXPECT_EQ(known.Whole->Deals, twoDeals.Deals);
+            EXPECT_EQ(known.Whole->DealClasses, twoDeals.DealClasses);
+            EXPECT_GT(figures->Value, twoDeals.Return);
             EXPECT_GT(figures->ThirdDealShare, 0);
             EXPECT_LT(figures->ThirdDealShare, 1);
         }
