@@ -39,8 +39,11 @@ class Desktop {
         Environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         manager.setProcessEnvironment(Environment);
         manager.start(QStringLiteral("openbox"), {});
-        // The window manager is there once it answers for the desktops.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return Tool({"get_desktop"}).first == 0; }, 20000));
+        // The window manager is there once it answers for the desktops. A loaded machine can
+        // take long to start it; what it said tells why when it never comes.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Tool({"get_desktop"}).first == 0; }, 60000))
+            << "openbox " << (manager.state() == QProcess::Running ? "runs" : "has ended") << ": "
+            << manager.readAllStandardError().toStdString();
         return true;
     }
 
