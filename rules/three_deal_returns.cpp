@@ -19,9 +19,9 @@ const KnownThreeDealSums Plain{
     {Decimal("36420074758267200"), 822452400, 13, 156},
 };
 
-// Not yet worked out: about six hours of one core.
+// 158.382 % per credit staked, a third deal in 50.659 % of hands.
 const KnownThreeDealSums Joker{
-    std::nullopt,
+    ThreeDealSums{Decimal("44451789311910812052"), 12446448901548, 150891, 2869685},
     1287,
     {Decimal("6194741249576880"), 898959600, 13, 156},
 };
