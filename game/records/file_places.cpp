@@ -101,11 +101,11 @@ void FilePlaces::RemoveLeftovers(const QStringList& recordNames) const {
 }
 
 FilePlaces ChooseFilePlaces(const QString& programDir, const QStringList& recordNames) {
-    FilePlaces beside{programDir, programDir, true};
+    FilePlaces beside{programDir, programDir, true, {}};
     const QString besideWhy = WhyNotWritable(programDir);
     if (besideWhy.isEmpty())
         return beside;
-    const FilePlaces user{UserSettingsDir(), UserRecordDir(), false};
+    const FilePlaces user{UserSettingsDir(), UserRecordDir(), false, {}};
     const QString settingsWhy = WhyNotPrepared(user.SettingsDir);
     const QString recordWhy = WhyNotPrepared(user.RecordDir);
     if (!settingsWhy.isEmpty() || !recordWhy.isEmpty()) {

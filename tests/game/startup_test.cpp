@@ -393,8 +393,9 @@ TEST_F(Startup, ARejectedRecordIsKeptInAFileOfItsOwnBeforeTheCloseWritesOverIt) 
             EXPECT_TRUE(sections.end() !=
                         std::find(sections.begin(), sections.end(), Read(files[n])))
                 << files[n].toStdString() << " holds a rejected section as it was read";
-        if (run == 1)
+        if (run == 1) {
             EXPECT_NE(Read(files[0]), Read(files[1])) << "the first is not written over";
+        }
         ComboTable combos = BuiltInPayTable();
         PlayerStats stats{};
         LoadPlayerRecord(Path("Player.ini"), "BOB", combos, stats);

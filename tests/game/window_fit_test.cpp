@@ -43,8 +43,9 @@ void ExpectFits(const QWidget& window, const QRect& table, QSize designed, const
     EXPECT_TRUE(Room().contains(frame)) << Text(frame) << " in " << Text(Room());
     const bool roomBeside = Room().right() - table.right() >= frame.width() ||
                             table.left() - Room().left() >= frame.width();
-    if (roomBeside && frame.height() <= Room().height())
+    if (roomBeside && frame.height() <= Room().height()) {
         EXPECT_FALSE(frame.intersects(table)) << Text(frame) << " over " << Text(table);
+    }
     if (designed.isEmpty())
         return;
     const QSize content = Zoomed(designed);

@@ -67,7 +67,7 @@ class Desktop {
     // The window whose title is title, once it is shown; empty after 20 s.
     QString WaitForWindow(const QString& title) {
         QString window;
-        QTest::qWaitFor(
+        const bool shown = QTest::qWaitFor(
             [&] {
                 const auto [code, found] =
                     Tool({"search", "--onlyvisible", "--name", u'^' + title + u'$'});
@@ -75,7 +75,7 @@ class Desktop {
                 return !window.isEmpty();
             },
             20000);
-        return window;
+        return shown ? window : QString();
     }
 
     // Makes window the active one and types keys into it, through the server as a keyboard

@@ -195,8 +195,9 @@ TEST_F(Uninstall, PurgeAfterAPlainRemovalTakesWhatItKeptAndThenTheFolder) {
     EXPECT_EQ(Run({"--uninstall", dest, "--purge"}), 0) << Err.toStdString();
     EXPECT_FALSE(QFileInfo::exists(dest));
     QStringList lines;
-    for (const QString& name : {"Lunvex.ini", "Player.ini", "Decisions.ini", "Player.ini.lock",
-                                "Decisions.ini.lock", "Player-rejected-20260101-120000.ini"})
+    for (const QString& name :
+         QStringList{"Lunvex.ini", "Player.ini", "Decisions.ini", "Player.ini.lock",
+                     "Decisions.ini.lock", "Player-rejected-20260101-120000.ini"})
         lines << "Removed " + dest + "/" + name;
     lines << "Removed " + dest;
     EXPECT_EQ(Out, lines.join('\n') + '\n');

@@ -165,8 +165,9 @@ TEST(ThreeDealPlay, TheFirstHoldIsAdvisedAndJudgedByItsThreeDealFigure) {
     RandSeed = SeedFor(FourToARoyalAndALowCard);
     TablePlay::Click(t->BT_Deal);
     t.Key('a');
-    if (!t->FirstHolds->Result())
+    if (!t->FirstHolds->Result()) {
         EXPECT_EQ(t->LedTexts[2], "WORKING IT OUT");
+    }
     WaitForFirstHolds(t);
     const ThreeDealHold& best = BestThreeDealHold(*t->FirstHolds->Result());
     EXPECT_EQ(best.HoldMask, 0b01111);

@@ -119,9 +119,11 @@ TEST(YourPlay, TheWarningHoldsACostlyDrawBackOnceAndOnlyWhenOn) {
         }
         EXPECT_NE(t->State, tsHolding);
         EXPECT_NE(t->Cards[ten], dealt[ten]) << "the player's own hold is drawn";
-        for (int slot = 0; slot < 5; ++slot)
-            if (slot != ten)
+        for (int slot = 0; slot < 5; ++slot) {
+            if (slot != ten) {
                 EXPECT_EQ(t->Cards[slot], dealt[slot]);
+            }
+        }
         EXPECT_EQ(t->YourPlay.ThisRun.Mistakes, 1);
         EndHand(t);
 

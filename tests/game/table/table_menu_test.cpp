@@ -299,7 +299,8 @@ TEST(TableMenu, TheHelpListsTheMenusKeys) {
             helpItems << m.captured(2);
         }
         EXPECT_EQ(helpKeys, keys);
-        if (QString::fromUtf8(file) == u"LUNVEX.HTM")
+        if (QString::fromUtf8(file) == u"LUNVEX.HTM") {
             EXPECT_EQ(helpItems, items);
+        }
     }
 }

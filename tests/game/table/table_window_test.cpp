@@ -182,8 +182,9 @@ TEST(ShowCredits, EveryDigitOfEveryBalanceShowsWhole) {
         EXPECT_EQ(ink.Runs, int(std::strlen(c.Text)));
         EXPECT_GT(ink.First, 0);
         EXPECT_LT(ink.Last, w.LAB_Credits->width() - 1);
-        if (std::strlen(c.Text) == 8)
+        if (std::strlen(c.Text) == 8) {
             EXPECT_GE(w.LAB_Credits->x() + ink.First, 162) << "eight digits where designed";
+        }
     }
 }
 
