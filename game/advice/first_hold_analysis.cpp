@@ -1,8 +1,6 @@
 #include "game/advice/first_hold_analysis.h"
 
-FirstHoldAnalysis::FirstHoldAnalysis(QObject* parent) : QObject(parent) {
-    connect(this, &FirstHoldAnalysis::Done, this, &FirstHoldAnalysis::Take, Qt::QueuedConnection);
-}
+FirstHoldAnalysis::FirstHoldAnalysis(QObject* parent) : QObject(parent) {}
 
 FirstHoldAnalysis::~FirstHoldAnalysis() {
     End();
@@ -14,9 +12,8 @@ void FirstHoldAnalysis::Start(std::int16_t deckSize, const Hand& cards, const Us
     Pending = true;
     {
         const std::scoped_lock lock(Lock);
-        Current.request_stop();
-        Current = std::stop_source();
-        Next = Request{++Run, deckSize, cards, used, pays};
+        StopAllBut(FinishRun);
+        Waiting.push_back(Request{++Run, deckSize, cards, used, pays, std::stop_source()});
     }
     if (!Thread.joinable())
         Thread = std::jthread([this](std::stop_token end) { Work(end); });
@@ -28,11 +25,21 @@ void FirstHoldAnalysis::Stop() {
     Pending = false;
     ++Run;
     const std::scoped_lock lock(Lock);
-    Current.request_stop();
-    Next.reset();
+    StopAllBut(FinishRun);
+}
+
+bool FirstHoldAnalysis::Finish() {
+    if (!Pending || FinishRun != 0)
+        return false;
+    FinishRun = Run;
+    Value.reset();
+    Pending = false;
+    ++Run;
+    return true;
 }
 
 void FirstHoldAnalysis::End() {
+    FinishRun = 0;
     Stop();
     if (!Thread.joinable())
         return;
@@ -41,52 +48,52 @@ void FirstHoldAnalysis::End() {
     Thread = std::jthread();
 }
 
+void FirstHoldAnalysis::StopAllBut(int kept) {
+    if (WorkingRun != 0 && WorkingRun != kept)
+        Working.request_stop();
+    std::erase_if(Waiting, [kept](const Request& r) { return r.Run != kept; });
+}
+
 bool FirstHoldAnalysis::Busy() const {
     const std::scoped_lock lock(Lock);
-    return Working || Next.has_value();
+    return WorkingRun != 0 || !Waiting.empty();
 }
 
 void FirstHoldAnalysis::Work(std::stop_token end) {
     for (;;) {
         Request request;
-        std::stop_token stop;
         {
             std::unique_lock lock(Lock);
-            Working = false;
-            if (!Wake.wait(lock, end, [this] { return Next.has_value(); }))
+            WorkingRun = 0;
+            if (!Wake.wait(lock, end, [this] { return !Waiting.empty(); }))
                 return;
-            request = *Next;
-            Next.reset();
-            stop = Current.get_token();
-            Working = true;
+            request = std::move(Waiting.front());
+            Waiting.pop_front();
+            Working = request.Stop;
+            WorkingRun = request.Run;
         }
-        // Stopped by the next hand or by the end, whichever comes first.
-        const std::stop_callback onEnd(end, [this] {
-            const std::scoped_lock lock(Lock);
-            Current.request_stop();
-        });
+        const std::stop_callback onEnd(end,
+                                       [stop = request.Stop]() mutable { stop.request_stop(); });
+        const std::stop_token stop = request.Stop.get_token();
         const ThreeDealHolds holds = EvaluateThreeDealHolds(
             GameDrawCounts(request.DeckSize), request.Cards, request.Used, request.Pays, stop);
         if (stop.stop_requested())
             continue;
-        {
-            const std::scoped_lock lock(Lock);
-            Computed = holds;
-            ComputedRun = request.Run;
-        }
-        Q_EMIT Done(request.Run);
+        QMetaObject::invokeMethod(
+            this, [this, run = request.Run, holds] { Take(run, holds); }, Qt::QueuedConnection);
     }
 }
 
-void FirstHoldAnalysis::Take(int run) {
+void FirstHoldAnalysis::Take(int run, const ThreeDealHolds& holds) {
+    if (run == FinishRun) {
+        FinishRun = 0;
+        if (Finished)
+            Finished(holds);
+        return;
+    }
     if (run != Run)
         return;
-    {
-        const std::scoped_lock lock(Lock);
-        if (ComputedRun != run)
-            return;
-        Value = Computed;
-    }
+    Value = holds;
     Pending = false;
     if (Known)
         Known();

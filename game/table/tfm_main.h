@@ -363,8 +363,9 @@ class TFM_Main : public QWidget {
     // After the first deal of such a hand, the first holds are worked out in the background.
     void StartFirstHolds();
     void FirstHoldsKnown();
-    // Stops the first holds' analysis and counts the hand so far: at a new hand, or at the
-    // close, which also ends the analysis' thread.
+    // Counts the hand so far, at a new hand or at the close. A hand whose first hold still
+    // waits for its figures is handed over to EarlierHand instead, its analysis going on; any
+    // other analysis is stopped, and the close ends the analysis' thread.
     void SettleHand(bool closing = false);
     void CountReckonedHand();
     HandReckoning Reckoning;
@@ -372,6 +373,24 @@ class TFM_Main : public QWidget {
     bool HandDecided = false;
     // The first hold made before its analysis was known, judged once it is.
     std::optional<JudgedHold> PendingFirstHold;
+    // A hand over whose first hold waits for its figures: at most one, counted once they come.
+    struct WaitingHand {
+        JudgedHold FirstHold;
+        HandReckoning Reckoning;
+    };
+    std::optional<WaitingHand> EarlierHand;
+    void EarlierHandKnown(const ThreeDealHolds& holds);
+    // Judges a first hold made before its figures were known into hand.
+    void JudgeFirstHoldLate(const ThreeDealHolds& holds, const JudgedHold& made,
+                            HandReckoning& hand);
+    // A Deal of the first hold pressed with the warning on before its figures are known waits
+    // for them, the table taking no input, and is then pressed again.
+    bool DrawWaiting = false;
+    // The figures came under a running handler: the Deal is pressed again once it returns.
+    bool DrawDue = false;
+    void WaitForFirstHolds();
+    void ResumeDraw();
+    void EndDrawWait();
     void ToggleHoldWarning();
     void ShowYourPlay();
     void RefreshYourPlay();

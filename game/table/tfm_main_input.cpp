@@ -84,6 +84,8 @@ void TFM_Main::RunHandler(const std::function<void()>& handler) {
         ClosePending = false;
         close();
     }
+    if (HandlersRunning == 0 && DrawDue)
+        ResumeDraw();
 }
 
 void TFM_Main::keyPressEvent(QKeyEvent* event) {

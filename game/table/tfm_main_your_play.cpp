@@ -49,7 +49,13 @@ bool TFM_Main::JudgeDraw() {
             return Judge(JudgeHold(DrawOutcomes(), Cards, HeldMask(), Stake), true);
         if (FirstHolds != nullptr && FirstHolds->Result())
             return Judge(JudgeFirstHold(*FirstHolds->Result(), Cards, HeldMask(), Stake), false);
+        if (HoldWarning) {
+            WaitForFirstHolds();
+            return false;
+        }
         // Judged when the first holds are known.
+        if (FirstHolds == nullptr || !FirstHolds->Running())
+            StartFirstHolds();
         PendingFirstHold = JudgedHold{};
         PendingFirstHold->Cards = Cards;
         PendingFirstHold->HeldMask = HeldMask();
@@ -115,19 +121,15 @@ void TFM_Main::StartFirstHolds() {
     if (FirstHolds == nullptr) {
         FirstHolds = new FirstHoldAnalysis(this);
         FirstHolds->Known = [this] { FirstHoldsKnown(); };
+        FirstHolds->Finished = [this](const ThreeDealHolds& holds) { EarlierHandKnown(holds); };
     }
     FirstHolds->Start(DeckSize, Cards, UsedCards, MultipliersOf(ComboTable));
 }
 
 void TFM_Main::FirstHoldsKnown() {
     if (PendingFirstHold) {
-        const JudgedHold& made = *PendingFirstHold;
-        const JudgedHold judged =
-            JudgeFirstHold(*FirstHolds->Result(), made.Cards, made.HeldMask, made.Stake);
+        JudgeFirstHoldLate(*FirstHolds->Result(), *PendingFirstHold, Reckoning);
         PendingFirstHold.reset();
-        YourPlay.Count(judged);
-        Reckoning.Judged(judged);
-        YourPlayChanged = true;
         if (HandDecided)
             CountReckonedHand();
         RefreshYourPlay();
@@ -137,15 +139,71 @@ void TFM_Main::FirstHoldsKnown() {
         AsideIsAdvice = true;
     }
     AdviceComing = false;
+    if (!DrawWaiting)
+        return;
+    if (HandlersRunning == 0)
+        ResumeDraw();
+    else
+        DrawDue = true;
+}
+
+void TFM_Main::EarlierHandKnown(const ThreeDealHolds& holds) {
+    JudgeFirstHoldLate(holds, EarlierHand->FirstHold, EarlierHand->Reckoning);
+    YourPlay.CountHand(EarlierHand->Reckoning);
+    EarlierHand.reset();
+    RefreshYourPlay();
+}
+
+void TFM_Main::JudgeFirstHoldLate(const ThreeDealHolds& holds, const JudgedHold& made,
+                                  HandReckoning& hand) {
+    const JudgedHold judged = JudgeFirstHold(holds, made.Cards, made.HeldMask, made.Stake);
+    YourPlay.Count(judged);
+    hand.Judged(judged);
+    YourPlayChanged = true;
+}
+
+void TFM_Main::WaitForFirstHolds() {
+    if (FirstHolds == nullptr || !FirstHolds->Running())
+        StartFirstHolds();
+    DrawWaiting = true;
+    PanelBlock->SetBlocked(true);
+    ShowAside(AdviceComingText());
+}
+
+void TFM_Main::ResumeDraw() {
+    EndDrawWait();
+    RunHandler([this] { BT_DealClick(BT_Deal); });
+}
+
+void TFM_Main::EndDrawWait() {
+    if (!DrawWaiting)
+        return;
+    DrawWaiting = false;
+    DrawDue = false;
+    PanelBlock->SetBlocked(false);
 }
 
 void TFM_Main::SettleHand(bool closing) {
-    if (FirstHolds != nullptr && closing)
-        FirstHolds->End();
-    else if (FirstHolds != nullptr)
+    if (closing) {
+        EndDrawWait();
+        if (FirstHolds != nullptr)
+            FirstHolds->End();
+        // Holds still waiting for their figures are not judged; their hands count from their
+        // next decision.
+        if (EarlierHand)
+            YourPlay.CountHand(EarlierHand->Reckoning);
+        EarlierHand.reset();
+    } else if (PendingFirstHold && !EarlierHand && FirstHolds != nullptr && FirstHolds->Finish()) {
+        EarlierHand = WaitingHand{*PendingFirstHold, Reckoning};
+        PendingFirstHold.reset();
+        Reckoning = HandReckoning{};
+        HandDecided = false;
+        return;
+    } else if (FirstHolds != nullptr) {
+        // No hold waits for this hand's figures, or an earlier hand's are still being worked
+        // out for its own: they are not waited for.
         FirstHolds->Stop();
-    // A first hold whose analysis was stopped is not judged; the hand counts from its next
-    // decision.
+    }
     PendingFirstHold.reset();
     if (HandDecided || !Reckoning.Empty())
         CountReckonedHand();

@@ -1,7 +1,10 @@
 // A hand of three deals at the table: the advice at HOLD AGAIN? and before the second deal,
 // each decision judged with its exact cost, and the analysis of the first holds, which works
-// in the background and stops when the hand moves on and when the game quits.
+// in the background, goes on for a first hold drawn before it is done, and stops when the
+// hand moves on otherwise and when the game quits.
 #include "game/advice/first_hold_analysis.h"
+#include "game/advice/hold_advice_text.h"
+#include "platform/input_block.h"
 #include "rules/card_text.h"
 #include "rules/play_judge.h"
 #include "rules/third_deal_decision.h"
@@ -260,11 +263,65 @@ TEST(ThreeDealPlay, AFirstHoldTiedWithTheBestCostsNothing) {
     EXPECT_EQ(t->YourPlay.Recent.size(), 0u);
 }
 
-TEST(ThreeDealPlay, TheFirstHoldsAreWorkedOutFromTheDealAndStoppedWhenTheHandMovesOn) {
+// Clicks and keys alone run no queued work: a first hold drawn right after the deal is drawn
+// before its figures can be known, however quick the machine.
+
+TEST(ThreeDealPlay, AFirstHoldDrawnBeforeItsFiguresIsJudgedInItsOwnHandWhenTheNextOneStarts) {
+    TablePlay t(100, false, true);
+    const std::uint32_t seed = SeedFor(FourToARoyalAndALowCard);
+    // All five held, then the four dealt again: a costly first hold and the best third deal.
+    DealFourToARoyalAtHoldAgain(t, 2);
+    ASSERT_TRUE(t->FirstHolds->Running()) << "drawn before its figures were known";
+    t.Hold(4);
+    TablePlay::Click(t->BT_Deal);
+    EndHandIfWon(t);
+    const PlayTotals& run = t->YourPlay.ThisRun;
+    EXPECT_EQ(run.Decisions, 1);
+
+    // The same cards at stake 1, dealt before the first hand's figures came.
+    Bet(t, 1);
+    RandSeed = seed;
+    TablePlay::Click(t->BT_Deal);
+    ASSERT_TRUE(t->FirstHolds->Finishing()) << "the hand over waits for its first hold";
+    EXPECT_TRUE(t->FirstHolds->Running()) << "this hand's analysis comes after it";
+    EXPECT_EQ(run.Staked, 0) << "not counted without its first hold";
+
+    WaitForFirstHolds(t);
+    EXPECT_FALSE(t->FirstHolds->Finishing()) << "the earlier hand's figures came first";
+    const ThreeDealHold best = BestThreeDealHold(*t->FirstHolds->Result());
+    ASSERT_EQ(t->YourPlay.Recent.size(), 1u);
+    const JudgedHold& m = t->YourPlay.Recent.front();
+    EXPECT_EQ(m.Kind, Decision::FirstHold);
+    EXPECT_EQ(m.HeldMask, 31);
+    EXPECT_EQ(m.Stake, 2);
+    EXPECT_DOUBLE_EQ(m.Cost, best.Value() - 86.0 / 47);
+    EXPECT_EQ(run.Decisions, 2);
+    EXPECT_EQ(run.Mistakes, 1);
+    EXPECT_EQ(run.Staked, 4);
+    EXPECT_DOUBLE_EQ(run.BestStaked, 2 * (1 + best.ThirdDealShare()));
+    EXPECT_DOUBLE_EQ(run.BestReturn, 2 * (best.Value() + best.ThirdDealShare()));
+    EXPECT_DOUBLE_EQ(run.PlayedReturn, 2 * 133.0 / 47);
+
+    // This hand played the same way, its figures known: the totals of both, each at its stake.
+    t.HoldAll();
+    TablePlay::Click(t->BT_Deal);
+    t.Hold(4);
+    TablePlay::Click(t->BT_Deal);
+    EndHandIfWon(t);
+    EXPECT_EQ(t->YourPlay.Recent.front().Stake, 1);
+    EXPECT_EQ(run.Decisions, 4);
+    EXPECT_EQ(run.Mistakes, 2);
+    EXPECT_EQ(run.Staked, 6);
+    EXPECT_DOUBLE_EQ(run.BestStaked, 3 * (1 + best.ThirdDealShare()));
+    EXPECT_DOUBLE_EQ(run.BestReturn, 3 * (best.Value() + best.ThirdDealShare()));
+    EXPECT_DOUBLE_EQ(run.PlayedReturn, 3 * 133.0 / 47);
+}
+
+TEST(ThreeDealPlay, OneHandOverIsWorkedOutForItsFirstHoldAndTheQuitStopsEverything) {
     TablePlay t(25, false, true);
     DealFourToARoyalAtHoldAgain(t, 5);
     ASSERT_NE(t->FirstHolds, nullptr);
-    EXPECT_TRUE(t->FirstHolds->Running() || t->FirstHolds->Result()) << "started at the deal";
+    ASSERT_TRUE(t->FirstHolds->Running()) << "started at the deal, and the first hold waits";
     TablePlay::Click(t->BT_Collect);
     ASSERT_EQ(t->Credits, 20) << "YOU LOSE";
     // A stake of all the credits: no third deal to work out for this hand, which wins.
@@ -274,19 +331,89 @@ TEST(ThreeDealPlay, TheFirstHoldsAreWorkedOutFromTheDealAndStoppedWhenTheHandMov
     TablePlay::Click(t->BT_Deal);
     EXPECT_FALSE(t->FirstHolds->Running());
     EXPECT_FALSE(t->FirstHolds->Result());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !t->FirstHolds->Busy(); }, 10000))
-        << "the earlier hand's analysis stopped";
-
+    EXPECT_TRUE(t->FirstHolds->Finishing()) << "the first hand's analysis goes on for its hold";
     t.HoldAll();
     TablePlay::Click(t->BT_Deal);
     EndHandIfWon(t);
     ASSERT_EQ(t->Credits, 40);
+
+    // Another hand over with its first hold waiting, while the first is still worked out: its
+    // analysis is stopped and it counts without that hold.
     DealFourToARoyalAtHoldAgain(t, 1);
+    ASSERT_TRUE(t->FirstHolds->Running());
+    TablePlay::Click(t->BT_Collect);
+    Bet(t, 1);
+    TablePlay::Click(t->BT_Deal);
+    ASSERT_EQ(t->State, tsHolding);
+    ASSERT_TRUE(t->FirstHolds->Finishing());
+    const PlayTotals& run = t->YourPlay.ThisRun;
+    EXPECT_EQ(run.Decisions, 3) << "two Collects and the last hold of the hand between";
+    EXPECT_EQ(run.Staked, 21) << "the hand of 20 and the one of 1; the first still waits";
+
     EXPECT_TRUE(t->FirstHolds->ThreadAlive());
     MessageLog log(MessageResult::Ok);
     TablePlay::Click(t->BT_Quit);
     EXPECT_FALSE(t->FirstHolds->ThreadAlive()) << "ended by the quit";
     EXPECT_FALSE(t->FirstHolds->Busy());
+    EXPECT_FALSE(t->FirstHolds->Finishing());
+    EXPECT_EQ(run.Decisions, 3) << "the waiting first hold is not judged";
+    EXPECT_EQ(run.Staked, 26) << "its hand counts without it";
+}
+
+// With the warning on, a first hold drawn before its figures are known waits for them, the
+// table taking no input, then is held back or dealt as it would have been.
+TEST(ThreeDealPlay, WithTheWarningOnAFirstHoldDrawnAtOnceWaitsForItsFigures) {
+    TablePlay t(100, false, true);
+    t.Key('w');
+    ASSERT_TRUE(t->HoldWarning);
+    const std::uint32_t seed = SeedFor(FourToARoyalAndALowCard);
+    Bet(t, 2);
+    RandSeed = seed;
+    TablePlay::Click(t->BT_Deal);
+    t.HoldAll();
+    TablePlay::Click(t->BT_Deal);
+    EXPECT_EQ(t->State, tsHolding);
+    EXPECT_EQ(t->LedTexts[2], "WORKING IT OUT");
+    t.Hold(4);
+    TablePlay::Click(t->BT_Deal);
+    t.Key('w');
+    t.Key('a');
+    EXPECT_TRUE(t->HoldFlags[4]) << "clicks and keys wait with the draw";
+    EXPECT_TRUE(t->HoldWarning);
+    EXPECT_EQ(t->LedTexts[2], "WORKING IT OUT");
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !t->PanelBlock->Blocked(); }, 300000));
+    ASSERT_TRUE(t->FirstHolds->Result());
+    const ThreeDealHold best = BestThreeDealHold(*t->FirstHolds->Result());
+    EXPECT_EQ(t->State, tsHolding) << "the costly hold held back";
+    EXPECT_EQ(t->LedTexts[2], FirstHoldAdviceText(best));
+    EXPECT_EQ(t->YourPlay.ThisRun.Decisions, 0);
+    t.Hold(0);
+    EXPECT_FALSE(t->HoldFlags[0]) << "the table takes clicks again";
+    t.Hold(0);
+
+    // Pressed again, the draw goes on with its cost.
+    TablePlay::Click(t->BT_Deal);
+    ASSERT_EQ(t->State, tsHoldAgain);
+    EXPECT_EQ(t->YourPlay.ThisRun.Mistakes, 1);
+    EXPECT_DOUBLE_EQ(t->YourPlay.Recent.front().Cost, best.Value() - 86.0 / 47);
+    t.Hold(4);
+    TablePlay::Click(t->BT_Deal);
+    EndHandIfWon(t);
+
+    // The best first hold drawn at once waits too, and is dealt without a word.
+    Bet(t, 2);
+    RandSeed = seed;
+    TablePlay::Click(t->BT_Deal);
+    HoldMask(t, best.HoldMask);
+    TablePlay::Click(t->BT_Deal);
+    EXPECT_EQ(t->State, tsHolding);
+    EXPECT_EQ(t->LedTexts[2], "WORKING IT OUT");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !t->PanelBlock->Blocked(); }, 300000));
+    EXPECT_EQ(t->State, tsHoldAgain);
+    EXPECT_EQ(t->LedTexts[2], "HOLD AGAIN?");
+    EXPECT_EQ(t->YourPlay.ThisRun.Decisions, 3);
+    EXPECT_EQ(t->YourPlay.ThisRun.Mistakes, 1);
 }
 
 } // namespace
