@@ -4,6 +4,7 @@
 // hand moves on otherwise and when the game quits.
 #include "game/advice/first_hold_analysis.h"
 #include "game/advice/hold_advice_text.h"
+#include "game/advice/tfm_your_play.h"
 #include "platform/input_block.h"
 #include "rules/card_text.h"
 #include "rules/play_judge.h"
@@ -414,6 +415,33 @@ TEST(ThreeDealPlay, WithTheWarningOnAFirstHoldDrawnAtOnceWaitsForItsFigures) {
     EXPECT_EQ(t->LedTexts[2], "HOLD AGAIN?");
     EXPECT_EQ(t->YourPlay.ThisRun.Decisions, 3);
     EXPECT_EQ(t->YourPlay.ThisRun.Mistakes, 1);
+}
+
+// Figures that come while a question of another window is open: the draw waits for the answer.
+TEST(ThreeDealPlay, AWaitingDrawIsNotDealtUnderAnOpenQuestion) {
+    TablePlay t(100, false, true);
+    t.Key('w');
+    t.Key('p');
+    ASSERT_NE(t->FM_YourPlay, nullptr);
+    Bet(t, 2);
+    RandSeed = SeedFor(FourToARoyalAndALowCard);
+    TablePlay::Click(t->BT_Deal);
+    t.HoldAll();
+    TablePlay::Click(t->BT_Deal);
+    ASSERT_TRUE(t->PanelBlock->Blocked());
+
+    bool movedUnder = true;
+    SetMessageResponder([&](const MessageRequest&) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return t->FirstHolds->Result().has_value(); }, 300000));
+        movedUnder = t->State != tsHolding || !t->PanelBlock->Blocked();
+        return MessageResult::Cancel;
+    });
+    TablePlay::Click(t->FM_YourPlay->BT_Clear);
+    SetMessageResponder({});
+    EXPECT_FALSE(movedUnder) << "the table still waits while the question is open";
+    EXPECT_FALSE(t->PanelBlock->Blocked());
+    EXPECT_EQ(t->State, tsHolding) << "held back once it was answered";
+    EXPECT_EQ(t->LedTexts[2], FirstHoldAdviceText(BestThreeDealHold(*t->FirstHolds->Result())));
 }
 
 } // namespace
