@@ -88,7 +88,7 @@ constexpr auto Ones = [] {
 class FirstHoldCount {
   public:
     FirstHoldCount(const DrawCounts& counts, const Hand& cards, const UsedCardFlags& used,
-                   const Multipliers& multipliers)
+                   const Multipliers& multipliers, std::stop_token stop)
         : Counts(counts), Pays(multipliers),
           Bounded(std::all_of(multipliers.begin(), multipliers.end(),
                               [](std::int16_t m) { return m >= 0; })),
@@ -106,7 +106,7 @@ class FirstHoldCount {
         Table = cards;
         LeftCount = static_cast<int>(Left.size());
         LayOutTables();
-        FillTables();
+        FillTables(stop);
     }
 
     // secondDeal: the hold's outcome in a game of two deals, whose pay sum is the wins of
@@ -133,7 +133,7 @@ class FirstHoldCount {
     }
 
     void LayOutTables();
-    void FillTables();
+    void FillTables(std::stop_token stop);
 
     const DrawCounts& Counts;
     Multipliers Pays;
@@ -166,7 +166,7 @@ void FirstHoldCount::LayOutTables() {
     Next.assign(static_cast<std::size_t>(size), NoneAbove);
 }
 
-void FirstHoldCount::FillTables() {
+void FirstHoldCount::FillTables(std::stop_token stop) {
     // For each size of S, the tables that take it and the Out sets whose sums they combine.
     struct Term {
         unsigned Cards;
@@ -221,6 +221,8 @@ void FirstHoldCount::FillTables() {
             std::sort(outPositions[b].begin(), outPositions[b].begin() + n);
         }
         ForEachSet(LeftCount, s, [&](const int* p, std::int64_t index) {
+            if (stop.stop_requested())
+                return;
             runStarts[s][static_cast<std::size_t>(index)] = s == 0 || p[0] == 0;
             HandKey key;
             std::array<int, 5> positions{}; // ascending, as the cards left are
@@ -448,7 +450,7 @@ ThreeDealHold FirstHoldCount::Hold(unsigned hold, const HoldOutcome& secondDeal,
 ThreeDealHolds EvaluateThreeDealHolds(const DrawCounts& counts, const Hand& cards,
                                       const UsedCardFlags& used, const Multipliers& multipliers,
                                       std::stop_token stop) {
-    const FirstHoldCount count(counts, cards, used, multipliers);
+    const FirstHoldCount count(counts, cards, used, multipliers, stop);
     const HoldOutcomes secondDeals = EvaluateHolds(counts, cards, used, multipliers);
     ThreeDealHolds holds{};
     for (unsigned hold = 0; hold < 32 && !stop.stop_requested(); ++hold)
