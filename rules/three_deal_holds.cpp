@@ -308,41 +308,55 @@ ThreeDealHold FirstHoldCount::Hold(unsigned hold, const HoldOutcome& secondDeal,
     for (int i = 0; i < held; ++i)
         heldKey.Add(Table[std::countr_zero(heldSlots[i])]);
 
+    // Per subset c of the other cards: the tables of W for its held slots and its number of
+    // drawn cards, which only the colex index of those drawn cards picks an entry of.
+    std::array<const std::int64_t*, 16> withinTable{}, rowTable{};
+    std::array<const std::int32_t*, 16> promisingTable{};
+    for (unsigned c = 0; c < 16; ++c) {
+        unsigned g = 0;
+        for (int i = 0; i < held; ++i)
+            if (c & (1u << i))
+                g |= heldSlots[i];
+        const int s = Ones[c >> held];
+        withinTable[c] = Sets(hold, g, s);
+        if (c != 15) {
+            rowTable[c] = Sets(hold, g, s + 1);
+            promisingTable[c] = Promising(hold, g, s + 1);
+        }
+    }
+    const unsigned drawnSets = 1u << (drawn - 1);
+
     // Every second deal counts its win; one that goes on to a third deal adds what that gains.
     std::int64_t numerator = secondDeal.PaySum * common;
     std::int64_t thirdDeals = 0;
+    // By a subset d of the other drawn cards (bit j: the j-th lowest), the colex index of d,
+    // and that of d one place up, for the lowest card below them.
+    std::array<std::int64_t, 16> index{}, shifted{};
     ForEachSet(LeftCount, drawn - 1, [&](const int* q, std::int64_t) {
         if (stop.stop_requested())
             return;
+        if (drawn > 1 && q[0] > 0) {
+            // In colex order the lowest card has moved one place up, the others stayed.
+            for (unsigned d = 1; d < drawnSets; d += 2) {
+                index[d] += 1;
+                shifted[d] += q[0] - 1;
+            }
+        } else {
+            for (unsigned d = 1; d < drawnSets; ++d) {
+                const int top = 31 - std::countl_zero(d);
+                const unsigned rest = d & ~(1u << top);
+                index[d] = index[rest] + Choose(q[top], Ones[rest] + 1);
+                shifted[d] = shifted[rest] + Choose(q[top], Ones[rest] + 2);
+            }
+        }
         std::array<std::int64_t, 16> within;           // W of the sets without the lowest card
         std::array<const std::int64_t*, 16> row;       // W of those sets with it, by that card
         std::array<const std::int32_t*, 16> promising; // Promising beside row[c]
-        // Per subset c of the other cards: its held slots, and the colex indexes of its drawn
-        // cards, as they are and one place up for the lowest card below them.
-        std::array<unsigned, 16> g;
-        std::array<std::int64_t, 16> index, shifted;
-        g[0] = 0;
-        index[0] = shifted[0] = 0;
-        for (unsigned c = 1; c < 16; ++c) {
-            const int top = 31 - std::countl_zero(c);
-            const unsigned rest = c & ~(1u << top);
-            g[c] = g[rest];
-            index[c] = index[rest];
-            shifted[c] = shifted[rest];
-            if (top < held) {
-                g[c] |= heldSlots[top];
-            } else {
-                const int drawnBelow = Ones[rest] - Ones[rest & ((1u << held) - 1)];
-                index[c] += Choose(q[top - held], drawnBelow + 1);
-                shifted[c] += Choose(q[top - held], drawnBelow + 2);
-            }
-        }
         for (unsigned c = 0; c < 16; ++c) {
-            const int s = Ones[c] - Ones[c & ((1u << held) - 1)];
-            within[c] = Sets(hold, g[c], s)[index[c]];
+            within[c] = withinTable[c][index[c >> held]];
             if (c != 15) {
-                row[c] = Sets(hold, g[c], s + 1) + shifted[c];
-                promising[c] = Promising(hold, g[c], s + 1) + shifted[c];
+                row[c] = rowTable[c] + shifted[c >> held];
+                promising[c] = promisingTable[c] + shifted[c >> held];
             }
         }
         SubtractSupersets4(within);
@@ -431,7 +445,7 @@ ThreeDealHold FirstHoldCount::Hold(unsigned hold, const HoldOutcome& secondDeal,
                 const std::int32_t at = promising[c][from];
                 if (at == NoneAbove)
                     break;
-                const auto y = static_cast<int>(at - shifted[c]);
+                const auto y = static_cast<int>(at - shifted[c >> held]);
                 if (y >= lowestEnd)
                     break;
                 candidates |= std::uint64_t{1} << y;
