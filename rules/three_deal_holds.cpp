@@ -70,14 +70,6 @@ template <typename T> void SubtractSupersets4(std::array<T, 16>& v) {
     pass(8);
 }
 
-// The largest of a few values, written out flat.
-template <typename T> T Max(T a) {
-    return a;
-}
-template <typename T, typename... More> T Max(T a, T b, More... more) {
-    return Max(a < b ? b : a, more...);
-}
-
 constexpr auto Ones = [] {
     std::array<int, 16> n{};
     for (unsigned c = 0; c < 16; ++c)
@@ -293,9 +285,11 @@ ThreeDealHold FirstHoldCount::Hold(unsigned hold, const HoldOutcome& secondDeal,
     }
     // A third-deal hold of k cards draws from thirdLeft; its pay sum times Scale[k] is its
     // expected payout over `common`.
-    std::array<std::int64_t, 6> scale{};
-    for (int k = 0; k <= 5; ++k)
-        scale[k] = common / Choose(thirdLeft, 5 - k);
+    std::array<std::int64_t, 6> scale{}, draws{};
+    for (int k = 0; k <= 5; ++k) {
+        draws[k] = Choose(thirdLeft, 5 - k);
+        scale[k] = common / draws[k];
+    }
 
     // The second hand's cards other than the lowest drawn one: bits 0 .. held - 1 the held
     // cards in slot order, then the other drawn cards in ascending order.
@@ -364,36 +358,36 @@ ThreeDealHold FirstHoldCount::Hold(unsigned hold, const HoldOutcome& secondDeal,
         for (int i = 0; i < drawn - 1; ++i)
             othersKey.Add(Left[q[i]]);
         const int lowestEnd = drawn > 1 ? q[0] : LeftCount;
-        // With no multiplier below 0, a hold is worth at most what the hands that hold it
-        // and avoid X pay, whatever other cards of the second hand they hold too, and the
-        // second hand pays at least the least that any hand of the other cards pays: bounds
-        // that settle most second deals, and most runs of them, without counting their holds.
-        std::int64_t withoutLowest = std::numeric_limits<std::int64_t>::min();
-        for (unsigned c = 0; c < 16; ++c)
-            withoutLowest = std::max(withoutLowest, within[c] * scale[Ones[c]]);
-        const auto bound = [&](const auto& w) {
-            return Max(withoutLowest, w(0) * scale[1], Max(w(1), w(2), w(4), w(8)) * scale[2],
-                       Max(w(3), w(5), w(6), w(9), w(10), w(12)) * scale[3],
-                       Max(w(7), w(11), w(13), w(14)) * scale[4]) -
-                   common;
-        };
-        const auto leaf = [&](int y, std::int64_t leastDecline) {
+        // With no multiplier below 0, a hold's pay sum is at most what the hands that hold it
+        // and avoid X pay, whatever other cards of the second hand they hold too; and a third
+        // deal is worth taking only for a hold whose pay sum is more than the win and the
+        // stake times its draws. Only the holds whose bound is above that are counted
+        // exactly, and the bounds settle most second deals, and most runs of them, at once.
+        const auto leaf = [&](int y) {
             std::array<std::int64_t, 16> with;
             for (unsigned c = 0; c < 15; ++c)
                 with[c] = row[c][y];
-            const std::int64_t leafBound = bound([&](unsigned c) { return with[c]; });
-            if (Bounded && leafBound <= leastDecline)
-                return;
             HandKey key = othersKey;
             key.Add(Left[y]);
             const std::int64_t win = Pays[key.Class()];
-            const std::int64_t decline = win * common;
-            if (Bounded && leafBound <= decline)
-                return;
             with[15] = win;
-            // Only the holds whose bound beats declining can make the third deal worth it, so
-            // only theirs are counted exactly: the pay sum of the set c with the lowest card is
-            // what the hands that hold c and it add, less those that hold more of the others.
+            // Bit c: the hold of c and the lowest card, or that of c alone, may beat declining.
+            unsigned withLowest = 0x7fff;
+            unsigned withoutLowest = 0xffff;
+            if (Bounded) {
+                std::array<std::int64_t, 6> beat;
+                for (int k = 0; k <= 5; ++k)
+                    beat[k] = (win + 1) * draws[k];
+                withLowest = withoutLowest = 0;
+                for (unsigned c = 0; c < 15; ++c)
+                    withLowest |= unsigned{with[c] > beat[Ones[c] + 1]} << c;
+                for (unsigned c = 0; c < 16; ++c)
+                    withoutLowest |= unsigned{within[c] > beat[Ones[c]]} << c;
+                if ((withLowest | withoutLowest) == 0)
+                    return;
+            }
+            // The pay sum of the set c with the lowest card is what the hands that hold c and
+            // it add, less those that hold more of the others.
             const auto exact = [&](unsigned c) {
                 std::int64_t sum = 0;
                 const unsigned others = 15 & ~c;
@@ -404,17 +398,16 @@ ThreeDealHold FirstHoldCount::Hold(unsigned hold, const HoldOutcome& secondDeal,
                 }
                 return sum;
             };
+            const std::int64_t decline = win * common;
             std::int64_t best = decline + common; // what a hold must beat
-            for (unsigned c = 0; c < 15; ++c) {
-                // The hold of c and the lowest card, then that of c alone.
-                const std::int64_t k = Ones[c];
-                if (!Bounded || with[c] * scale[k + 1] > best)
-                    best = std::max(best, exact(c) * scale[k + 1]);
-                if (!Bounded || within[c] * scale[k] > best)
-                    best = std::max(best, (within[c] - exact(c)) * scale[k]);
+            for (unsigned m = withLowest | withoutLowest; m != 0; m &= m - 1) {
+                const auto c = static_cast<unsigned>(std::countr_zero(m));
+                const std::int64_t both = exact(c);
+                if (withLowest & (1u << c))
+                    best = std::max(best, both * scale[Ones[c] + 1]);
+                if (withoutLowest & (1u << c))
+                    best = std::max(best, (within[c] - both) * scale[Ones[c]]);
             }
-            if (!Bounded || within[15] * scale[4] > best)
-                best = std::max(best, (within[15] - win) * scale[4]);
             const std::int64_t third = best - common;
             if (third > decline) {
                 numerator += third - decline;
@@ -423,7 +416,7 @@ ThreeDealHold FirstHoldCount::Hold(unsigned hold, const HoldOutcome& secondDeal,
         };
         if (!Bounded) {
             for (int y = 0; y < lowestEnd; ++y)
-                leaf(y, 0);
+                leaf(y);
             return;
         }
         RowCounts fifth{};
@@ -432,9 +425,15 @@ ThreeDealHold FirstHoldCount::Hold(unsigned hold, const HoldOutcome& secondDeal,
         for (int k = 0; k < ComboCount; ++k)
             if (fifth[k] != 0)
                 leastWin = std::min<std::int64_t>(leastWin, Pays[k]);
-        if (leastWin > 0 || withoutLowest > common) {
+        const bool withinPromising = [&] {
+            for (unsigned c = 0; c < 16; ++c)
+                if (within[c] > draws[Ones[c]])
+                    return true;
+            return false;
+        }();
+        if (leastWin > 0 || withinPromising) {
             for (int y = 0; y < lowestEnd; ++y)
-                leaf(y, leastWin * common);
+                leaf(y);
             return;
         }
         // The second hand may pay nothing and no hold without the lowest card is worth its
@@ -452,7 +451,7 @@ ThreeDealHold FirstHoldCount::Hold(unsigned hold, const HoldOutcome& secondDeal,
                 from = y + 1;
             }
         for (; candidates != 0; candidates &= candidates - 1)
-            leaf(std::countr_zero(candidates), 0);
+            leaf(std::countr_zero(candidates));
     });
     result.Numerator = numerator;
     result.ThirdDeals = thirdDeals;
