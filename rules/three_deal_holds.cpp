@@ -159,14 +159,11 @@ void FirstHoldCount::LayOutTables() {
 }
 
 void FirstHoldCount::FillTables(std::stop_token stop) {
-    // For each size of S, the tables that take it and the Out sets whose sums they combine.
-    struct Term {
-        unsigned Cards;
-        int Sign;
-    };
+    // For each size of S, the tables that take it, each the sum of the `containing` entries of
+    // some Out sets: those with an even number of dead cards added, the others taken away.
     struct Target {
-        unsigned Hold, G;
-        std::vector<Term> Terms;
+        std::int64_t* Into;
+        std::size_t Added, TakenAway, End; // into cards
     };
     const unsigned outs = 1u << Out.size();
     std::vector<std::int64_t> containing(outs);
@@ -174,6 +171,7 @@ void FirstHoldCount::FillTables(std::stop_token stop) {
     for (int s = 0; s <= 4; ++s) {
         runStarts[s].assign(static_cast<std::size_t>(Choose(LeftCount, s)), true);
         std::vector<Target> targets;
+        std::vector<unsigned> cards;
         std::vector<unsigned> needed;
         std::vector<bool> isNeeded(outs, false);
         for (unsigned hold = 0; hold < 31; ++hold) {
@@ -182,19 +180,25 @@ void FirstHoldCount::FillTables(std::stop_token stop) {
             const unsigned dead = Dead(hold);
             for (unsigned g = hold;; g = (g - 1) & hold) {
                 if (std::popcount(g) + s <= 4) {
-                    Target t{hold, g, {}};
-                    for (unsigned a = dead;; a = (a - 1) & dead) {
-                        if (s + std::popcount(g | a) <= 5) {
-                            t.Terms.push_back({g | a, std::popcount(a) % 2 ? -1 : 1});
-                            if (!isNeeded[g | a]) {
-                                isNeeded[g | a] = true;
-                                needed.push_back(g | a);
+                    const auto addTerms = [&](int odd) {
+                        for (unsigned a = dead;; a = (a - 1) & dead) {
+                            if (s + std::popcount(g | a) <= 5 && std::popcount(a) % 2 == odd) {
+                                cards.push_back(g | a);
+                                if (!isNeeded[g | a]) {
+                                    isNeeded[g | a] = true;
+                                    needed.push_back(g | a);
+                                }
                             }
+                            if (a == 0)
+                                break;
                         }
-                        if (a == 0)
-                            break;
-                    }
-                    targets.push_back(std::move(t));
+                    };
+                    Target t{Arena.data() + Offset[hold][g][s], cards.size(), 0, 0};
+                    addTerms(0);
+                    t.TakenAway = cards.size();
+                    addTerms(1);
+                    t.End = cards.size();
+                    targets.push_back(t);
                 }
                 if (g == 0)
                     break;
@@ -239,9 +243,12 @@ void FirstHoldCount::FillTables(std::stop_token stop) {
             }
             for (const Target& t : targets) {
                 std::int64_t sum = 0;
-                for (const Term& term : t.Terms)
-                    sum += term.Sign * containing[term.Cards];
-                Arena[static_cast<std::size_t>(Offset[t.Hold][t.G][s] + index)] = sum;
+                std::size_t i = t.Added;
+                for (; i < t.TakenAway; ++i)
+                    sum += containing[cards[i]];
+                for (; i < t.End; ++i)
+                    sum -= containing[cards[i]];
+                t.Into[index] = sum;
             }
         });
     }
