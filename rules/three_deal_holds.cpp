@@ -365,6 +365,11 @@ ThreeDealHold FirstHoldCount::Hold(unsigned hold, const HoldOutcome& secondDeal,
         for (int i = 0; i < drawn - 1; ++i)
             othersKey.Add(Left[q[i]]);
         const int lowestEnd = drawn > 1 ? q[0] : LeftCount;
+        // The least pay sums that beat declining the win `beaten`, for a hold of k cards, and
+        // which holds without the lowest card are above theirs.
+        std::int64_t beaten = -1;
+        std::array<std::int64_t, 6> beat{};
+        unsigned withinBeating = 0;
         // With no multiplier below 0, a hold's pay sum is at most what the hands that hold it
         // and avoid X pay, whatever other cards of the second hand they hold too; and a third
         // deal is worth taking only for a hold whose pay sum is more than the win and the
@@ -382,14 +387,18 @@ ThreeDealHold FirstHoldCount::Hold(unsigned hold, const HoldOutcome& secondDeal,
             unsigned withLowest = 0x7fff;
             unsigned withoutLowest = 0xffff;
             if (Bounded) {
-                std::array<std::int64_t, 6> beat;
-                for (int k = 0; k <= 5; ++k)
-                    beat[k] = (win + 1) * draws[k];
-                withLowest = withoutLowest = 0;
+                if (win != beaten) {
+                    beaten = win;
+                    for (int k = 0; k <= 5; ++k)
+                        beat[k] = (win + 1) * draws[k];
+                    withinBeating = 0;
+                    for (unsigned c = 0; c < 16; ++c)
+                        withinBeating |= unsigned{within[c] > beat[Ones[c]]} << c;
+                }
+                withLowest = 0;
                 for (unsigned c = 0; c < 15; ++c)
                     withLowest |= unsigned{with[c] > beat[Ones[c] + 1]} << c;
-                for (unsigned c = 0; c < 16; ++c)
-                    withoutLowest |= unsigned{within[c] > beat[Ones[c]]} << c;
+                withoutLowest = withinBeating;
                 if ((withLowest | withoutLowest) == 0)
                     return;
             }
