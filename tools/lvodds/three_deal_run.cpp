@@ -2,6 +2,7 @@
 
 #include "tools/lvodds/checkpoint_file.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -28,6 +29,10 @@ ThreeDealSums RunThreeDeals(const DrawCounts& counts, const Multipliers& pays,
             else
                 todo.push_back(part);
         }
+    // The largest parts first, so that no thread is left with a large one at the end.
+    std::stable_sort(todo.begin(), todo.end(), [&](int a, int b) {
+        return sizes[static_cast<std::size_t>(a)] > sizes[static_cast<std::size_t>(b)];
+    });
 
     std::mutex lock;
     std::condition_variable changed;
