@@ -163,6 +163,15 @@ void WaitForFirstHolds(const TablePlay& t) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return t->FirstHolds->Result().has_value(); }, 300000));
 }
 
+// The run's figures after hands of four to a royal and a low card, all five held and then the
+// four dealt again, at stakes that add up to `stakes`: perfect play's expected stakes and
+// payout, and the payout of the holds played, 133 / 47 a stake.
+void ExpectFourToARoyalTotals(const PlayTotals& run, int stakes, const ThreeDealHold& best) {
+    EXPECT_DOUBLE_EQ(run.BestStaked, stakes * (1 + best.ThirdDealShare()));
+    EXPECT_DOUBLE_EQ(run.BestReturn, stakes * (best.Value() + best.ThirdDealShare()));
+    EXPECT_DOUBLE_EQ(run.PlayedReturn, stakes * 133.0 / 47);
+}
+
 TEST(ThreeDealPlay, TheFirstHoldIsAdvisedAndJudgedByItsThreeDealFigure) {
     TablePlay t(100, false, true);
     Bet(t, 2);
@@ -200,9 +209,7 @@ TEST(ThreeDealPlay, TheFirstHoldIsAdvisedAndJudgedByItsThreeDealFigure) {
     EXPECT_EQ(run.Decisions, 2);
     EXPECT_EQ(run.Mistakes, 1);
     EXPECT_EQ(run.Staked, 4);
-    EXPECT_DOUBLE_EQ(run.BestStaked, 2 * (1 + best.ThirdDealShare()));
-    EXPECT_DOUBLE_EQ(run.BestReturn, 2 * (best.Value() + best.ThirdDealShare()));
-    EXPECT_DOUBLE_EQ(run.PlayedReturn, 2 * 133.0 / 47);
+    ExpectFourToARoyalTotals(run, 2, best);
 }
 
 // Hands played perfectly through the real buttons: no mistake, and the window's figures agree
@@ -299,9 +306,7 @@ TEST(ThreeDealPlay, AFirstHoldDrawnBeforeItsFiguresIsJudgedInItsOwnHandWhenTheNe
     EXPECT_EQ(run.Decisions, 2);
     EXPECT_EQ(run.Mistakes, 1);
     EXPECT_EQ(run.Staked, 4);
-    EXPECT_DOUBLE_EQ(run.BestStaked, 2 * (1 + best.ThirdDealShare()));
-    EXPECT_DOUBLE_EQ(run.BestReturn, 2 * (best.Value() + best.ThirdDealShare()));
-    EXPECT_DOUBLE_EQ(run.PlayedReturn, 2 * 133.0 / 47);
+    ExpectFourToARoyalTotals(run, 2, best);
 
     // This hand played the same way, its figures known: the totals of both, each at its stake.
     t.HoldAll();
@@ -313,9 +318,7 @@ TEST(ThreeDealPlay, AFirstHoldDrawnBeforeItsFiguresIsJudgedInItsOwnHandWhenTheNe
     EXPECT_EQ(run.Decisions, 4);
     EXPECT_EQ(run.Mistakes, 2);
     EXPECT_EQ(run.Staked, 6);
-    EXPECT_DOUBLE_EQ(run.BestStaked, 3 * (1 + best.ThirdDealShare()));
-    EXPECT_DOUBLE_EQ(run.BestReturn, 3 * (best.Value() + best.ThirdDealShare()));
-    EXPECT_DOUBLE_EQ(run.PlayedReturn, 3 * 133.0 / 47);
+    ExpectFourToARoyalTotals(run, 3, best);
 }
 
 TEST(ThreeDealPlay, OneHandOverIsWorkedOutForItsFirstHoldAndTheQuitStopsEverything) {
