@@ -188,6 +188,7 @@ void TFM_Main::CreateControls() {
     Place(CBX_Group, 8, 80, 265, 17);
     CBX_Group->setChecked(true);
 
+    //: The language of the game and of its help, written into the settings.
     RGP_Language = new QGroupBox(tr("Help language"), PAN_Cfg);
     Place(RGP_Language, 8, 112, 257, 41);
     RB_English = new QRadioButton(tr("English"), RGP_Language);
@@ -201,6 +202,7 @@ void TFM_Main::CreateControls() {
 
     BT_Install = MakeButton(Panel1, tr("&Install"), Glyph::Tick, {184, 184, 105, 25});
     SetDesignedFont(BT_Install, SansFont(11, true));
+    //: Button: close without installing.
     BT_Abort = MakeButton(Panel1, tr("&Abort"), Glyph::Cross, {8, 184, 105, 25});
     BT_Ok = MakeButton(Panel1, tr("&Ok"), Glyph::Tick, {96, 184, 105, 25});
     BT_Ok->hide();

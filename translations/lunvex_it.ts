@@ -5,10 +5,12 @@
     <name>ComboTable</name>
     <message>
         <source>Nothing</source>
+        <extracomment>The name of a hand that pays nothing, on the LED display; at most 15 letters.</extracomment>
         <translation>Niente</translation>
     </message>
     <message>
         <source>Jacks or better</source>
+        <extracomment>A pair of jacks, queens, kings or aces: the lowest paying hand; at most 15 letters.</extracomment>
         <translation>Jack o meglio</translation>
     </message>
     <message>
@@ -52,11 +54,11 @@
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation>&amp;Sommario</translation>
+        <translation>&amp;Indice</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation>&amp;Indietro</translation>
+        <translation>Indie&amp;tro</translation>
     </message>
     <message>
         <source>&amp;Forward</source>
@@ -95,10 +97,12 @@
     </message>
     <message>
         <source>BET=</source>
+        <extracomment>Followed by the stake in two digits: at most 14 letters.</extracomment>
         <translation>PUNTATA=</translation>
     </message>
     <message>
         <source>WIN $</source>
+        <extracomment>Followed by the win in six digits: at most 10 letters.</extracomment>
         <translation>VINCITA $</translation>
     </message>
     <message>
@@ -119,11 +123,12 @@
     </message>
     <message>
         <source>BEST</source>
+        <extracomment>Status line when the warning holds a deal back: the better choice follows, &quot;BEST 12345 X50&quot;.</extracomment>
         <translation>MEGLIO</translation>
     </message>
     <message>
         <source>WARNING ON</source>
-        <translation>AVVISO ATTIVO</translation>
+        <translation>AVVISO ACCESO</translation>
     </message>
     <message>
         <source>WARNING OFF</source>
@@ -131,6 +136,7 @@
     </message>
     <message>
         <source>COLLECT BY</source>
+        <extracomment>Status line: Collect is the better choice, by the figure that follows, &quot;COLLECT BY 0.304&quot;.</extracomment>
         <translation>INCASSA DI</translation>
     </message>
     <message>
@@ -139,6 +145,7 @@
     </message>
     <message>
         <source>TRY TO BEAT</source>
+        <extracomment>The two lines read as one: &quot;TRY TO BEAT&quot; / &quot;COMPUTER&quot;; and &quot;COMPUTER&quot; / &quot;BEATS YOU&quot;.</extracomment>
         <translation>PROVA A BATTERE</translation>
     </message>
     <message>
@@ -171,6 +178,7 @@
     </message>
     <message>
         <source>WELCOME TO</source>
+        <extracomment>The two lines read as one: &quot;WELCOME TO&quot; / &quot;GRAND LUNVEX&quot;.</extracomment>
         <translation>BENVENUTI AL</translation>
     </message>
     <message>
@@ -179,11 +187,13 @@
     </message>
     <message>
         <source>HOLD</source>
+        <extracomment>Status line, an imperative: &quot;HOLD 125 X2.291&quot;, hold cards 1, 2 and 5.</extracomment>
         <translation>TIENI</translation>
     </message>
     <message>
         <source>CREDITS CASHED</source>
-        <translation>CREDITI RISCOSSI</translation>
+        <extracomment>Status line after Collect: the win has gone into the credits.</extracomment>
+        <translation>HAI INCASSATO</translation>
     </message>
     <message>
         <source>GOOD LUCK!</source>
@@ -238,7 +248,7 @@
     </message>
     <message>
         <source>the text does not fit the file</source>
-        <translation>il testo non si può scrivere nel file</translation>
+        <translation>il testo non entra nel file</translation>
     </message>
     <message>
         <source>it would be larger than %1 bytes</source>
@@ -328,7 +338,7 @@
     </message>
     <message>
         <source>Jack</source>
-        <translation>Fante</translation>
+        <translation>Jack</translation>
     </message>
     <message>
         <source>Queen</source>
@@ -356,6 +366,7 @@
     </message>
     <message>
         <source>Face down</source>
+        <extracomment>A card, for screen readers.</extracomment>
         <translation>Coperta</translation>
     </message>
     <message>
@@ -376,7 +387,7 @@
     </message>
     <message>
         <source>Status display</source>
-        <translation>Display di stato</translation>
+        <translation>Riga di stato</translation>
     </message>
     <message>
         <source>Hold card %1</source>
@@ -388,10 +399,12 @@
     </message>
     <message>
         <source>%1, held</source>
+        <extracomment>A card, for screen readers: &quot;Ace of hearts, held&quot;.</extracomment>
         <translation>%1, tenuta</translation>
     </message>
     <message>
         <source>Held</source>
+        <extracomment>A hold button, for screen readers: its card is held.</extracomment>
         <translation>Tenuta</translation>
     </message>
     <message>
@@ -400,7 +413,7 @@
     </message>
     <message>
         <source>Information</source>
-        <translation>Informazione</translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>Cannot initialize Lunvex.</source>
@@ -408,10 +421,12 @@
     </message>
     <message>
         <source>&amp;Collect</source>
+        <extracomment>Button: bank the win into the credits; at HOLD AGAIN?, refuse the third deal.</extracomment>
         <translation>In&amp;cassa</translation>
     </message>
     <message>
         <source>&amp;Deal</source>
+        <extracomment>Button, an imperative: deal the cards, or start the doubling game.</extracomment>
         <translation>&amp;Dai</translation>
     </message>
     <message>
@@ -428,6 +443,7 @@
     </message>
     <message>
         <source>&amp;Stats</source>
+        <extracomment>Button: the player&apos;s statistics; a narrow button.</extracomment>
         <translation>&amp;Stat</translation>
     </message>
     <message>
@@ -456,11 +472,12 @@
     </message>
     <message>
         <source>Configuration file &quot;%1&quot; not found.</source>
-        <translation>File di configurazione &quot;%1&quot; non trovato.</translation>
+        <translation>File delle impostazioni &quot;%1&quot; non trovato.</translation>
     </message>
     <message>
         <source>Best hold</source>
-        <translation>Carte migliori da tenere</translation>
+        <extracomment>Menu: show on the status line the cards best held.</extracomment>
+        <translation>Tenuta migliore</translation>
     </message>
     <message>
         <source>Your play</source>
@@ -468,7 +485,7 @@
     </message>
     <message>
         <source>Warning before a costly draw</source>
-        <translation>Avviso prima di un cambio costoso</translation>
+        <translation>Avviso prima di una distribuzione costosa</translation>
     </message>
     <message>
         <source>Zoom in</source>
@@ -480,7 +497,7 @@
     </message>
     <message>
         <source>Automatic zoom</source>
-        <translation>Dimensione automatica</translation>
+        <translation>Ingrandimento automatico</translation>
     </message>
     <message>
         <source>Full screen</source>
@@ -500,6 +517,7 @@
     </message>
     <message>
         <source>Quit</source>
+        <extracomment>Menu: leave the game.</extracomment>
         <translation>Esci</translation>
     </message>
     <message>
@@ -540,7 +558,7 @@
     </message>
     <message>
         <source>Perfect play returns ... (being worked out)</source>
-        <translation>Il gioco perfetto rende ... (in calcolo)</translation>
+        <translation>Il gioco perfetto rende ... (calcolo in corso)</translation>
     </message>
     <message>
         <source>with the joker</source>
@@ -564,7 +582,7 @@ in the game of two deals (%2);
 the three-deal figure is not known</source>
         <translation>Il gioco perfetto rende %1 %
 nel gioco a due distribuzioni (%2);
-il dato a tre distribuzioni non è noto</translation>
+il valore a tre distribuzioni non è noto</translation>
     </message>
     <message>
         <source>Perfect play returns %1 %
@@ -594,19 +612,19 @@ terza distribuzione nel %3 % delle mani</translation>
     </message>
     <message>
         <source>%1 is playing in another game: this run&apos;s play will not be saved.</source>
-        <translation>%1 sta giocando in un&apos;altra partita: il gioco di questa partita non sarà salvato.</translation>
+        <translation>%1 sta già giocando in un&apos;altra sessione: il gioco di questa sessione non sarà salvato.</translation>
     </message>
     <message>
         <source>.
 This run&apos;s play will not be saved.</source>
         <translation>.
-Il gioco di questa partita non sarà salvato.</translation>
+Il gioco di questa sessione non sarà salvato.</translation>
     </message>
     <message>
         <source>.
 This run&apos;s judged holds will not be saved.</source>
         <translation>.
-Le scelte giudicate di questa partita non saranno salvate.</translation>
+Le scelte giudicate di questa sessione non saranno salvate.</translation>
     </message>
     <message>
         <source>Quit Lunvex without saving?</source>
@@ -629,15 +647,15 @@ Cartelle provate: %2</translation>
     <name>TFM_MistakeChoices</name>
     <message>
         <source>The first hold of a hand of three deals. Each value is in first stakes, net of the second stake when the best play takes the third deal.</source>
-        <translation>La prima scelta di una mano a tre distribuzioni. Ogni valore è in prime puntate, al netto della seconda puntata quando il gioco migliore prende la terza distribuzione.</translation>
+        <translation>La prima tenuta di una mano a tre distribuzioni. Ogni valore è in prime puntate, al netto della seconda puntata quando il gioco migliore prende la terza distribuzione.</translation>
     </message>
     <message>
         <source>At HOLD AGAIN?: a third deal with each hold, its expected payout less the second stake, or Collect, the second deal&apos;s win; in stakes.</source>
-        <translation>A TIENI ANCORA?: una terza distribuzione con ogni scelta, la sua vincita attesa meno la seconda puntata, oppure Incassa, la vincita della seconda distribuzione; in puntate.</translation>
+        <translation>A TIENI ANCORA?: la terza distribuzione con ogni tenuta vale la sua vincita attesa meno la seconda puntata, Incassa la vincita della seconda distribuzione; in puntate.</translation>
     </message>
     <message>
         <source>The hold before the last deal. Each value is its expected payout in stakes.</source>
-        <translation>La scelta prima dell&apos;ultima distribuzione. Ogni valore è la sua vincita attesa in puntate.</translation>
+        <translation>La tenuta prima dell&apos;ultima distribuzione. Ogni valore è la sua vincita attesa, in puntate.</translation>
     </message>
     <message>
         <source>A mistake and its choices</source>
@@ -645,6 +663,7 @@ Cartelle provate: %2</translation>
     </message>
     <message>
         <source>Choice</source>
+        <extracomment>Column heads: a hold (or Collect) and its value in stakes.</extracomment>
         <translation>Scelta</translation>
     </message>
     <message>
@@ -657,10 +676,11 @@ Cartelle provate: %2</translation>
     </message>
     <message>
         <source>Not kept for this mistake.</source>
-        <translation>Non conservate per questo errore.</translation>
+        <translation>Le scelte di questo errore non sono state conservate.</translation>
     </message>
     <message>
         <source>your choice</source>
+        <extracomment>Beside the row of the choice the player made.</extracomment>
         <translation>la tua scelta</translation>
     </message>
     <message>
@@ -688,7 +708,8 @@ Cartelle provate: %2</translation>
     </message>
     <message>
         <source>use Jokers</source>
-        <translation>con Jolly</translation>
+        <extracomment>Game option: a joker joins the deck.</extracomment>
+        <translation>con il jolly</translation>
     </message>
     <message>
         <source>A joker joins the deck and stands for any card.</source>
@@ -696,6 +717,7 @@ Cartelle provate: %2</translation>
     </message>
     <message>
         <source>3 deals</source>
+        <extracomment>Game option: a hand may have a third deal.</extracomment>
         <translation>3 distribuzioni</translation>
     </message>
     <message>
@@ -704,6 +726,7 @@ Cartelle provate: %2</translation>
     </message>
     <message>
         <source>partial doubling</source>
+        <extracomment>Game option: Collect banks half of a win, the rest may be doubled.</extracomment>
         <translation>incasso a metà</translation>
     </message>
     <message>
@@ -712,7 +735,7 @@ Cartelle provate: %2</translation>
     </message>
     <message>
         <source>&amp;Play Lunvex</source>
-        <translation>&amp;Gioca a Lunvex</translation>
+        <translation>&amp;Gioca</translation>
     </message>
     <message>
         <source>Language</source>
@@ -728,16 +751,16 @@ Cartelle provate: %2</translation>
     </message>
     <message>
         <source>The character &quot;%1&quot; cannot be stored in the player records. Please type the name without it.</source>
-        <translation>Il carattere &quot;%1&quot; non si può conservare nei dati dei giocatori. Scrivi il nome senza.</translation>
+        <translation>Il carattere &quot;%1&quot; non si può salvare nei dati dei giocatori. Scrivi il nome senza.</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation>Informazione</translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>%1 is already playing in another game.
 Please enter another name.</source>
-        <translation>%1 sta già giocando in un&apos;altra partita.
+        <translation>%1 sta già giocando in un&apos;altra sessione.
 Scegli un altro nome.</translation>
     </message>
 </context>
@@ -761,7 +784,8 @@ Scegli un altro nome.</translation>
     </message>
     <message>
         <source>Earnings:</source>
-        <translation>Guadagno:</translation>
+        <extracomment>Credits less credits spent: a balance, often below zero.</extracomment>
+        <translation>Saldo:</translation>
     </message>
     <message>
         <source>Combinations</source>
@@ -773,6 +797,7 @@ Scegli un altro nome.</translation>
     </message>
     <message>
         <source>Hit counts</source>
+        <extracomment>How many hands ended with each combination.</extracomment>
         <translation>Uscite</translation>
     </message>
     <message>
@@ -789,10 +814,12 @@ Scegli un altro nome.</translation>
     </message>
     <message>
         <source>MULT</source>
+        <extracomment>Column head, short for multiplier; a narrow column.</extracomment>
         <translation>MOLT</translation>
     </message>
     <message>
         <source>HIST</source>
+        <extracomment>Column head: how many times each combination came up; a narrow column.</extracomment>
         <translation>VOLTE</translation>
     </message>
 </context>
@@ -800,15 +827,17 @@ Scegli un altro nome.</translation>
     <name>TFM_YourPlay</name>
     <message>
         <source>Collect</source>
+        <extracomment>The choice of the Collect button at HOLD AGAIN?, named as the button is.</extracomment>
         <translation>Incassa</translation>
     </message>
     <message>
         <source>none</source>
+        <extracomment>No card held: &quot;You held: none&quot;.</extracomment>
         <translation>nessuna</translation>
     </message>
     <message>
         <source>First hold: %1  %2</source>
-        <translation>Prima scelta: %1  %2</translation>
+        <translation>Prima tenuta: %1  %2</translation>
     </message>
     <message>
         <source>You collected  %1</source>
@@ -816,7 +845,7 @@ Scegli un altro nome.</translation>
     </message>
     <message>
         <source>Dealt again: %1  %2</source>
-        <translation>Hai ridistribuito: %1  %2</translation>
+        <translation>Terza distribuzione tenendo %1  %2</translation>
     </message>
     <message>
         <source>You held: %1  %2</source>
@@ -824,15 +853,15 @@ Scegli un altro nome.</translation>
     </message>
     <message>
         <source>Best: collect  %1</source>
-        <translation>Meglio: incassa  %1</translation>
+        <translation>Meglio: Incassa  %1</translation>
     </message>
     <message>
         <source>Best: again %1  %2</source>
-        <translation>Meglio: ancora %1  %2</translation>
+        <translation>Meglio: terza distribuzione tenendo %1  %2</translation>
     </message>
     <message>
         <source>Best hold: %1  %2</source>
-        <translation>Scelta migliore: %1  %2</translation>
+        <translation>Tenuta migliore: %1  %2</translation>
     </message>
     <message>
         <source>Cost: %1 stakes</source>
@@ -840,7 +869,7 @@ Scegli un altro nome.</translation>
     </message>
     <message>
         <source>%1 credits at a stake of %2</source>
-        <translation>%1 crediti, puntata %2</translation>
+        <translation>%1 crediti alla puntata di %2</translation>
     </message>
     <message>
         <source>No mistakes yet.</source>
@@ -848,7 +877,7 @@ Scegli un altro nome.</translation>
     </message>
     <message>
         <source>No hold has been judged yet.</source>
-        <translation>Nessuna scelta è stata ancora giudicata.</translation>
+        <translation>Nessuna tenuta è stata ancora giudicata.</translation>
     </message>
     <message>
         <source>Your holds returned %1 where perfect play returns %2.</source>
@@ -856,11 +885,11 @@ Scegli un altro nome.</translation>
     </message>
     <message>
         <source>This run</source>
-        <translation>Questa partita</translation>
+        <translation>Questa sessione</translation>
     </message>
     <message>
         <source>All runs</source>
-        <translation>Tutte</translation>
+        <translation>Tutte le sessioni</translation>
     </message>
     <message>
         <source>Decisions judged:</source>
@@ -888,7 +917,7 @@ Scegli un altro nome.</translation>
     </message>
     <message>
         <source>Judged are the holds and the choice at HOLD AGAIN?; the returns count every stake. Click a mistake, or press Enter, for all its choices.</source>
-        <translation>Si giudica ogni scelta, e a TIENI ANCORA? la terza distribuzione o Incassa; i rendimenti contano ogni puntata. Clic o Invio su un errore: tutte le sue scelte.</translation>
+        <translation>Si giudicano le tenute e la scelta a TIENI ANCORA?; i rendimenti contano ogni puntata. Fai clic su un errore, o premi Invio, per vederne le scelte.</translation>
     </message>
     <message>
         <source>Latest mistakes, the latest first:</source>

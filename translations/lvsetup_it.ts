@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>Play video draw poker: jacks or better</source>
-        <translation>Gioca a video poker con cambio di carte: jack o meglio</translation>
+        <translation>Gioca a video poker con cambio carte: jack o meglio</translation>
     </message>
     <message>
         <source>Game help</source>
@@ -87,6 +87,7 @@
     </message>
     <message>
         <source>Help language</source>
+        <extracomment>The language of the game and of its help, written into the settings.</extracomment>
         <translation>Lingua del gioco e della guida</translation>
     </message>
     <message>
@@ -103,6 +104,7 @@
     </message>
     <message>
         <source>&amp;Abort</source>
+        <extracomment>Button: close without installing.</extracomment>
         <translation>A&amp;nnulla</translation>
     </message>
     <message>

@@ -6,9 +6,11 @@
 
 QString ChoiceText(std::uint8_t choice) {
     if (choice == CollectChoice)
+        //: The choice of the Collect button at HOLD AGAIN?, named as the button is.
         return QCoreApplication::translate("TFM_YourPlay", "Collect");
     const std::string slots = HoldSlots(choice);
     if (slots.empty())
+        //: No card held: "You held: none".
         return QCoreApplication::translate("TFM_YourPlay", "none");
     QString text;
     for (const char c : slots) {

@@ -10,10 +10,12 @@ constexpr int StatusWidth = 16;
 QString HoldWords(const QString& word, std::uint8_t mask) {
     const QString slots = QString::fromStdString(HoldSlots(mask));
     return word + u' ' +
+           //: Status line, "HOLD NONE": no card held, all five drawn.
            (slots.isEmpty() ? LedText(QT_TRANSLATE_NOOP("LedText", "NONE")).Shown() : slots);
 }
 
 QString Hold(std::uint8_t mask) {
+    //: Status line, an imperative: "HOLD 125 X2.291", hold cards 1, 2 and 5.
     return HoldWords(LedText(QT_TRANSLATE_NOOP("LedText", "HOLD")).Shown(), mask);
 }
 
@@ -46,6 +48,7 @@ QString ThirdDealAdviceText(const ThirdDealChoice& choice) {
     if (choice.TakeThirdDeal())
         return WithFigure(Hold(choice.BestHold.HoldMask) + QStringLiteral(" +"), choice.DrawValue(),
                           choice.DrawNumerator % choice.Denominator == 0);
+    //: Status line: Collect is the better choice, by the figure that follows, "COLLECT BY 0.304".
     return WithFigure(LedText(QT_TRANSLATE_NOOP("LedText", "COLLECT BY")).Shown() + u' ',
                       choice.Margin(), choice.MarginNumerator() % choice.Denominator == 0);
 }

@@ -97,6 +97,7 @@ TFM_MistakeChoices::TFM_MistakeChoices(QWidget* owner) : QWidget(owner, Qt::Wind
 
 void TFM_MistakeChoices::Retranslate() {
     setWindowTitle(tr("A mistake and its choices"));
+    //: Column heads: a hold (or Collect) and its value in stakes.
     GRD_Choices->setHorizontalHeaderLabels({tr("Choice"), tr("Value"), QString()});
     BT_Close->setText(tr("&Ok"));
 }
@@ -123,6 +124,7 @@ void TFM_MistakeChoices::ShowMistake(const JudgedHold& mistake, const QImage& ca
         auto* value = new QTableWidgetItem(ValueText(mistake.Kind, c.Value));
         value->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         auto* mark =
+            //: Beside the row of the choice the player made.
             new QTableWidgetItem(played ? TFM_MistakeChoices::tr("your choice")
                                         : (row == 0 ? TFM_MistakeChoices::tr("best") : QString()));
         if (played) {

@@ -64,10 +64,13 @@ void TFM_Player::Retranslate() {
     Label1->setText(tr("Name:"));
     ED_Player->setAccessibleName(tr("Player name"));
     GroupBox1->setTitle(tr("Game options"));
+    //: Game option: a joker joins the deck.
     SetOption(CBX_Opt1, tr("use Jokers"), 24, 89,
               tr("A joker joins the deck and stands for any card."));
+    //: Game option: a hand may have a third deal.
     SetOption(CBX_Opt2, tr("3 deals"), 40, 65,
               tr("A hand may have a third deal, for a second stake."));
+    //: Game option: Collect banks half of a win, the rest may be doubled.
     SetOption(CBX_Opt3, tr("partial doubling"), 56, 105,
               tr("Collect banks half of a win, rounded up; the rest may be doubled."));
     BT_Play->setText(tr("&Play Lunvex"));

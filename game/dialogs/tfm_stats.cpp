@@ -141,9 +141,11 @@ void TFM_Stats::Retranslate() {
     SetCaption(Label3, tr("Total hands:"), 71);
     SetCaption(Label4, tr("Credits:"), 45);
     SetCaption(Label7, tr("Credits spent:"), 81);
+    //: Credits less credits spent: a balance, often below zero.
     SetCaption(Label9, tr("Earnings:"), 55);
     GRD_Stats1->setAccessibleName(tr("Combinations"));
     GRD_Stats2->setAccessibleName(tr("Multipliers"));
+    //: How many hands ended with each combination.
     GRD_Stats3->setAccessibleName(tr("Hit counts"));
     BT_Close->setText(tr("&Ok"));
 }
@@ -152,7 +154,9 @@ void TFM_Stats::ShowStats(const QString& playerName, const ::ComboTable& combos,
                           const std::array<std::int32_t, 5>& values) {
     setWindowTitle(tr("%1 statistics ...").arg(playerName));
     GRD_Stats1->item(0, 0)->setText(tr("COMBINATION"));
+    //: Column head, short for multiplier; a narrow column.
     GRD_Stats2->item(0, 0)->setText(tr("MULT"));
+    //: Column head: how many times each combination came up; a narrow column.
     GRD_Stats3->item(0, 0)->setText(tr("HIST"));
     // The best class on the first row under the headings.
     for (int c = RoyalFlush; c >= Nothing; --c) {

@@ -8,7 +8,9 @@ namespace {
 
 // The built-in pay table's names in its order; a name not among them is shown as it is.
 constexpr std::array Names{
+    //: The name of a hand that pays nothing, on the LED display; at most 15 letters.
     QT_TRANSLATE_NOOP("ComboTable", "Nothing"),
+    //: A pair of jacks, queens, kings or aces: the lowest paying hand; at most 15 letters.
     QT_TRANSLATE_NOOP("ComboTable", "Jacks or better"),
     QT_TRANSLATE_NOOP("ComboTable", "Two pair"),
     QT_TRANSLATE_NOOP("ComboTable", "Three of a kind"),

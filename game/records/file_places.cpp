@@ -114,6 +114,7 @@ FilePlaces ChooseFilePlaces(const QString& programDir, const QStringList& record
              {std::pair{user.SettingsDir, settingsWhy}, std::pair{user.RecordDir, recordWhy}})
             beside.Unwritable << dir + QStringLiteral(": ") +
                                      (why.isEmpty()
+                                          //: Of a folder the game can write to.
                                           ? QCoreApplication::translate("PlatformError", "writable")
                                           : why);
         return beside;

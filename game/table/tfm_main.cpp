@@ -105,11 +105,14 @@ void TFM_Main::CreateControls() {
 }
 
 void TFM_Main::Retranslate() {
+    //: Button: bank the win into the credits; at HOLD AGAIN?, refuse the third deal.
     BT_Collect->setText(tr("&Collect"));
+    //: Button, an imperative: deal the cards, or start the doubling game.
     BT_Deal->setText(tr("&Deal"));
     BT_Bet->setText(tr("B&et"));
     BT_Bet10->setText(tr("Be&t10"));
     BT_Info->setText(tr("&Info"));
+    //: Button: the player's statistics; a narrow button.
     BT_Stats->setText(tr("&Stats"));
     BT_NewGame->setText(tr("&New"));
     BT_Quit->setText(tr("&Quit"));

@@ -24,6 +24,7 @@ void TFM_Main::BT_BetClick(QObject* Sender) {
         ShowLedLine(LedText(QT_TRANSLATE_NOOP("LedText", "MAX BET REACHED")), 0);
     else if (Credits == 0)
         ShowLedLine(LedText(QT_TRANSLATE_NOOP("LedText", "NO MORE CREDITS")), 0);
+    //: Followed by the stake in two digits: at most 14 letters.
     ShowLedLine(LedText(QT_TRANSLATE_NOOP("LedText", "BET="), DigitPattern(Stake, 2)), 1);
     UpdateButtons();
     ShowCredits();
@@ -72,6 +73,7 @@ void TFM_Main::BT_DealClick(QObject* Sender) {
     const ComboEntry& combo = ComboTable[ComboIndex];
     Win = Stake * combo.Multiplier;
     ShowLedPair(ComboLedText(combo),
+                //: Followed by the win in six digits: at most 10 letters.
                 LedText(QT_TRANSLATE_NOOP("LedText", "WIN $"), DigitPattern(Win, 6)));
 
     if (DealCount == 2 && NumDeals == 3) {

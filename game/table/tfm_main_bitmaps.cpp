@@ -32,6 +32,7 @@ bool TFM_Main::LoadTableDisplay() {
     if (!SetUpLed(LedMain, ProgramDir, QStringLiteral("LETTERS.BMP"), QStringLiteral("BRUSH.BMP"),
                   *IM_Display))
         return false;
+    //: The two lines read as one: "WELCOME TO" / "GRAND LUNVEX".
     ShowLedPair(LedText(QT_TRANSLATE_NOOP("LedText", "WELCOME TO")),
                 LedText(QT_TRANSLATE_NOOP("LedText", "GRAND LUNVEX")));
     if (!SetUpLed(LedStatus, ProgramDir, QStringLiteral("LETTERS1.BMP"),

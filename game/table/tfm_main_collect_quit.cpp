@@ -18,6 +18,7 @@ void TFM_Main::BT_CollectClick(QObject*) {
     Credits += amount;
     Win -= amount;
     if (Win == 0) {
+        //: Status line after Collect: the win has gone into the credits.
         ShowLedLine(LedText(QT_TRANSLATE_NOOP("LedText", "CREDITS CASHED")), 2);
         State = tsBetting;
         ResetHand();

@@ -15,6 +15,7 @@ void TFM_Main::BT_YesClick(QObject*) {
         card = DealRandomCard(UsedCards, DeckSize);
     KeepFlags = {false, true, true, true, true};
     DrawCards(KeepFlags, Cards);
+    //: The two lines read as one: "TRY TO BEAT" / "COMPUTER"; and "COMPUTER" / "BEATS YOU".
     ShowLedPair(LedText(QT_TRANSLATE_NOOP("LedText", "TRY TO BEAT")),
                 LedText(QT_TRANSLATE_NOOP("LedText", "COMPUTER")));
     ShowLedLine(LedText(QT_TRANSLATE_NOOP("LedText", "PICK A CARD")), 2);

@@ -29,6 +29,7 @@ struct MenuItem {
 
 // A null text stands for a separator.
 constexpr MenuItem TableMenuItems[] = {
+    //: Menu: show on the status line the cards best held.
     {QT_TRANSLATE_NOOP("TFM_Main", "Best hold"), Qt::Key_A, Qt::NoModifier, nullptr},
     {QT_TRANSLATE_NOOP("TFM_Main", "Your play"), Qt::Key_P, Qt::NoModifier, nullptr},
     {QT_TRANSLATE_NOOP("TFM_Main", "Warning before a costly draw"), Qt::Key_W, Qt::NoModifier,
@@ -43,6 +44,7 @@ constexpr MenuItem TableMenuItems[] = {
     {QT_TRANSLATE_NOOP("TFM_Main", "Statistics"), 0, Qt::NoModifier, &TFM_Main::BT_Stats},
     {QT_TRANSLATE_NOOP("TFM_Main", "About Lunvex"), 0, Qt::NoModifier, &TFM_Main::BT_Info},
     {nullptr, 0, Qt::NoModifier, nullptr},
+    //: Menu: leave the game.
     {QT_TRANSLATE_NOOP("TFM_Main", "Quit"), Qt::Key_Q, Qt::ControlModifier, nullptr},
 };
 

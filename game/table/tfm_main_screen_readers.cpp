@@ -27,6 +27,7 @@ constexpr const char* SpokenSuits[4] = {
 // "King of spades", "Joker", "Face down", in the interface's language.
 QString SpokenCard(CardCode code) {
     if (code == CardBack)
+        //: A card, for screen readers.
         return TFM_Main::tr("Face down");
     if (code == JokerCode || code == JokerCode + 1)
         return TFM_Main::tr("Joker");
@@ -53,8 +54,10 @@ void TFM_Main::DescribeCards() {
     for (int slot = 0; slot < 5; ++slot) {
         QString card = StripCodes[slot] < 0 ? tr("No card") : SpokenCard(StripCodes[slot]);
         if (HoldFlags[slot])
+            //: A card, for screen readers: "Ace of hearts, held".
             card = tr("%1, held").arg(card);
         cards << card;
+        //: A hold button, for screen readers: its card is held.
         HoldButtons[slot]->setAccessibleDescription(HoldFlags[slot] ? tr("Held") : tr("Not held"));
     }
     IM_Cards->setAccessibleName(cards.join(QStringLiteral("; ")));

@@ -105,6 +105,7 @@ QString TFM_Main::BestChoiceText(const JudgedHold& judged) const {
     case Decision::LastHold:
         break;
     }
+    //: Status line when the warning holds a deal back: the better choice follows, "BEST 12345 X50".
     return HoldAdviceText(LedText(QT_TRANSLATE_NOOP("LedText", "BEST")).Shown(),
                           BestHold(DrawOutcomes()));
 }

@@ -204,8 +204,8 @@ TEST_F(Language, ThePlayerDialogSwitchesAndTheTableStartsInTheChoice) {
         QTest::keyClick(dialog.CMB_Language, Qt::Key_Down);
         EXPECT_EQ(dialog.CMB_Language->currentText(), "Italiano");
         EXPECT_EQ(dialog.windowTitle(), "Come ti chiami?");
-        EXPECT_EQ(dialog.BT_Play->text(), "&Gioca a Lunvex");
-        EXPECT_EQ(dialog.CBX_Opt1->text(), "con Jolly");
+        EXPECT_EQ(dialog.BT_Play->text(), "&Gioca");
+        EXPECT_EQ(dialog.CBX_Opt1->text(), "con il jolly");
         PressPlay(dialog);
     });
     TFM_Main& table = windows->FM_Main;
@@ -251,7 +251,7 @@ TEST_F(Language, TheMenusChoiceRedrawsTheTableAndIsKept) {
     EXPECT_NE(t->IM_Display->Canvas(), english);
     EXPECT_EQ(t->IM_Display->Canvas(),
               LedPicture(t->LedMain, english, "FAI LA PUNTATA", "PUNTATA=01"));
-    EXPECT_TRUE(t->TableMenu->actions()[0]->text().startsWith("Carte migliori"));
+    EXPECT_TRUE(t->TableMenu->actions()[0]->text().startsWith("Tenuta migliore"));
     EXPECT_EQ(t->LanguageMenu->title(), "Lingua");
     EXPECT_TRUE(t->BT_Deal->toolTip().endsWith("(D)"));
 

@@ -141,7 +141,7 @@ TEST_F(HelpButton, TheWindowSpeaksTheLanguageAndEscapeClosesIt) {
         const char* Missing;
     } cases[] = {
         {"ENG", {"&Contents", "&Back", "&Forward"}, "Help is not available"},
-        {"ITA", {"&Sommario", "&Indietro", "&Avanti"}, "La guida non è disponibile"},
+        {"ITA", {"&Indice", "Indie&tro", "&Avanti"}, "La guida non è disponibile"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Language);
@@ -475,7 +475,7 @@ TEST(HelpAlone, OpensOnlyTheHelpWindowOfTheLanguage) {
         const char* Contents;
     };
     for (const Case& c :
-         {Case{"ENG", "LUNVEX.HTM", "&Contents"}, Case{"ITA", "LUNVEXIT.HTM", "&Sommario"}}) {
+         {Case{"ENG", "LUNVEX.HTM", "&Contents"}, Case{"ITA", "LUNVEXIT.HTM", "&Indice"}}) {
         QStringList shown;
         QUrl source;
         QString contents;
