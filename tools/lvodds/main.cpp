@@ -2,6 +2,8 @@
 
 #include "tools/lvodds/odds_options.h"
 #include "tools/lvodds/odds_report.h"
+#include "tools/lvodds/spread_report.h"
+#include "tools/lvodds/three_deal_ends_run.h"
 #include "tools/lvodds/three_deal_run.h"
 
 #include <algorithm>
@@ -93,8 +95,21 @@ int RunThreeDealGame(const OddsOptions& options) {
     return 0;
 }
 
+int RunThreeDealEnds(const OddsOptions& options) {
+    const DrawCounts& counts = GameDrawCounts(options.Joker ? 53 : 52);
+    PartProgress progress;
+    const ThreeDealEndSums sums =
+        RunThreeDealEnds(counts, options.Pays, options.FirstPart, options.LastPart, Jobs(options),
+                         [&](std::int64_t done, std::int64_t total) { progress(done, total); });
+    progress.Finish();
+    PrintThreeDealEnds(std::cout, counts, sums, options.Pays, options.FirstPart, options.LastPart);
+    return 0;
+}
+
 int Run(const OddsOptions& options) {
     const std::int16_t deckSize = options.Joker ? 53 : 52;
+    if (options.Spread)
+        return RunThreeDealEnds(options);
     if (options.ThreeDeals && options.Cards.empty())
         return RunThreeDealGame(options);
     if (options.Cards.empty()) {
@@ -104,6 +119,7 @@ int Run(const OddsOptions& options) {
             counts, options.Pays, [&](double done) { progress(done); }, {}, Jobs(options));
         progress.Finish();
         PrintGameAnalysis(std::cout, analysis, options.Pays, options.Joker);
+        PrintSpread(std::cout, HandEndsOf(analysis), options.Pays, false);
         return 0;
     }
     Hand cards{};

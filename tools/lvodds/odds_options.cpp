@@ -15,17 +15,23 @@ const char* const OddsUsage =
        lvodds [--joker] [--pays M0 ... M9] [--out "CARD ..."] CARD CARD CARD CARD CARD
        lvodds --three-deals [--joker] [--pays M0 ... M9] [--jobs N] [--checkpoint FILE]
               [--parts FIRST-LAST]
+       lvodds --three-deals --spread [--joker] [--pays M0 ... M9] [--jobs N] [--parts FIRST-LAST]
        lvodds --three-deals [--joker] [--pays M0 ... M9] CARD CARD CARD CARD CARD
 
 Without cards: the exact return of the game when every hand of two deals is played
-perfectly, and how often each combination ends the hand.
+perfectly, how often each combination ends the hand, and how far one hand's result swings:
+the variance and standard deviation of what it pays less its stake, and how often each
+such net result occurs.
 With five cards: the 32 ways to hold them before the last deal, best first, with the
 expected payout of each in multiples of the stake.
 
 With --three-deals, the game where a third deal is offered for a second stake, played
 perfectly, on the assumption that the player can always pay for the third deal. Without
 cards: its exact return, per credit staked and per first stake, and how often the third
-deal is taken. With five cards: the 32 ways to hold them before the second deal, best
+deal is taken. With --spread, how its hands end instead: how often each combination ends
+the hand after the second deal and after a third, and the variance and standard deviation
+of what a hand pays less both its stakes, in first stakes; this run takes half as long again
+as the return's and keeps no checkpoint. With five cards: the 32 ways to hold them before the second deal, best
 first, each with its value in stakes (net of the second stake where the third deal is
 taken) and how often its best play takes the third deal.
 
@@ -44,6 +50,7 @@ Options:
   --three-deals      the game of three deals
   --checkpoint FILE  keep the parts of the three-deal game done so far in FILE, and
                      take up a run stopped earlier from there
+  --spread           with --three-deals: how its hands end and how far they swing
   --parts FIRST-LAST analyse only these of the three-deal game's 4096 parts, 0 to 4095
   --help             show this text
   --version          show the version
@@ -156,6 +163,8 @@ OddsOptions ParseOddsOptions(const std::vector<std::string>& args) {
                 break;
             } else if (w == "--three-deals") {
                 options.ThreeDeals = true;
+            } else if (w == "--spread") {
+                options.Spread = true;
             } else if (w == "--checkpoint" || w == "--parts") {
                 pending.assign(words.begin() + static_cast<long>(i) + 1, words.end());
                 const auto value = takeValue();
@@ -198,6 +207,9 @@ OddsOptions ParseOddsOptions(const std::vector<std::string>& args) {
     if (!wholeRun && (!options.Checkpoint.empty() || options.FirstPart != 0 ||
                       options.LastPart != ThreeDealParts - 1))
         throw std::invalid_argument("--checkpoint and --parts go with --three-deals and no cards.");
+    if (options.Spread && (!wholeRun || !options.Checkpoint.empty()))
+        throw std::invalid_argument(
+            "--spread goes with --three-deals and no cards, and keeps no checkpoint.");
     if (options.Out.size() > 10)
         throw std::invalid_argument("At most ten cards can be out of the deck besides the five.");
     std::vector<CardCode> all = options.Cards;

@@ -17,6 +17,7 @@ struct OddsOptions {
     int Jobs = 0;                // threads for the whole-game analysis; 0: one per processor
     bool ThreeDeals = false;     // the game of three deals
     std::string Checkpoint;      // of a three-deal run: the file of the parts done, or none
+    bool Spread = false;         // of a three-deal run: how its hands end and swing
     int FirstPart = 0;           // of a three-deal run: the parts to analyse
     int LastPart = ThreeDealParts - 1;
 };
