@@ -18,17 +18,6 @@
 
 namespace {
 
-std::size_t LongestLine(std::string_view text) {
-    std::size_t longest = 0;
-    for (std::size_t at = 0; at < text.size();) {
-        std::size_t end = text.find_first_of("\r\n", at);
-        end = end == std::string_view::npos ? text.size() : end;
-        longest = std::max(longest, end - at);
-        at = end + 1;
-    }
-    return longest;
-}
-
 // Writes bytes to a new file beside target and renames it over target; the reason on any
 // failure, with the temporary file removed and target untouched, else empty.
 QString ReplaceFile(const QString& target, const std::string& bytes) {
@@ -53,7 +42,7 @@ QString ReplaceFile(const QString& target, const std::string& bytes) {
 
 } // namespace
 
-IniFile::IniFile(const QString& path) : Path(path) {
+IniFile::IniFile(const QString& path, IniValues values) : Path(path), Values(values) {
     const QByteArray name = QFile::encodeName(path);
     struct stat entry {};
     if (::lstat(name.constData(), &entry) != 0 && errno == ENOENT)
@@ -69,12 +58,6 @@ IniFile::IniFile(const QString& path) : Path(path) {
                                 .arg(path)
                                 .arg(MaxFileBytes));
     Original = bytes.toStdString();
-    if (LongestLine(Original) > MaxLineBytes)
-        throw PlatformError(
-            QCoreApplication::translate("PlatformError",
-                                        "Unable to read %1: a line is longer than %2 bytes")
-                .arg(path)
-                .arg(MaxLineBytes));
     Text = IniText(Original);
     Utf8 = Original.starts_with(Utf8ByteOrderMark);
 }
@@ -98,7 +81,17 @@ std::optional<std::string> IniFile::Encode(const QString& text) const {
 QString IniFile::ReadString(const QString& section, const QString& key,
                             const QString& defaultValue) const {
     const auto value = Find(section, key);
-    return value ? Decode(*value) : defaultValue;
+    if (!value)
+        return defaultValue;
+    QString text = Decode(*value);
+    if (Values == IniValues::AsProfile) {
+        // Characters, not UTF-16 units: a pair of surrogates is one.
+        qsizetype units = 0;
+        for (qsizetype kept = 0; kept < ProfileValueLength && units < text.size(); ++kept)
+            units += text[units].isHighSurrogate() && units + 1 < text.size() ? 2 : 1;
+        text.truncate(units);
+    }
+    return text;
 }
 
 std::int32_t IniFile::ReadInteger(const QString& section, const QString& key,
@@ -106,7 +99,10 @@ std::int32_t IniFile::ReadInteger(const QString& section, const QString& key,
     const auto value = Find(section, key);
     if (!value)
         return defaultValue;
-    return ParseProfileInteger(*value).value_or(defaultValue);
+    // A number is ASCII: its characters are its bytes.
+    const std::string_view kept =
+        Values == IniValues::AsProfile ? value->substr(0, std::size_t(ProfileValueLength)) : *value;
+    return ParseProfileInteger(kept).value_or(defaultValue);
 }
 
 bool IniFile::ReadBool(const QString& section, const QString& key, bool defaultValue) const {
@@ -123,8 +119,6 @@ void IniFile::WriteString(const QString& section, const QString& key, const QStr
     const auto keyBytes = Encode(key);
     const auto valueBytes = Encode(value);
     if (!sectionBytes || !keyBytes || !valueBytes ||
-        std::max(sectionBytes->size() + 2, keyBytes->size() + valueBytes->size() + 3) >
-            MaxLineBytes ||
         !Text.Set(*sectionBytes, *keyBytes, *valueBytes))
         FailWrite(QCoreApplication::translate("PlatformError", "the text does not fit the file"));
 }
@@ -148,7 +142,7 @@ std::optional<std::string_view> IniFile::Find(const QString& section, const QStr
 void IniFile::Commit() {
     if (Text.Bytes() == Original)
         return;
-    if (Text.Bytes().size() > MaxFileBytes || LongestLine(Text.Bytes()) > MaxLineBytes)
+    if (Text.Bytes().size() > MaxFileBytes)
         FailWrite(QCoreApplication::translate("PlatformError", "it would be larger than %1 bytes")
                       .arg(MaxFileBytes));
     if (const QString reason = ReplaceFile(Path, Text.Bytes()); !reason.isEmpty())

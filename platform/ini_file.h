@@ -5,10 +5,10 @@
 //
 // Text is Windows-1252, as the old program wrote it, or UTF-8 in a file that starts with the
 // UTF-8 byte order mark (a value that is not valid UTF-8 there is read as Windows-1252). A
-// write of text the file's encoding cannot hold fails. Files over MaxFileBytes or with a line
-// over MaxLineBytes are refused with a PlatformError, on reading and writing, and so is an entry
-// that is not a regular file of its own (a symbolic link, a FIFO, a device): it is never
-// followed or waited on.
+// write of text the file's encoding cannot hold fails. A line may be of any length; a file over
+// MaxFileBytes is refused with a PlatformError, on reading and writing, and so is an entry that
+// is not a regular file of its own (a symbolic link, a FIFO, a device): it is never followed or
+// waited on.
 
 #include "platform/ini_text.h"
 
@@ -18,12 +18,16 @@
 #include <optional>
 #include <string>
 
+// How much of a value is read: the old profile routines kept its first ProfileValueLength
+// characters, and the files they wrote are read so; the game's newer files keep values whole.
+enum class IniValues { Whole, AsProfile };
+
 class IniFile {
   public:
     static constexpr std::size_t MaxFileBytes = 4 * 1024 * 1024;
-    static constexpr std::size_t MaxLineBytes = 4096;
+    static constexpr qsizetype ProfileValueLength = 255;
 
-    explicit IniFile(const QString& path);
+    explicit IniFile(const QString& path, IniValues values = IniValues::Whole);
 
     QString ReadString(const QString& section, const QString& key,
                        const QString& defaultValue) const;
@@ -53,6 +57,7 @@ class IniFile {
     [[noreturn]] void FailWrite(const QString& reason) const;
 
     QString Path;
+    IniValues Values;
     std::string Original;
     IniText Text;
     bool Utf8 = false;

@@ -219,10 +219,6 @@
         <translation>Impossibile leggere %1: supera i %2 byte</translation>
     </message>
     <message>
-        <source>Unable to read %1: a line is longer than %2 bytes</source>
-        <translation>Impossibile leggere %1: una riga supera i %2 byte</translation>
-    </message>
-    <message>
         <source>Unable to watch for the termination signal</source>
         <translation>Impossibile sorvegliare il segnale di chiusura</translation>
     </message>

@@ -48,7 +48,7 @@ QString PlayerSection(const QString& name) {
 std::string LoadPlayerRecord(const QString& path, const QString& name, ComboTable& table,
                              PlayerStats& stats) {
     // A missing file reads as an empty one; whatever else stands there says what it is.
-    const IniFile ini(path);
+    const IniFile ini(path, IniValues::AsProfile);
     const QString section = PlayerSection(name);
     bool readable = true;
     for (int n = 0; n < ComboCount; ++n) {
@@ -69,7 +69,7 @@ std::string LoadPlayerRecord(const QString& path, const QString& name, ComboTabl
 void SavePlayerRecord(const QString& path, const QString& name, const ComboTable& table,
                       const PlayerStats& stats) {
     const RecordSaveLock lock(path);
-    IniFile ini(path);
+    IniFile ini(path, IniValues::AsProfile);
     const QString section = PlayerSection(name);
     for (int n = 0; n < ComboCount; ++n)
         ini.WriteString(section, ComboKey(n), QStringLiteral("%1,0,0").arg(table[n].HitCount));

@@ -41,7 +41,7 @@ bool TFM_Main::SettingsFileFound(const QString& path) {
 bool TFM_Main::LoadSettings(const QString& path) {
     if (!SettingsFileFound(path))
         return false;
-    const IniFile ini(path);
+    const IniFile ini(path, IniValues::AsProfile);
     // Without a language of its own, the file follows the desktop's.
     Language = ini.ReadString(MainSection, LanguageKey, QString()).left(8);
     if (Language.isEmpty())
@@ -66,7 +66,7 @@ bool TFM_Main::LoadSettings(const QString& path) {
 
 void TFM_Main::ChooseLanguage(const QString& language) {
     if (SettingsFileFound(SettingsPath)) {
-        IniFile ini(SettingsPath);
+        IniFile ini(SettingsPath, IniValues::AsProfile);
         ini.WriteString(MainSection, LanguageKey, language);
         ini.Commit();
     }
@@ -77,7 +77,7 @@ void TFM_Main::ChooseLanguage(const QString& language) {
 bool TFM_Main::SaveSettings(const QString& path) {
     if (!SettingsFileFound(path))
         return false;
-    IniFile ini(path);
+    IniFile ini(path, IniValues::AsProfile);
     ini.WriteString(OptionsSection, QStringLiteral("Player"), PlayerName);
     for (int n = 1; n <= 3; ++n)
         ini.WriteBool(OptionsSection, OptionKey(n), Options[n]);

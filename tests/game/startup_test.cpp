@@ -102,6 +102,26 @@ TEST_F(Startup, TheDialogOffersTheSettingsAndItsChoicesHoldForTheRun) {
         << Read("Lunvex.ini").toStdString();
 }
 
+// A line of 10,000 bytes is read as the old profile routines read it, cut, and written back as
+// it was; the keys around it are read as ever.
+TEST_F(Startup, ALongLineInTheSettingsIsReadCutAndKept) {
+    const QByteArray language = "Language=" + QByteArray(10000 - 9, 'E');
+    const QByteArray comment = "; " + QByteArray(10000 - 2, 'c');
+    WriteSettings("[Lunvex]\n" + language + "\nXDelayTime=70\n" + comment +
+                  "\nLeft=-1\nTop=-1\n[Options]\nPlayer=ANN\nOpt2=1\n");
+    auto windows = Start();
+    TFM_Main& table = windows->FM_Main;
+    EXPECT_EQ(table.Language, "EEEEEEEE");
+    EXPECT_EQ(table.XDelayTime, 70);
+    EXPECT_EQ(table.PlayerName, "ANN");
+    EXPECT_EQ(table.NumDeals, 3);
+    Quit(table);
+    const QByteArray saved = Read("Lunvex.ini");
+    EXPECT_TRUE(
+        saved.startsWith("[Lunvex]\n" + language + "\nXDelayTime=70\n" + comment + "\nLeft="));
+    EXPECT_TRUE(saved.contains("[Options]\nPlayer=ANN\nOpt2=1\nOpt1=0\nOpt3=0\n"));
+}
+
 TEST_F(Startup, ABlankNameIsKeptAsItIs) {
     auto windows = Start(TypeName("   "));
     EXPECT_EQ(windows->FM_Main.PlayerName, "   ");
@@ -214,9 +234,10 @@ TEST_F(Startup, AFailedSettingsWriteSavesTheRecordAndKeepsTheTableOpenUntilAnoth
 }
 
 TEST_F(Startup, AnUnreadableRecordFileIsReportedPlayedFromZeroAndLeftAsItIs) {
-    // A damaged record file, with a line longer than the INI file reads: starting must not be
-    // abandoned, and closing must neither be stuck on it nor write over the other players.
-    const QByteArray damaged = "[ANN]\nSTATS3=500\n; " + QByteArray(5000, 'x') + "\n";
+    // A damaged record file, larger than the INI file reads: starting must not be abandoned,
+    // and closing must neither be stuck on it nor write over the other players.
+    const QByteArray damaged =
+        "[ANN]\nSTATS3=500\n; " + QByteArray(qsizetype(IniFile::MaxFileBytes), 'x') + "\n";
     {
         QFile file(Path("Player.ini"));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));

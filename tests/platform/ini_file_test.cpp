@@ -293,10 +293,7 @@ TEST_F(IniFileOnDisk, AWriteThatCannotBeHeldFailsAndChangesNothing) {
     IniFile ini(path);
     const struct {
         QString Section, Key, Value;
-    } cases[] = {{"A", "x", "1\n[B]\ny=2"},
-                 {"A]", "x", "1"},
-                 {"A", "x=", "1"},
-                 {"A", "x", QString(IniFile::MaxLineBytes, u'v')}};
+    } cases[] = {{"A", "x", "1\n[B]\ny=2"}, {"A]", "x", "1"}, {"A", "x=", "1"}};
     for (const auto& c : cases) {
         try {
             ini.WriteString(c.Section, c.Key, c.Value);
@@ -309,21 +306,47 @@ TEST_F(IniFileOnDisk, AWriteThatCannotBeHeldFailsAndChangesNothing) {
     EXPECT_EQ(ReadFile(path), "[A]\nx=1\n");
 }
 
-TEST_F(IniFileOnDisk, RefusesFilesPastItsLimits) {
-    const QString longLine = PathOf("LongLine.ini");
-    WriteFile(longLine, "[A]\nx=" + QByteArray(IniFile::MaxLineBytes, 'v') + "\n");
+// A line of any length is read: the old profile routines' files with each value cut as they
+// cut it, the newer files whole; a line the save does not change is written back as it was.
+TEST_F(IniFileOnDisk, ReadsLinesOfAnyLengthAndKeepsThemOnSave) {
+    const QString path = PathOf("Long.ini");
+    const QByteArray text(10000, 'T');
+    const QByteArray number = QByteArray(300, '0') + "7";
+    // 254 letters and one character outside the basic plane, which the cut keeps whole.
+    const QByteArray astral = QByteArray(254, 'a') + "\xF0\x9F\x82\xA1" + "b";
+    const QByteArray bytes = "\xEF\xBB\xBF[A]\ntext=" + text + "\nnumber=" + number +
+                             "\nastral=" + astral + "\n; " + QByteArray(20000, 'c') + "\nafter=1\n";
+    WriteFile(path, bytes);
+    {
+        const IniFile whole(path);
+        EXPECT_EQ(whole.ReadString("A", "text", ""), QString::fromLatin1(text));
+        EXPECT_EQ(whole.ReadInteger("A", "number", -1), 7);
+        EXPECT_EQ(whole.ReadInteger("A", "after", -1), 1);
+    }
+    IniFile profile(path, IniValues::AsProfile);
+    EXPECT_EQ(profile.ReadString("A", "text", ""), QString(255, u'T'));
+    EXPECT_EQ(profile.ReadInteger("A", "number", -1), 0) << "its first 255 digits";
+    EXPECT_EQ(profile.ReadString("A", "astral", ""),
+              QString(254, u'a') + QString::fromUtf8("\xF0\x9F\x82\xA1"));
+    EXPECT_EQ(profile.ReadInteger("A", "after", -1), 1);
+    profile.WriteInteger("A", "after", 2);
+    profile.Commit();
+    QByteArray expected = bytes;
+    expected.replace("after=1", "after=2");
+    EXPECT_EQ(ReadFile(path), expected);
+}
+
+TEST_F(IniFileOnDisk, RefusesAFilePastItsLimit) {
     const QString large = PathOf("Large.ini");
     QByteArray lines;
     while (static_cast<std::size_t>(lines.size()) <= IniFile::MaxFileBytes)
         lines += "; padding padding padding padding padding padding padding padding\n";
     WriteFile(large, lines);
-    for (const QString& path : {longLine, large}) {
-        try {
-            IniFile ini(path);
-            ADD_FAILURE() << "read " << path.toStdString();
-        } catch (const PlatformError& e) {
-            EXPECT_TRUE(e.Message.startsWith("Unable to read " + path + ": ")) << e.what();
-        }
+    try {
+        IniFile ini(large);
+        ADD_FAILURE() << "read";
+    } catch (const PlatformError& e) {
+        EXPECT_EQ(e.Message, "Unable to read " + large + ": it is larger than 4194304 bytes");
     }
 }
 

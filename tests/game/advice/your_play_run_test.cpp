@@ -2,6 +2,7 @@
 // beside the player records, which keep their form.
 #include "game/lunvex_windows.h"
 #include "game/records/play_record.h"
+#include "platform/ini_file.h"
 #include "tests/support/message_log.h"
 #include "tests/support/table_play.h"
 
@@ -106,8 +107,9 @@ TEST_F(YourPlayRun, JudgedHoldsAndTheWarningAreKeptForTheNextRun) {
 }
 
 TEST_F(YourPlayRun, AnUnreadableFileIsReportedPlayedWithAndLeftAsItIs) {
-    // A line longer than the INI file reads.
-    const QByteArray damaged = "[MR. ACE]\nDecisions=5\n; " + QByteArray(5000, 'x') + "\n";
+    // Larger than the INI file reads.
+    const QByteArray damaged =
+        "[MR. ACE]\nDecisions=5\n; " + QByteArray(qsizetype(IniFile::MaxFileBytes), 'x') + "\n";
     {
         QFile file(Path(PlayRecordFileName));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
