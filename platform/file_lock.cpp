@@ -15,7 +15,7 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Clock = FileLock::Clock;
 
 std::atomic<Clock::rep> waitsEnd{Clock::time_point::max().time_since_epoch().count()};
 
@@ -28,7 +28,7 @@ void LimitLockWaits(Clock::time_point until) {
     }
 }
 
-FileLock::FileLock(const QString& lockPath) {
+FileLock::FileLock(const QString& lockPath, Clock::time_point waitEnd) {
     RegularFile file(QFile::encodeName(lockPath), O_RDWR | O_CREAT);
     if (!file.Open()) {
         Why = QCoreApplication::translate("PlatformError", "its lock file %1: %2")
@@ -36,7 +36,7 @@ FileLock::FileLock(const QString& lockPath) {
         return;
     }
     const Clock::time_point end =
-        std::min(Clock::now() + LongestWait, Clock::time_point(Clock::duration(waitsEnd.load())));
+        std::min(waitEnd, Clock::time_point(Clock::duration(waitsEnd.load())));
     for (;;) {
         if (::flock(file.Descriptor(), LOCK_EX | LOCK_NB) == 0) {
             Fd = file.Release();

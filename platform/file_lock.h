@@ -2,7 +2,8 @@
 // An exclusive lock held on a lock file for as long as the object lives, so that two copies of
 // the game take turns at a read-change-write of a shared file. The lock file is separate
 // because an atomic save replaces the shared file itself. A lock another program keeps is
-// waited for a second at most: anyone who can read the lock file can hold it.
+// waited for a second at most, the locks of one save together: anyone who can read the lock
+// file can hold it.
 
 #include <QString>
 
@@ -10,11 +11,16 @@
 
 class FileLock {
   public:
+    using Clock = std::chrono::steady_clock;
     static constexpr std::chrono::milliseconds LongestWait{1000};
 
+    // When a wait that starts now must end; the locks of one save share it.
+    static Clock::time_point WaitEnd() { return Clock::now() + LongestWait; }
+
     // Creates the lock file when missing (a regular file of its own, never a link) and waits
-    // for the lock, LongestWait at most, less once a shutdown has begun (LimitLockWaits).
-    explicit FileLock(const QString& lockPath);
+    // for the lock until waitEnd, earlier once a shutdown has begun (LimitLockWaits); a wait
+    // whose end has passed still tries once.
+    explicit FileLock(const QString& lockPath, Clock::time_point waitEnd = WaitEnd());
     ~FileLock();
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
@@ -30,4 +36,4 @@ class FileLock {
 
 // From now on no lock is waited for past until (the earliest of the times given). Safe from any
 // thread.
-void LimitLockWaits(std::chrono::steady_clock::time_point until);
+void LimitLockWaits(FileLock::Clock::time_point until);

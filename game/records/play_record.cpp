@@ -77,8 +77,9 @@ PlayFigures LoadPlayRecord(const QString& path, const QString& name) {
     return figures;
 }
 
-void SavePlayRecord(const QString& path, const QString& name, const PlayFigures& figures) {
-    const RecordSaveLock lock(path);
+void SavePlayRecord(const QString& path, const QString& name, const PlayFigures& figures,
+                    FileLock::Clock::time_point lockWaitEnd) {
+    const RecordSaveLock lock(path, lockWaitEnd);
     IniFile ini(path);
     const QString section = PlayerSection(name);
     WriteTotals(ini, section, KeysWith(QString()), figures.AllRuns);

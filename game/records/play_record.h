@@ -3,6 +3,7 @@
 // section name as in the player record file, with the figures of every run, those of the run
 // that saved last, and the latest mistakes. The player record file is not touched.
 
+#include "platform/file_lock.h"
 #include "rules/play_judge.h"
 
 #include <QString>
@@ -16,5 +17,6 @@ inline const QString PlayRecordFileName = QStringLiteral("Decisions.ini");
 PlayFigures LoadPlayRecord(const QString& path, const QString& name);
 
 // Stores the figures of name, this run's as the last run's; other players' sections stay as
-// they are on disk.
-void SavePlayRecord(const QString& path, const QString& name, const PlayFigures& figures);
+// they are on disk. The file's lock is waited for until lockWaitEnd.
+void SavePlayRecord(const QString& path, const QString& name, const PlayFigures& figures,
+                    FileLock::Clock::time_point lockWaitEnd = FileLock::WaitEnd());

@@ -67,8 +67,8 @@ std::string LoadPlayerRecord(const QString& path, const QString& name, ComboTabl
 }
 
 void SavePlayerRecord(const QString& path, const QString& name, const ComboTable& table,
-                      const PlayerStats& stats) {
-    const RecordSaveLock lock(path);
+                      const PlayerStats& stats, FileLock::Clock::time_point lockWaitEnd) {
+    const RecordSaveLock lock(path, lockWaitEnd);
     IniFile ini(path, IniValues::AsProfile);
     const QString section = PlayerSection(name);
     for (int n = 0; n < ComboCount; ++n)

@@ -2,6 +2,7 @@
 // The player record file: one section per player with the ten hit counts, the four statistics
 // and a checksum over them and the name. A damaged record reads as all zeros.
 
+#include "platform/file_lock.h"
 #include "rules/pay_table.h"
 #include "rules/player_checksum.h"
 
@@ -24,9 +25,11 @@ std::string LoadPlayerRecord(const QString& path, const QString& name, ComboTabl
                              PlayerStats& stats);
 
 // Stores the record of name; other players' sections stay as they are on disk, even when
-// another copy of the game saved them since this one started.
+// another copy of the game saved them since this one started. The file's lock is waited for
+// until lockWaitEnd.
 void SavePlayerRecord(const QString& path, const QString& name, const ComboTable& table,
-                      const PlayerStats& stats);
+                      const PlayerStats& stats,
+                      FileLock::Clock::time_point lockWaitEnd = FileLock::WaitEnd());
 
 // All hit counts and statistics zero.
 void ResetPlayerRecord(ComboTable& table, PlayerStats& stats);

@@ -4,7 +4,8 @@
 
 #include <QCoreApplication>
 
-RecordSaveLock::RecordSaveLock(const QString& recordPath) : Lock(RecordLockPath(recordPath)) {
+RecordSaveLock::RecordSaveLock(const QString& recordPath, FileLock::Clock::time_point waitEnd)
+    : Lock(RecordLockPath(recordPath), waitEnd) {
     if (!Lock.Locked())
         throw PlatformError(
             QCoreApplication::translate("PlatformError", "Unable to write to %1: %2")

@@ -15,8 +15,9 @@ inline QString RecordLockPath(const QString& recordPath) {
 class RecordSaveLock {
   public:
     // Throws PlatformError "Unable to write to <recordPath>: <reason>" when the lock cannot be
-    // had within a second.
-    explicit RecordSaveLock(const QString& recordPath);
+    // had by waitEnd.
+    explicit RecordSaveLock(const QString& recordPath,
+                            FileLock::Clock::time_point waitEnd = FileLock::WaitEnd());
 
   private:
     FileLock Lock;

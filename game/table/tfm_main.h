@@ -183,7 +183,7 @@ class TFM_Main : public QWidget {
     void CloseForShutdown();
     // Called once, when the shutdown starts (the program bounds its length).
     std::function<void()> ShutdownStarted;
-    // Whether the last save at close left a file unsaved: the program's status then says so.
+    // Whether the last close left a file unread or unsaved: the program's status then says so.
     bool SaveFailed = false;
 
     // Hold advice: the A key shows the best hold and its payout on the status line, and

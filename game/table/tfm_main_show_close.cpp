@@ -105,6 +105,8 @@ void TFM_Main::FormClose() {
     if (InitFailed)
         return;
     // Each file is saved on its own: one that fails keeps none of the others from being saved.
+    // Their locks share one wait, so that the table is never held up longer than a second.
+    const auto lockWaitEnd = FileLock::WaitEnd();
     QStringList failures;
     const auto save = [&failures](const std::function<void()>& step) {
         try {
@@ -115,9 +117,10 @@ void TFM_Main::FormClose() {
             failures << QString::fromUtf8(e.what());
         }
     };
-    save([this] { SaveSettings(SettingsPath); });
+    bool settingsSaved = false;
+    save([this, &settingsSaved] { settingsSaved = SaveSettings(SettingsPath); });
     if (RecordReadable) {
-        save([this] {
+        save([this, lockWaitEnd] {
             // What a damaged record held is kept before the save writes over it.
             if (!RejectedRecord.empty()) {
                 KeepRejectedRecord(Places.RecordDir, RejectedRecord);
@@ -125,15 +128,18 @@ void TFM_Main::FormClose() {
             }
             PlayerStats stats{};
             TransferStats(false, stats);
-            SavePlayerRecord(Places.RecordFile(PlayerFileName), PlayerName, ComboTable, stats);
+            SavePlayerRecord(Places.RecordFile(PlayerFileName), PlayerName, ComboTable, stats,
+                             lockWaitEnd);
         });
     }
     if (YourPlayReadable && YourPlayChanged)
-        save([this] {
-            SavePlayRecord(Places.RecordFile(PlayRecordFileName), PlayerName, YourPlay);
+        save([this, lockWaitEnd] {
+            SavePlayRecord(Places.RecordFile(PlayRecordFileName), PlayerName, YourPlay,
+                           lockWaitEnd);
         });
-    // A record that could not be read at the start is not saved either.
-    SaveFailed = !failures.isEmpty() || !RecordReadable;
+    // A file that could not be read at the start is not saved either: only a run whose every
+    // file was read and saved ends as a success.
+    SaveFailed = !failures.isEmpty() || !settingsSaved || !RecordReadable || !YourPlayReadable;
     if (!failures.isEmpty())
         throw PlatformError(tr("Not everything could be saved:\n%1.\nFolders tried: %2")
                                 .arg(failures.join(QStringLiteral(".\n")), FoldersTried()));
@@ -162,10 +168,9 @@ bool TFM_Main::CloseSaved() {
             return true;
         // The failure was shown: the player may mend it and quit again, or leave now.
         const bool leave =
-            !ShuttingDown &&
-            ShowMessage(this, MessageKind::Confirmation, tr("Confirm"),
-                        tr("Quit Lunvex without saving?"), MessageButtons::YesNo,
-                        MessageResult::No) == MessageResult::Yes;
+            !ShuttingDown && ShowMessage(this, MessageKind::Confirmation, tr("Confirm"),
+                                         tr("Quit Lunvex without saving?"), MessageButtons::YesNo,
+                                         MessageResult::No) == MessageResult::Yes;
         // A shutdown that came while a box was open has answered it: the close goes on.
         if (!ShuttingDown)
             return leave;

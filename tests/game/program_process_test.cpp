@@ -100,6 +100,26 @@ TEST(Program, AFailedSaveOnASignalGoesToStandardErrorAndTheGameStillEnds) {
         << errors.toStdString();
 }
 
+// A file that cannot be read at the start is not saved at the close, and the status says so:
+// here a FIFO in the place of the judged holds' file or of the record.
+TEST(Program, AFileUnreadAtTheStartEndsTheRunAsAFailure) {
+    for (const char* name : {"Decisions.ini", "Player.ini"}) {
+        SCOPED_TRACE(name);
+        RunningGame run;
+        ASSERT_EQ(::mkfifo(QFile::encodeName(run.dir.filePath(name)).constData(), 0666), 0);
+        run.Start();
+        ::kill(pid_t(run.game.processId()), SIGTERM);
+        ASSERT_TRUE(run.game.waitForFinished(30000));
+        EXPECT_EQ(run.game.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(run.game.exitCode(), 1);
+        const QString errors = QString::fromUtf8(run.game.readAllStandardError());
+        EXPECT_TRUE(errors.contains("Unable to read " + run.dir.filePath(name) +
+                                    ": not a regular file (a FIFO)"))
+            << errors.toStdString();
+        EXPECT_TRUE(Read(run.dir.filePath("Lunvex.ini")).contains("Left=196\nTop=70"));
+    }
+}
+
 // A signal while something stands in the way of a save: a lock file that is a FIFO, a lock
 // another program keeps. The game ends within a second, says what it could not save, saves
 // the rest, leaves no hold, and its status says that not everything was saved.

@@ -10,6 +10,9 @@
 #include <QElapsedTimer>
 #include <QProcess>
 
+#include <csignal>
+#include <list>
+
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
@@ -54,6 +57,29 @@ class SaveFaults : public GameFolder {
     bool Saved(const QString& name) const {
         return Read(name).contains("[BOB]") || Read(name).contains("Player=BOB");
     }
+};
+
+// Holds the lock files of the named records from other processes, as long as it lives.
+class HeldLocks {
+  public:
+    HeldLocks(const QString& dir, const QStringList& names) {
+        for (const QString& name : names) {
+            const QString lock = RecordLockPath(dir + name);
+            QProcess& holder = Holders.emplace_back();
+            holder.start("flock", {"--shared", lock, "sleep", "60"});
+            EXPECT_TRUE(holder.waitForStarted());
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !FileLock(lock).Locked(); }));
+        }
+    }
+    ~HeldLocks() {
+        for (QProcess& holder : Holders) {
+            holder.kill();
+            holder.waitForFinished();
+        }
+    }
+
+  private:
+    std::list<QProcess> Holders;
 };
 
 enum class Kind { Fifo, Device };
@@ -104,16 +130,8 @@ TEST_F(SaveFaults, ALockAnotherProgramKeepsIsWaitedForASecondAndTheRestIsSaved) 
         Refill();
         auto windows = StartAndPlay();
         // Anyone who may read the lock file can hold it: here a child process.
-        QProcess holder;
-        holder.start("flock", {"--shared", RecordLockPath(Path(name)), "sleep", "60"});
-        ASSERT_TRUE(holder.waitForStarted());
-        ASSERT_TRUE(QTest::qWaitFor([&] {
-            FileLock probe(RecordLockPath(Path(name)));
-            return !probe.Locked();
-        }));
+        const HeldLocks held(ProgramDir(), {name});
         const auto [texts, took] = Quit(windows->FM_Main);
-        holder.kill();
-        holder.waitForFinished();
         EXPECT_GE(took, 900);
         EXPECT_LT(took, 2000);
         ASSERT_EQ(texts.size(), 3);
@@ -126,5 +144,77 @@ TEST_F(SaveFaults, ALockAnotherProgramKeepsIsWaitedForASecondAndTheRestIsSaved) 
                 EXPECT_TRUE(Saved(other)) << other.toStdString();
             }
         }
+    }
+}
+
+// Both locks held: the two waits share one second, on Quit (the one box names both files) and
+// on a stop signal alike; the settings are saved all the same.
+TEST_F(SaveFaults, BothLocksHeldAreWaitedForOneSecondInAll) {
+    for (const bool signalled : {false, true}) {
+        SCOPED_TRACE(signalled ? "SIGTERM" : "Quit");
+        Refill();
+        auto windows = StartAndPlay();
+        TFM_Main& table = windows->FM_Main;
+        const HeldLocks held(ProgramDir(), {"Player.ini", "Decisions.ini"});
+        QStringList texts;
+        qint64 took = 0;
+        if (signalled) {
+            MessageLog log;
+            QElapsedTimer clock;
+            clock.start();
+            ASSERT_EQ(raise(SIGTERM), 0);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !table.isVisible(); }));
+            took = clock.elapsed();
+            EXPECT_TRUE(log.Messages.isEmpty()) << "nobody is there to answer";
+        } else {
+            std::tie(texts, took) = Quit(table);
+            ASSERT_EQ(texts.size(), 3);
+            for (const QString name : {"Player.ini", "Decisions.ini"})
+                EXPECT_TRUE(texts[1].contains("Unable to write to " + Path(name) +
+                                              ": another program holds its lock file"))
+                    << texts[1].toStdString();
+        }
+        EXPECT_LT(took, 1200);
+        EXPECT_TRUE(Saved("Lunvex.ini"));
+        EXPECT_FALSE(Saved("Player.ini"));
+        EXPECT_TRUE(table.SaveFailed);
+    }
+}
+
+// The program's status is a success only when every file was read at the start and saved at
+// the close: each file that could not be read, or not be saved, makes it a failure.
+TEST_F(SaveFaults, TheStatusSaysWhetherEveryFileWasReadAndSaved) {
+    const QByteArray tooLarge = "; " + QByteArray(qsizetype(IniFile::MaxFileBytes), 'x') + "\n";
+    const auto write = [this](const QString& name, const QByteArray& bytes) {
+        QFile file(Path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    };
+    const struct {
+        const char* What;
+        std::function<void()> BeforeStart, BeforeQuit;
+        bool Failed;
+    } cases[] = {
+        {"everything saved", [] {}, [] {}, false},
+        {"Player.ini unreadable", [&] { write("Player.ini", tooLarge); }, [] {}, true},
+        {"Decisions.ini unreadable", [&] { write("Decisions.ini", tooLarge); }, [] {}, true},
+        {"Lunvex.ini gone", [] {}, [&] { ASSERT_TRUE(QFile::remove(Path("Lunvex.ini"))); }, true},
+        {"Lunvex.ini unsaved", [&] { WriteUnwritableSettings(); }, [] {}, true},
+        {"Player.ini unsaved", [] {}, [&] { PutInPlace(Path("Player.ini"), Kind::Fifo); }, true},
+        {"Decisions.ini unsaved", [] {}, [&] { PutInPlace(Path("Decisions.ini"), Kind::Fifo); },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        Refill();
+        c.BeforeStart();
+        std::unique_ptr<LunvexWindows> windows;
+        {
+            MessageLog startBoxes;
+            windows = StartAndPlay();
+        }
+        c.BeforeQuit();
+        Quit(windows->FM_Main);
+        EXPECT_EQ(windows->FM_Main.SaveFailed, c.Failed);
     }
 }
