@@ -607,6 +607,14 @@ terza distribuzione nel %3 % delle mani</translation>
         <translation>La puntata di %1 crediti su questa mano va persa.</translation>
     </message>
     <message>
+        <source>The win of 1 credit on the table is lost.</source>
+        <translation>La vincita di 1 credito sul tavolo va persa.</translation>
+    </message>
+    <message>
+        <source>The win of %1 credits on the table is lost.</source>
+        <translation>La vincita di %1 crediti sul tavolo va persa.</translation>
+    </message>
+    <message>
         <source>%1 is playing in another game: this run&apos;s play will not be saved.</source>
         <translation>%1 sta già giocando in un&apos;altra sessione: il gioco di questa sessione non sarà salvato.</translation>
     </message>

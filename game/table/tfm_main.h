@@ -301,10 +301,9 @@ class TFM_Main : public QWidget {
     void BT_CollectClick(QObject* Sender);
     void BT_NewGameClick(QObject* Sender);
     void BT_QuitClick(QObject* Sender);
-    // Before any close saves: a win on the table goes into the credits as Collect takes it,
-    // the doubling left undecided; a stake bet before the deal goes back. A stake whose
-    // cards are dealt stays lost.
-    void SettleForLeaving();
+    // What leaving now loses, in one line for Quit's question; empty when nothing is lost.
+    // Only Credits outlasts the program: a stake in play and a win on the table are lost.
+    QString LeavingLoss() const;
 
     // Start-up and shut-down.
     void FormShow();

@@ -46,41 +46,23 @@ void TFM_Main::BT_NewGameClick(QObject*) {
 
 void TFM_Main::BT_QuitClick(QObject*) {
     QString text = tr("Quit Lunvex?");
-    // The cards are dealt: the stake is lost, as at a machine. Leaving is then not the default.
-    const bool stakeLost = State == tsHolding;
-    if (stakeLost)
-        text +=
-            u'\n' + (Stake == 1 ? tr("The stake of 1 credit on this hand is lost.")
-                                : tr("The stake of %1 credits on this hand is lost.").arg(Stake));
+    // What is on the table does not outlast the program: leaving is then not the default.
+    const QString loss = LeavingLoss();
+    if (!loss.isEmpty())
+        text += u'\n' + loss;
     if (ShowMessage(this, MessageKind::Confirmation, tr("Confirm"), text, MessageButtons::OkCancel,
-                    stakeLost ? MessageResult::Cancel : MessageResult::Ok) == MessageResult::Ok)
+                    loss.isEmpty() ? MessageResult::Ok : MessageResult::Cancel) ==
+        MessageResult::Ok)
         close();
 }
 
-void TFM_Main::SettleForLeaving() {
-    if (InitFailed)
-        return;
-    switch (State) {
-    case tsBetting:
-        // A stake no card was dealt for goes back.
-        if (Stake > 0) {
-            Credits += Stake;
-            ResetHand();
-            ShowCredits();
-            UpdateButtons();
-        }
-        return;
-    case tsHoldAgain:
-        // The hand ends with the cards of the second deal, as Collect ends it.
-        BT_CollectClick(this);
-        break;
-    case tsPickCard:
-        // The doubling card is not picked: the win stays what it was.
-        State = tsDoubleOffer;
-        break;
-    default:
-        break;
-    }
-    while (State == tsDoubleOffer)
-        BT_CollectClick(this);
+QString TFM_Main::LeavingLoss() const {
+    // At HOLD AGAIN? the second deal's win is Collect's to take; before that only the stake.
+    if (State == tsDoubleOffer || State == tsPickCard || (State == tsHoldAgain && Win > 0))
+        return Win == 1 ? tr("The win of 1 credit on the table is lost.")
+                        : tr("The win of %1 credits on the table is lost.").arg(Win);
+    if (Stake > 0)
+        return Stake == 1 ? tr("The stake of 1 credit on this hand is lost.")
+                          : tr("The stake of %1 credits on this hand is lost.").arg(Stake);
+    return QString();
 }

@@ -52,10 +52,8 @@ bool TFM_Main::LoadSettings(const QString& path) {
     StartLeft = static_cast<std::int16_t>(ini.ReadInteger(MainSection, QStringLiteral("Left"), -1));
     StartTop = static_cast<std::int16_t>(ini.ReadInteger(MainSection, QStringLiteral("Top"), -1));
     ZoomChoice = std::clamp(ini.ReadInteger(MainSection, ZoomKey, 0), 0, LargestZoomSetting);
-    // Names are typed in capitals; one written otherwise by hand is read so too.
     PlayerName = WithoutControls(ini.ReadString(OptionsSection, QStringLiteral("Player"),
                                                 QStringLiteral("MR. ACE")))
-                     .toUpper()
                      .left(PlayerNameLength);
     for (int n = 1; n <= 3; ++n)
         Options[n] = ini.ReadBool(OptionsSection, OptionKey(n), false);

@@ -63,7 +63,7 @@ void TFM_Main::FormShow() {
         RunHandler([this, language] { ChooseLanguage(language); });
     };
     FM_Player->exec();
-    PlayerName = FM_Player->ED_Player->text().toUpper().left(PlayerNameLength);
+    PlayerName = FM_Player->ED_Player->text().left(PlayerNameLength);
     for (int n = 1; n <= 3; ++n)
         Options[n] = FM_Player->OptionBoxes[n]->isChecked();
 
@@ -162,7 +162,6 @@ bool TFM_Main::TakePlayerHold(const QString& name) {
 }
 
 bool TFM_Main::CloseSaved() {
-    SettleForLeaving();
     if (!ShuttingDown) {
         if (RunGuarded(this, [this] { FormClose(); }))
             return true;

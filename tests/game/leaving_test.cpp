@@ -211,7 +211,7 @@ TEST_F(Leaving, ANameFromTheSettingsIsCleanedAndEveryNameTheDialogTakesIsSaved) 
         EXPECT_TRUE(log.Messages.isEmpty());
         EXPECT_FALSE(game->FM_Main.isVisible());
         auto again = Start(PressPlay);
-        EXPECT_EQ(again->FM_Main.PlayerName, name.toUpper());
+        EXPECT_EQ(again->FM_Main.PlayerName, name);
         EXPECT_EQ(again->FM_Main.CreditsSpent, 10);
         again->FM_Main.close();
     }

@@ -133,6 +133,37 @@ TEST_F(Startup, ABlankNameIsKeptAsItIs) {
     EXPECT_TRUE(Read("Player.ini").contains("STATS0=0")) << "the record of the blank name";
 }
 
+// A name held in small letters, as an earlier game wrote it, is the name of its record: shown,
+// played and written back as it is. Typed, the same letters are capitals, another player.
+TEST_F(Startup, AnOldRecordUnderASmallLetterNameIsReachedAndKept) {
+    WriteSettings("[Options]\nPlayer=bob\n");
+    SavePlayerRecord(Path("Player.ini"), "bob", BuiltInPayTable(), PlayerStats{10, 2, 10, 10});
+    {
+        auto windows = Start([](TFM_Player& dialog) {
+            EXPECT_EQ(dialog.ED_Player->text(), "bob");
+            PressPlay(dialog);
+        });
+        TFM_Main& table = windows->FM_Main;
+        EXPECT_EQ(table.windowTitle(), "Lunvex - bob");
+        EXPECT_EQ(table.Credits, 10);
+        EXPECT_EQ(table.State, tsBetting);
+        Quit(table);
+    }
+    EXPECT_TRUE(Read("Lunvex.ini").contains("Player=bob\n")) << Read("Lunvex.ini").toStdString();
+    ComboTable combos = BuiltInPayTable();
+    PlayerStats stats{};
+    LoadPlayerRecord(Path("Player.ini"), "bob", combos, stats);
+    EXPECT_EQ(stats, (PlayerStats{10, 2, 10, 10}));
+
+    auto windows = Start(TypeName("bob"));
+    EXPECT_EQ(windows->FM_Main.PlayerName, "BOB");
+    EXPECT_EQ(windows->FM_Main.State, tsGameOver) << "BOB has no record yet";
+    Quit(windows->FM_Main);
+    LoadPlayerRecord(Path("Player.ini"), "bob", combos, stats);
+    EXPECT_EQ(stats, (PlayerStats{10, 2, 10, 10})) << "bob's record is kept beside BOB's";
+    EXPECT_TRUE(Read("Lunvex.ini").contains("Player=BOB\n"));
+}
+
 TEST_F(Startup, QuitSavesSettingsAndRecordAndTheNextStartResumes) {
     {
         auto windows = Start([](TFM_Player& dialog) {
@@ -299,8 +330,8 @@ TEST_F(Startup, ASignalOrLogoutClosesAsQuitDoesAndASecondStoresTheSameAgain) {
     Click(table.BT_Stats);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !table.isVisible(); }));
     const auto saved = Files();
-    EXPECT_TRUE(saved.at("Player.ini").contains("STATS2=10\r\nSTATS3=10\r\n"))
-        << "the stake bet before the deal went back";
+    EXPECT_TRUE(saved.at("Player.ini").contains("STATS2=10\r\nSTATS3=0\r\n"))
+        << "the stake bet before the deal is lost";
     EXPECT_TRUE(saved.at("Lunvex.ini").contains("Player=BOB"));
 
     table.CloseForShutdown(); // a logout after the signal

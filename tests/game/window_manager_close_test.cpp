@@ -12,6 +12,8 @@
 
 #include <memory>
 
+#include <csignal>
+
 namespace {
 
 QByteArray Read(const QString& path) {
@@ -64,8 +66,8 @@ class Desktop {
         return {tool.exitCode(), QString::fromUtf8(tool.readAllStandardOutput()).trimmed()};
     }
 
-    // The window whose title is title, once it is shown; empty after 20 s.
-    QString WaitForWindow(const QString& title) {
+    // The window whose title is title, once it is shown; empty after timeout ms.
+    QString WaitForWindow(const QString& title, int timeout = 20000) {
         QString window;
         const bool shown = QTest::qWaitFor(
             [&] {
@@ -74,7 +76,7 @@ class Desktop {
                 window = code == 0 ? found.section(u'\n', 0, 0) : QString();
                 return !window.isEmpty();
             },
-            20000);
+            timeout);
         return shown ? window : QString();
     }
 
@@ -96,42 +98,90 @@ class Desktop {
 
 } // namespace
 
-TEST(WindowManager, AltF4AnsweredOkSavesTheRecordAndTheZoomAsQuitDoes) {
+// The game started from a folder of its own on the desktop, past its player dialog.
+class GameOnDesktop {
+  public:
+    explicit GameOnDesktop(Desktop& desktop) {
+        EXPECT_TRUE(dir.isValid());
+        for (const char* name : {"Lunvex", "Lunvex.ini", "CARDS1.BMP", "LETTERS.BMP",
+                                 "LETTERS1.BMP", "BRUSH.BMP", "BRUSH1.BMP"})
+            EXPECT_TRUE(
+                QFile::copy(QStringLiteral(LUNVEX_DIST_DIR "/") + name, dir.filePath(name)));
+        game.setProcessEnvironment(desktop.Environment);
+        game.start(dir.filePath("Lunvex"), {});
+        EXPECT_TRUE(game.waitForStarted());
+        const QString dialog = desktop.WaitForWindow(QStringLiteral("Enter your name"));
+        EXPECT_FALSE(dialog.isEmpty());
+        desktop.Type(dialog, {"Return"});
+        Table = desktop.WaitForWindow(QStringLiteral("Lunvex - MR. ACE"));
+        EXPECT_FALSE(Table.isEmpty());
+    }
+
+    bool Running() { return !game.waitForFinished(500); }
+
+    // Waits for the end; the record, once the game has ended normally.
+    QByteArray Ended() {
+        EXPECT_TRUE(game.waitForFinished(20000));
+        EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(game.exitCode(), 0);
+        return Read(dir.filePath("Player.ini"));
+    }
+
+    QByteArray Settings() const { return Read(dir.filePath("Lunvex.ini")); }
+
+    QString Table;
+    QProcess game;
+
+  private:
+    QTemporaryDir dir{QString::fromLocal8Bit(qgetenv("LUNVEX_TEST_TMP")) + "/desktop-XXXXXX"};
+};
+
+// A new player's game of 10 credits with a stake in play: the stake is lost whichever way the
+// game is left, and nothing of the hand is counted.
+TEST(WindowManager, AltF4AsksWithCancelTheDefaultAndOkOrASignalKeepsOnlyTheCredits) {
     Desktop desktop;
     if (!desktop.Start()) {
         if (!qEnvironmentVariableIsEmpty("CI"))
             FAIL() << "missing on CI: " << desktop.Missing.toStdString();
         GTEST_SKIP() << "not installed: " << desktop.Missing.toStdString();
     }
-    QTemporaryDir dir(QString::fromLocal8Bit(qgetenv("LUNVEX_TEST_TMP")) + "/desktop-XXXXXX");
-    ASSERT_TRUE(dir.isValid());
-    for (const char* name : {"Lunvex", "Lunvex.ini", "CARDS1.BMP", "LETTERS.BMP", "LETTERS1.BMP",
-                             "BRUSH.BMP", "BRUSH1.BMP"})
-        ASSERT_TRUE(QFile::copy(QStringLiteral(LUNVEX_DIST_DIR "/") + name, dir.filePath(name)));
-    QProcess game;
-    game.setProcessEnvironment(desktop.Environment);
-    game.start(dir.filePath("Lunvex"), {});
-    ASSERT_TRUE(game.waitForStarted());
-
-    const QString dialog = desktop.WaitForWindow(QStringLiteral("Enter your name"));
-    ASSERT_FALSE(dialog.isEmpty());
-    desktop.Type(dialog, {"Return"});
-    const QString table = desktop.WaitForWindow(QStringLiteral("Lunvex - MR. ACE"));
-    ASSERT_FALSE(table.isEmpty());
-    // New game, a stake of 1 that goes back on leaving, and the zoom one step smaller.
-    desktop.Type(table, {"n", "e", "ctrl+minus"});
-    desktop.Type(table, {"alt+F4"});
-    const QString question = desktop.WaitForWindow(QStringLiteral("Confirm"));
-    ASSERT_FALSE(question.isEmpty()) << "the close asks first";
-    desktop.Type(question, {"Return"});
-
-    ASSERT_TRUE(game.waitForFinished(20000));
-    EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(game.exitCode(), 0);
-    const QByteArray record = Read(dir.filePath("Player.ini"));
-    EXPECT_TRUE(record.startsWith("[MR. ACE]\r\n")) << record.toStdString();
-    EXPECT_TRUE(record.contains("STATS2=10\r\nSTATS3=10\r\n")) << record.toStdString();
-    const QByteArray settings = Read(dir.filePath("Lunvex.ini"));
-    EXPECT_TRUE(settings.contains("Zoom=1")) << settings.toStdString();
-    EXPECT_TRUE(settings.contains("Player=MR. ACE"));
+    const QByteArray untouched = "STATS0=0\r\nSTATS1=0\r\nSTATS2=10\r\n";
+    {
+        SCOPED_TRACE("Alt+F4 on a stake of 1 bet before the deal");
+        GameOnDesktop run(desktop);
+        // New game, a stake of 1, and the zoom one step smaller.
+        desktop.Type(run.Table, {"n", "e", "ctrl+minus"});
+        desktop.Type(run.Table, {"alt+F4"});
+        QString question = desktop.WaitForWindow(QStringLiteral("Confirm"));
+        ASSERT_FALSE(question.isEmpty()) << "the close asks first";
+        desktop.Type(question, {"Return"});
+        EXPECT_TRUE(run.Running()) << "Cancel is the default while a stake is in play";
+        desktop.Type(run.Table, {"alt+F4"});
+        question = desktop.WaitForWindow(QStringLiteral("Confirm"));
+        ASSERT_FALSE(question.isEmpty());
+        desktop.Type(question, {"shift+Tab", "Return"});
+        const QByteArray record = run.Ended();
+        EXPECT_TRUE(record.startsWith("[MR. ACE]\r\n")) << record.toStdString();
+        EXPECT_TRUE(record.contains(untouched + "STATS3=9\r\n")) << record.toStdString();
+        EXPECT_TRUE(run.Settings().contains("Zoom=1")) << run.Settings().toStdString();
+        EXPECT_TRUE(run.Settings().contains("Player=MR. ACE"));
+    }
+    {
+        SCOPED_TRACE("a signal with the cards of a stake of 2 dealt, the statistics open");
+        GameOnDesktop run(desktop);
+        desktop.Type(run.Table, {"n", "e", "e", "d"});
+        // The statistics, once open, show that the keys before them were taken; the card pause
+        // lets no key through until the cards are out.
+        QString stats;
+        for (int tries = 0; tries < 20 && stats.isEmpty(); ++tries) {
+            desktop.Type(run.Table, {"s"});
+            stats = desktop.WaitForWindow(QStringLiteral("MR. ACE statistics ..."), 1000);
+        }
+        ASSERT_FALSE(stats.isEmpty());
+        ::kill(pid_t(run.game.processId()), SIGTERM);
+        const QByteArray record = run.Ended();
+        EXPECT_TRUE(record.contains(untouched + "STATS3=8\r\n")) << record.toStdString();
+        for (int n = 0; n < 10; ++n)
+            EXPECT_TRUE(record.contains(QStringLiteral("COMBO%1=0,0,0\r\n").arg(n).toLatin1()));
+    }
 }

@@ -139,8 +139,9 @@ TEST(Quit, AsksAndClosesOnlyOnOk) {
         const MessageRequest& box = log.Messages[0];
         EXPECT_EQ(box.Kind, MessageKind::Confirmation);
         EXPECT_EQ(box.Caption, "Confirm");
-        EXPECT_EQ(box.Text, "Quit Lunvex?");
+        EXPECT_EQ(box.Text, "Quit Lunvex?\nThe stake of 1 credit on this hand is lost.");
         EXPECT_EQ(box.Buttons, MessageButtons::OkCancel);
+        EXPECT_EQ(box.Default, MessageResult::Cancel);
         EXPECT_TRUE(t->isVisible());
         EXPECT_EQ(t->Stake, 1);
         EXPECT_EQ(t->Credits, 29);
