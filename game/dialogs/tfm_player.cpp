@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -33,10 +34,13 @@ QFrame* MakePanel(QWidget* parent, int x, int y, int w, int h, QFrame::Shadow sh
 
 void SetOption(QCheckBox* box, const QString& caption, int y, int w, const QString& effect) {
     box->setText(caption);
-    // Qt sets the text further from the box than the old control did: widen to the group's
-    // inner edge where the designed width would cut the caption.
+    // Qt sets the text further from the box than the old control did: widen, to the group's
+    // inner edge at most, only where the designed width would cut the caption.
+    const QStyle* style = box->style();
+    const int textLeft = DesignedPixels(style->pixelMetric(QStyle::PM_IndicatorWidth) +
+                                        style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing));
     const int inner = DesignedGeometry(box->parentWidget()).width() - 8 - 2;
-    const int wanted = DesignedPixels(box->sizeHint().width());
+    const int wanted = textLeft + DesignedTextSize(SansFont(13), caption).width();
     Place(box, 8, y, std::clamp(wanted, w, inner), 17);
     box->setToolTip(effect);
     box->setAccessibleDescription(effect);
@@ -85,6 +89,7 @@ void TFM_Player::ShowLanguages(const QStringList& languages, const QString& curr
     CMB_Language->setCurrentIndex(std::max(0, CMB_Language->findData(current)));
     // One language leaves nothing to choose.
     CMB_Language->setVisible(languages.size() > 1);
+    PlaceBelowPanel();
 }
 
 void TFM_Player::CreateControls() {
@@ -108,16 +113,30 @@ void TFM_Player::CreateControls() {
     CBX_Opt3 = new QCheckBox(GroupBox1);
 
     BT_Play = new QPushButton(PlayPicture(), QString(), Panel1);
-    Place(BT_Play, 8, 64, 105, 25);
+    Place(BT_Play, 64, 64, 105, 25);
     SetDesignedFont(BT_Play, SansFont(11, true));
     BT_Play->setDefault(true);
 
-    // Beside Play, under the name, until the player has chosen.
-    CMB_Language = new QComboBox(Panel1);
-    Place(CMB_Language, 120, 66, 105, 21);
+    CMB_Language = new QComboBox(this);
     SetDesignedFont(CMB_Language, SansFont(11, true));
     CMB_Language->setFocusPolicy(Qt::StrongFocus);
     CMB_Language->setVisible(false);
+}
+
+void TFM_Player::PlaceBelowPanel() {
+    // Below the panel, so that nothing of it moves: the language, then the save warning. The
+    // dialog grows by what is shown.
+    constexpr int Gap = 8;
+    int top = 113;
+    if (!CMB_Language->isHidden()) {
+        Place(CMB_Language, 8, top, 105, 21);
+        top += 21 + Gap;
+    }
+    if (LAB_SaveWarning != nullptr && !LAB_SaveWarning->isHidden()) {
+        Place(LAB_SaveWarning, 8, top, SaveWarningWidth, SaveWarningHeight);
+        top += SaveWarningHeight + Gap;
+    }
+    SetDesignedFixedSize(this, 380, top);
 }
 
 void TFM_Player::ShowSaveWarning(const QString& text) {
@@ -129,15 +148,13 @@ void TFM_Player::ShowSaveWarning(const QString& text) {
     }
     LAB_SaveWarning->setText(text);
     LAB_SaveWarning->setAccessibleName(text);
-    // As tall as the text needs at the designed width, below the panel.
-    constexpr int Width = 361;
+    // As tall as the text needs at the designed width.
     QLabel measure(text);
     measure.setWordWrap(true);
     measure.setFont(SansFont(11, true));
-    const int height = measure.heightForWidth(Width);
-    Place(LAB_SaveWarning, 8, 110, Width, height);
-    SetDesignedFixedSize(this, 380, 113 + height + 8);
+    SaveWarningHeight = measure.heightForWidth(SaveWarningWidth);
     LAB_SaveWarning->show();
+    PlaceBelowPanel();
 }
 
 void TFM_Player::BT_PlayClick() {

@@ -39,7 +39,8 @@ class TFM_Player : public QDialog {
     QCheckBox* CBX_Opt2;
     QCheckBox* CBX_Opt3;
     QPushButton* BT_Play;
-    // The interface's language, for a player who meets the game in one they do not read.
+    // Below the panel, shown only when there is a choice: the interface's language, for a
+    // player who meets the game in one they do not read.
     QComboBox* CMB_Language;
     // Below the panel, only when the play of this run cannot be saved.
     QLabel* LAB_SaveWarning = nullptr;
@@ -70,4 +71,8 @@ class TFM_Player : public QDialog {
   private:
     void CreateControls();
     void Retranslate();
+    void PlaceBelowPanel();
+
+    static constexpr int SaveWarningWidth = 361;
+    int SaveWarningHeight = 0;
 };

@@ -2,41 +2,86 @@
 
 #include "game/records/player_name.h"
 
+#include <QDropEvent>
+#include <QKeyEvent>
+
 #include <algorithm>
+#include <optional>
+
+namespace {
+
+// The part of before that an edit replaced, as the lengths of what it kept at each end.
+struct EditSpan {
+    qsizetype Prefix = 0, Suffix = 0;
+};
+
+// The span that after replaced in before, were the edit made at [start, end); none when after
+// did not keep before's text on both sides of it.
+std::optional<EditSpan> SpanAt(const QString& before, const QString& after, qsizetype start,
+                               qsizetype end) {
+    const qsizetype suffix = before.size() - end;
+    if (start + suffix > after.size() || QStringView(after).left(start) != before.left(start) ||
+        QStringView(after).right(suffix) != before.right(suffix))
+        return std::nullopt;
+    return EditSpan{start, suffix};
+}
+
+// The smallest span that tells before and after apart.
+EditSpan SmallestSpan(const QString& before, const QString& after) {
+    EditSpan span;
+    while (span.Prefix < before.size() && span.Prefix < after.size() &&
+           before[span.Prefix] == after[span.Prefix])
+        ++span.Prefix;
+    while (span.Suffix < before.size() - span.Prefix && span.Suffix < after.size() - span.Prefix &&
+           before[before.size() - 1 - span.Suffix] == after[after.size() - 1 - span.Suffix])
+        ++span.Suffix;
+    return span;
+}
+
+} // namespace
 
 UpperCaseEdit::UpperCaseEdit(int maxTyped, QWidget* parent)
-    : QLineEdit(parent), MaxTyped(maxTyped) {}
+    : QLineEdit(parent), MaxTyped(maxTyped) {
+    // Also told when a letter is typed over the same letter, which leaves the text as it was.
+    connect(this, &QLineEdit::textEdited, this, [this] { ++Edits; });
+}
 
-// Every edit by the player (typing, paste, drop, input method) arrives as an event, while the
-// program's setText does not; QLineEdit's own limit would also cut a longer name set by the
-// program.
+// Every edit by the player (typing, paste, drop, input method) arrives as an event and is told
+// by textEdited, while the program's setText is neither; QLineEdit's own limit would also cut a longer name set by the
+// program. What an edit inserted is found from where it went in: the selection it replaced,
+// the cursor, or the place of a drop. Comparing the texts alone would take a letter typed
+// over its own small letter ("b" over "bob") for one kept.
 bool UpperCaseEdit::event(QEvent* event) {
     const QString before = text();
+    qsizetype start = hasSelectedText() ? selectionStart() : cursorPosition();
+    qsizetype end = start + selectedText().size();
+    if (event->type() == QEvent::Drop)
+        start = end = cursorPositionAt(static_cast<QDropEvent*>(event)->position().toPoint());
+    // Undo and redo bring back what the edit held before.
+    const bool restoring = event->type() == QEvent::KeyPress &&
+                           (static_cast<QKeyEvent*>(event)->matches(QKeySequence::Undo) ||
+                            static_cast<QKeyEvent*>(event)->matches(QKeySequence::Redo));
+    const int editsBefore = Edits;
     const bool handled = QLineEdit::event(event);
-    if (text() != before)
-        LimitEdit(before);
+    if (Edits != editsBefore && !restoring) {
+        const EditSpan span =
+            SpanAt(before, text(), start, end).value_or(SmallestSpan(before, text()));
+        LimitEdit(span.Prefix, span.Suffix);
+    }
     return handled;
 }
 
-// Upper-cases the text, drops the control characters the edit inserted and keeps of them only
-// what fits the limit. The text around the insertion is upper-cased too: a name set in other
-// letters would otherwise keep them where the typing matches it.
-void UpperCaseEdit::LimitEdit(const QString& before) {
+// Upper-cases what the edit inserted, drops the control characters in it and keeps of it only
+// what fits the limit. The text around the insertion stays as it was: a name held in small
+// letters is the name of its record.
+void UpperCaseEdit::LimitEdit(qsizetype prefix, qsizetype suffix) {
     const QString after = text();
-    qsizetype prefix = 0;
-    while (prefix < before.size() && prefix < after.size() && before[prefix] == after[prefix])
-        ++prefix;
-    qsizetype suffix = 0;
-    while (suffix < before.size() - prefix && suffix < after.size() - prefix &&
-           before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix])
-        ++suffix;
     const qsizetype kept = prefix + suffix;
     QString inserted = WithoutControls(after.mid(prefix, after.size() - kept)).toUpper();
     inserted.truncate(std::max<qsizetype>(0, MaxTyped - kept));
-    const QString result =
-        before.left(prefix).toUpper() + inserted + before.right(suffix).toUpper();
+    const QString result = after.left(prefix) + inserted + after.right(suffix);
     if (result == after)
         return;
     setText(result);
-    setCursorPosition(int(result.size() - before.right(suffix).toUpper().size()));
+    setCursorPosition(int(result.size() - suffix));
 }

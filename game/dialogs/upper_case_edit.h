@@ -1,7 +1,7 @@
 #pragma once
-// A one-line edit whose letters are all upper case once the player edits it, that takes no
-// control characters and whose typing stops at a length limit; text set by the program is
-// shown whole.
+// A one-line edit that upper-cases what the player types or pastes into it, where it goes in,
+// takes no control characters and stops typing at a length limit; text set by the program is
+// shown whole and as it is.
 
 #include <QLineEdit>
 
@@ -13,7 +13,8 @@ class UpperCaseEdit : public QLineEdit {
     bool event(QEvent* event) override;
 
   private:
-    void LimitEdit(const QString& before);
+    void LimitEdit(qsizetype prefix, qsizetype suffix);
 
     int MaxTyped;
+    int Edits = 0;
 };

@@ -1,11 +1,15 @@
 #include "game/dialogs/tfm_player.h"
 #include "game/dialogs/upper_case_edit.h"
+#include "platform/zoom.h"
 #include "tests/support/message_log.h"
 #include "tests/support/type_text.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
@@ -112,42 +116,61 @@ TEST(PlayerDialog, TypingReplacesTheSelectedNameOnShow) {
     EXPECT_EQ(open.Name(), QStringLiteral("BOB"));
 }
 
-// A name in small letters, as an old settings file may hold it: what the player types where it
-// matches, and what stays of it around an edit, comes out in capitals too.
-TEST(PlayerDialog, AnOldNameInSmallLettersComesOutInCapitalsAsItIsEdited) {
+// A name in small letters, as an old settings file may hold it: what the player types or pastes
+// comes out in capitals where it goes in, and the rest of the name stays as it is.
+TEST(PlayerDialog, AnOldNameInSmallLettersKeepsThemWhereThePlayerTypesNothing) {
     struct Case {
         const char* what;
         std::function<void(UpperCaseEdit*)> edit;
         QString expected;
     };
+    const auto typed = [](const char* keys) {
+        return [keys](UpperCaseEdit* e) { QTest::keyClicks(e, QString::fromLatin1(keys)); };
+    };
     const Case cases[] = {
-        {"typed over", [](UpperCaseEdit* e) { QTest::keyClicks(e, QStringLiteral("bob")); }, "BOB"},
+        {"typed over", typed("bob"), "BOB"},
+        {"one letter typed over, the same as the name's first", typed("b"), "B"},
         {"typed at the end",
          [](UpperCaseEdit* e) {
              QTest::keyClick(e, Qt::Key_End);
              QTest::keyClicks(e, QStringLiteral("by"));
          },
-         "BOBBY"},
+         "bobBY"},
+        {"typed over its last letter, the same letter",
+         [](UpperCaseEdit* e) {
+             e->setSelection(2, 1);
+             QTest::keyClicks(e, QStringLiteral("b"));
+         },
+         "boB"},
         {"one letter taken away",
          [](UpperCaseEdit* e) {
              QTest::keyClick(e, Qt::Key_End);
              QTest::keyClick(e, Qt::Key_Backspace);
          },
-         "BO"},
+         "bo"},
         {"pasted in the middle",
          [](UpperCaseEdit* e) {
-             QApplication::clipboard()->setText(QStringLiteral("x"));
+             QApplication::clipboard()->setText(QStringLiteral("o"));
              QTest::keyClick(e, Qt::Key_Home);
              QTest::keyClick(e, Qt::Key_Right);
              QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
          },
-         "BXOB"},
+         "bOob"},
+        {"a digit typed over, then undone",
+         [](UpperCaseEdit* e) {
+             QTest::keyClicks(e, QStringLiteral("7"));
+             QTest::keyClick(e, Qt::Key_Z, Qt::ControlModifier);
+         },
+         "bob"},
+        {"untouched", [](UpperCaseEdit*) {}, "bob"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         OpenDialog open(QStringLiteral("bob"));
         c.edit(open.dialog.ED_Player);
         EXPECT_EQ(open.Name(), c.expected);
+        QTest::mouseClick(open.dialog.BT_Play, Qt::LeftButton);
+        EXPECT_EQ(open.Name(), c.expected) << "and so it is taken";
     }
 }
 
@@ -219,4 +242,61 @@ TEST(PlayerDialog, OptionBoxesAreTheThreeCheckBoxesInOrder) {
     QTest::mouseClick(dialog.CBX_Opt2, Qt::LeftButton);
     EXPECT_TRUE(dialog.OptionBoxes[2]->isChecked());
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Enter your name"));
+}
+
+// Every control at its designed place and size, times the zoom; the language choice and the
+// save warning only add to the dialog below the panel. "partial doubling" is 3 pixels wider:
+// Qt puts the caption 6 pixels from the box, not 4, and it would be cut.
+TEST(PlayerDialog, EveryControlStandsAtItsDesignedPlaceWhateverIsShownBelowThePanel) {
+    struct Below {
+        const char* what;
+        bool languages, warning;
+        int height;
+    };
+    // A warning of one line is 13 pixels tall at 11 bold pixels.
+    const Below belows[] = {
+        {"nothing", false, false, 113},
+        {"the languages", true, false, 113 + 21 + 8},
+        {"the save warning", false, true, 113 + 13 + 8},
+        {"both", true, true, 113 + 21 + 8 + 13 + 8},
+    };
+    for (int zoom : {1, 2}) {
+        for (const Below& below : belows) {
+            SCOPED_TRACE(testing::Message() << below.what << " below, zoom " << zoom);
+            SetZoom(zoom);
+            TFM_Player dialog;
+            dialog.ShowLanguages(below.languages ? QStringList{"ENG", "ITA"} : QStringList{"ENG"},
+                                 "ENG");
+            if (below.warning)
+                dialog.ShowSaveWarning("Your play cannot be saved.");
+            dialog.show();
+            const struct {
+                QWidget* control;
+                QRect designed;
+            } controls[] = {
+                {dialog.Panel1, {8, 8, 361, 97}},      {dialog.Panel2, {8, 16, 217, 41}},
+                {dialog.Label1, {16, 13, 38, 16}},     {dialog.ED_Player, {64, 9, 137, 24}},
+                {dialog.GroupBox1, {232, 8, 121, 81}}, {dialog.CBX_Opt1, {8, 24, 89, 17}},
+                {dialog.CBX_Opt2, {8, 40, 65, 17}},    {dialog.CBX_Opt3, {8, 56, 108, 17}},
+                {dialog.BT_Play, {64, 64, 105, 25}},
+            };
+            for (const auto& c : controls)
+                EXPECT_EQ(c.control->geometry(),
+                          QRect(c.designed.topLeft() * zoom, c.designed.size() * zoom))
+                    << c.control->metaObject()->className() << " "
+                    << c.control->objectName().toStdString();
+            EXPECT_EQ(dialog.size(), QSize(380, below.height) * zoom);
+            EXPECT_EQ(dialog.CMB_Language->isVisible(), below.languages);
+            if (below.languages) {
+                EXPECT_EQ(dialog.CMB_Language->geometry(),
+                          QRect(QPoint(8, 113) * zoom, QSize(105, 21) * zoom));
+            }
+            if (below.warning) {
+                EXPECT_EQ(
+                    dialog.LAB_SaveWarning->geometry(),
+                    QRect(QPoint(8, below.languages ? 142 : 113) * zoom, QSize(361, 13) * zoom));
+            }
+        }
+    }
+    SetZoom(1);
 }

@@ -54,8 +54,7 @@ TEST_F(TableZoom, EveryPlaceAndSizeIsTheDesignedOneTimesTheZoom) {
         {stats.GRD_Stats1, {16, 16, 145, 189}},
         {stats.BT_Close, {88, 352, 105, 25}},
         {player.ED_Player, {64, 9, 137, 24}},
-        {player.BT_Play, {8, 64, 105, 25}},
-        {player.CMB_Language, {120, 66, 105, 21}},
+        {player.BT_Play, {64, 64, 105, 25}},
     };
     for (int zoom : {1, 2, 3}) {
         SetZoom(zoom);
