@@ -2,7 +2,6 @@
 
 #include "game/records/player_name.h"
 
-#include <QDropEvent>
 #include <QKeyEvent>
 
 #include <algorithm>
@@ -47,16 +46,14 @@ UpperCaseEdit::UpperCaseEdit(int maxTyped, QWidget* parent)
 }
 
 // Every edit by the player (typing, paste, drop, input method) arrives as an event and is told
-// by textEdited, while the program's setText is neither; QLineEdit's own limit would also cut a longer name set by the
-// program. What an edit inserted is found from where it went in: the selection it replaced,
-// the cursor, or the place of a drop. Comparing the texts alone would take a letter typed
-// over its own small letter ("b" over "bob") for one kept.
+// by textEdited, while the program's setText is neither; QLineEdit's own limit would also cut a
+// longer name set by the program. What an edit inserted is found from where it went in: the
+// selection it replaced, or the cursor (which a drag moves to where it will drop). Comparing the
+// texts alone would take a letter typed over its own small letter ("b" over "bob") for one kept.
 bool UpperCaseEdit::event(QEvent* event) {
     const QString before = text();
-    qsizetype start = hasSelectedText() ? selectionStart() : cursorPosition();
-    qsizetype end = start + selectedText().size();
-    if (event->type() == QEvent::Drop)
-        start = end = cursorPositionAt(static_cast<QDropEvent*>(event)->position().toPoint());
+    const qsizetype start = hasSelectedText() ? selectionStart() : cursorPosition();
+    const qsizetype end = start + selectedText().size();
     // Undo and redo bring back what the edit held before.
     const bool restoring = event->type() == QEvent::KeyPress &&
                            (static_cast<QKeyEvent*>(event)->matches(QKeySequence::Undo) ||

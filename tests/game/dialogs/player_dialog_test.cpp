@@ -8,8 +8,10 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 
@@ -154,6 +156,22 @@ TEST(PlayerDialog, AnOldNameInSmallLettersKeepsThemWhereThePlayerTypesNothing) {
              QTest::keyClick(e, Qt::Key_Home);
              QTest::keyClick(e, Qt::Key_Right);
              QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+         },
+         "bOob"},
+        {"dropped after its first letter",
+         [](UpperCaseEdit* e) {
+             int x = 0;
+             while (e->cursorPositionAt(QPoint(x, e->height() / 2)) < 1)
+                 ++x;
+             QMimeData text;
+             text.setText(QStringLiteral("o"));
+             const QPoint at(x, e->height() / 2);
+             QDragEnterEvent enter(at, Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(e, &enter);
+             QDragMoveEvent move(at, Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(e, &move);
+             QDropEvent drop(at, Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(e, &drop);
          },
          "bOob"},
         {"a digit typed over, then undone",
