@@ -112,7 +112,7 @@ void PlayTotals::Add(const JudgedHold& hold) {
 }
 
 double PlayTotals::PlayedRate() const {
-    return Staked > 0 ? PlayedReturn / static_cast<double>(Staked) : 0;
+    return BestStaked > 0 ? PlayedReturn / BestStaked : 0;
 }
 
 double PlayTotals::BestRate() const {
@@ -120,12 +120,7 @@ double PlayTotals::BestRate() const {
 }
 
 void HandReckoning::Judged(const JudgedHold& hold) {
-    if (hold.Kind != Decision::FirstHold) {
-        Ended = true;
-        // A third deal's value is net of the stake it costs.
-        PlayedPayout = hold.PlayedValue +
-                       (hold.Kind == Decision::ThirdDeal && hold.HeldMask != CollectChoice ? 1 : 0);
-    }
+    CostCredits += hold.CostCredits();
     if (OpenedAtFirstHold || (Opened && hold.Kind != Decision::FirstHold))
         return;
     Opened = true;
@@ -136,11 +131,13 @@ void HandReckoning::Judged(const JudgedHold& hold) {
 }
 
 void HandReckoning::AddTo(PlayTotals& totals) const {
-    if (!Opened || !Ended)
+    if (!Opened)
         return;
+    // Values are net of the second stake: perfect play's payout gives back what it stakes.
+    const double best = Stake * (BestValue + BestSecondStakes);
     totals.Staked += Stake * (PaidSecond ? 2 : 1);
-    totals.PlayedReturn += Stake * PlayedPayout;
-    totals.BestReturn += Stake * (BestValue + BestSecondStakes);
+    totals.BestReturn += best;
+    totals.PlayedReturn += best - CostCredits;
     totals.BestStaked += Stake * (1 + BestSecondStakes);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // How well a player plays: each decision of a hand set against the best choice of the exact
 // advice, what it cost in expected value, and the running figures of those decisions with the
-// latest mistakes. The return figures count every stake a hand cost, the second stake of a
-// third deal included.
+// latest mistakes. The two returns are one measure over the same stakes: what perfect play of
+// each hand pays from its first judged decision on, every stake it pays counted, and that less
+// what the player's decisions cost; a run without a mistake shows two equal returns.
 
 #include "rules/hold_evaluator.h"
 #include "rules/three_deal_holds.h"
@@ -72,23 +73,24 @@ struct PlayTotals {
     std::int64_t Decisions = 0;
     std::int64_t Mistakes = 0;
     std::int64_t Staked = 0; // credits the judged hands cost the player
-    double PlayedReturn = 0; // expected credits back from the player's play of those hands
+    double PlayedReturn = 0; // expected credits back from the player's decisions on them
     double BestReturn = 0;   // and from perfect play of the same cards
-    double BestStaked = 0;   // expected credits perfect play stakes on them
+    double BestStaked = 0;   // expected credits perfect play stakes on them, both returns' basis
     double CostStakes = 0;
     double CostCredits = 0;
 
     void Add(const JudgedHold& hold);
     bool operator==(const PlayTotals&) const = default;
-    // Expected payout per credit staked, 1.0 for even money; 0 before any hand.
+    // Expected payout per credit perfect play stakes, 1.0 for even money; 0 before any hand.
     double PlayedRate() const;
     double BestRate() const;
 };
 
 // One hand's return: perfect play's expected payout and stakes from the hand's first judged
-// decision on, and the player's expected payout from the choice that ended the hand, with the
-// stakes the player paid. Averaged over many hands each comes to the expected payout per
-// credit staked. A hand left before its last decision counts in neither.
+// decision on, and the player's, which is that payout less the cost of each decision judged
+// since. Each decision's cost is what it loses against perfect play from where it was made,
+// so over many hands the player's figure comes to what the player's play pays. A hand counts
+// from its first judged decision, whether or not it reaches its end.
 class HandReckoning {
   public:
     // Any decision of the hand; the first hold's counts as the first whenever it comes.
@@ -100,12 +102,11 @@ class HandReckoning {
   private:
     bool Opened = false;
     bool OpenedAtFirstHold = false;
-    bool Ended = false;
     bool PaidSecond = false;
     std::int32_t Stake = 0;
     double BestValue = 0;
     double BestSecondStakes = 0;
-    double PlayedPayout = 0; // of the choice that ended the hand, in stakes
+    double CostCredits = 0; // of every decision judged in the hand
 };
 
 struct PlayFigures {

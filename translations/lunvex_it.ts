@@ -122,9 +122,9 @@
         <translation>FINE PARTITA</translation>
     </message>
     <message>
-        <source>BEST</source>
-        <extracomment>Status line when the warning holds a deal back: the better choice follows, &quot;BEST 12345 X50&quot;.</extracomment>
-        <translation>MEGLIO</translation>
+        <source>WARNING</source>
+        <extracomment>Status line when the warning holds a choice back: what the choice gives away follows, &quot;WARNING -0.304&quot;.</extracomment>
+        <translation>AVVISO</translation>
     </message>
     <message>
         <source>WARNING ON</source>
@@ -517,12 +517,12 @@
         <translation>Esci</translation>
     </message>
     <message>
-        <source>Collect the win into the credits</source>
-        <translation>Incassa la vincita nei crediti</translation>
+        <source>Collect the win, half with partial doubling, or decline the third deal</source>
+        <translation>Incassa la vincita (la metà, con l&apos;incasso a metà) o rinuncia alla terza distribuzione</translation>
     </message>
     <message>
-        <source>Deal the cards, or play the doubling game</source>
-        <translation>Distribuisci le carte, o gioca il raddoppio</translation>
+        <source>Deal the cards, take the third deal, or play the doubling game</source>
+        <translation>Distribuisci le carte, prendi la terza distribuzione o gioca il raddoppio</translation>
     </message>
     <message>
         <source>Stake 1 credit more</source>
@@ -547,6 +547,10 @@
     <message>
         <source>Language</source>
         <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>Hold card 1; in the doubling game it is the computer&apos;s card (1)</source>
+        <translation>Tieni la carta 1; nel raddoppio è la carta del computer (1)</translation>
     </message>
     <message>
         <source>Hold card %1, or pick it in the doubling game (%1)</source>
@@ -920,8 +924,8 @@ Scegli un altro nome.</translation>
         <translation>Il gioco perfetto rende:</translation>
     </message>
     <message>
-        <source>Judged are the holds and the choice at HOLD AGAIN?; the returns count every stake. Click a mistake, or press Enter, for all its choices.</source>
-        <translation>Si giudicano le tenute e la scelta a TIENI ANCORA?; i rendimenti contano ogni puntata. Fai clic su un errore, o premi Invio, per vederne le scelte.</translation>
+        <source>Judged are the holds and the choice at HOLD AGAIN?. Both returns are per credit perfect play stakes on the same hands, second stakes included: they differ by what the mistakes cost. Click a mistake, or press Enter, for all its choices.</source>
+        <translation>Si giudicano le tenute e la scelta a TIENI ANCORA?. I due rendimenti sono per credito che il gioco perfetto punta sulle stesse mani, seconde puntate comprese: la differenza è il costo degli errori. Fai clic su un errore, o premi Invio, per vederne le scelte.</translation>
     </message>
     <message>
         <source>Latest mistakes, the latest first:</source>

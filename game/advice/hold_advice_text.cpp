@@ -53,6 +53,14 @@ QString ThirdDealAdviceText(const ThirdDealChoice& choice) {
                       choice.Margin(), choice.MarginNumerator() % choice.Denominator == 0);
 }
 
+QString WarningText(double cost) {
+    //: Status line when the warning holds a choice back: what the choice gives away follows,
+    //: "WARNING -0.304".
+    return WithFigure(LedText(QT_TRANSLATE_NOOP("LedText", "WARNING")).Shown() +
+                          QStringLiteral(" -"),
+                      cost, false);
+}
+
 QString AdviceComingText() {
     return LedText(QT_TRANSLATE_NOOP("LedText", "WORKING IT OUT")).Shown();
 }

@@ -7,7 +7,9 @@
 // - the first hold of a hand a third deal may follow, its value net of the second stake, the
 //   three-deal figure: "HOLD 125 3D0.812";
 // - at HOLD AGAIN?, the better choice: the best hold with its payout net of the second stake,
-//   "HOLD 1235 +2.696", or Collect and by how much it is better, "COLLECT BY 0.304".
+//   "HOLD 1235 +2.696", or Collect and by how much it is better, "COLLECT BY 0.304";
+// - the warning that holds a costly choice back, with what the choice gives away against the
+//   best one: "WARNING -0.304".
 
 #include "rules/hold_evaluator.h"
 #include "rules/third_deal_decision.h"
@@ -18,6 +20,8 @@
 QString HoldAdviceText(const QString& word, const HoldOutcome& best);
 QString FirstHoldAdviceText(const ThreeDealHold& best);
 QString ThirdDealAdviceText(const ThirdDealChoice& choice);
+
+QString WarningText(double cost);
 
 // While the first holds are still being worked out.
 QString AdviceComingText();

@@ -54,7 +54,7 @@ QString Value(const PlayTotals& t, TFM_YourPlay::FigureRow row) {
     case TFM_YourPlay::CostCredits:
         return CostText(t.CostCredits, 2);
     case TFM_YourPlay::PlayedRate:
-        return t.Staked > 0 ? Percent(t.PlayedRate()) : QStringLiteral("-");
+        return t.BestStaked > 0 ? Percent(t.PlayedRate()) : QStringLiteral("-");
     case TFM_YourPlay::BestRate:
         return t.BestStaked > 0 ? Percent(t.BestRate()) : QStringLiteral("-");
     case TFM_YourPlay::Rows:
@@ -65,7 +65,7 @@ QString Value(const PlayTotals& t, TFM_YourPlay::FigureRow row) {
 
 // "Your holds returned 97.8 % where perfect play returns 99.5 %."
 QString ReturnSummary(const PlayTotals& totals) {
-    if (totals.Staked == 0)
+    if (totals.BestStaked == 0)
         return TFM_YourPlay::tr("No hold has been judged yet.");
     return TFM_YourPlay::tr("Your holds returned %1 where perfect play returns %2.")
         .arg(Percent(totals.PlayedRate()), Percent(totals.BestRate()));
@@ -118,13 +118,15 @@ void TFM_YourPlay::CreateControls() {
     SetDesignedFont(LAB_Summary, SansFont(12, true));
     LAB_Summary->setWordWrap(true);
     LAB_Judged = fixed(
-        MakeLabel(Panel1, QString(), 16, summaryTop + 32, 392, 32, Qt::AlignLeft | Qt::AlignTop),
-        QT_TR_NOOP("Judged are the holds and the choice at HOLD AGAIN?; the returns count "
-                   "every stake. Click a mistake, or press Enter, for all its choices."));
+        MakeLabel(Panel1, QString(), 16, summaryTop + 32, 392, 46, Qt::AlignLeft | Qt::AlignTop),
+        QT_TR_NOOP("Judged are the holds and the choice at HOLD AGAIN?. Both returns are per "
+                   "credit perfect play stakes on the same hands, second stakes included: "
+                   "they differ by what the mistakes cost. Click a mistake, or press Enter, "
+                   "for all its choices."));
     SetDesignedFont(LAB_Judged, SansFont(11));
     LAB_Judged->setWordWrap(true);
 
-    const int listTop = summaryTop + 72;
+    const int listTop = summaryTop + 84;
     SetDesignedFont(
         fixed(MakeLabel(Panel1, QString(), 16, listTop, 392, 16, Qt::AlignLeft | Qt::AlignTop),
               QT_TR_NOOP("Latest mistakes, the latest first:")),

@@ -39,7 +39,8 @@ PlayTotals ReadTotals(const IniFile& ini, const QString& section, const TotalsKe
     t.Decisions = ReadCount(ini, section, keys.Decisions);
     t.Mistakes = std::min(ReadCount(ini, section, keys.Mistakes), t.Decisions);
     t.Staked = ReadCount(ini, section, keys.Staked);
-    t.PlayedReturn = ReadAmount(ini, section, keys.Played);
+    // Perfect play's payout less the mistakes' cost: below zero after a few costly hands.
+    t.PlayedReturn = ParseValue(Read(ini, section, keys.Played)).value_or(0);
     t.BestReturn = ReadAmount(ini, section, keys.Best);
     t.CostStakes = ReadAmount(ini, section, keys.CostStakes);
     t.CostCredits = ReadAmount(ini, section, keys.CostCredits);

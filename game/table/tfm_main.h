@@ -346,15 +346,14 @@ class TFM_Main : public QWidget {
     // change.
     bool YourPlayReadable = false;
     bool HoldWarningStored = false; // as the settings file holds it
-    bool HoldWarned = false;        // this hold's draw has been held back already
+    // The choice the warning held back in this decision: pressed again, it goes through.
+    std::optional<std::uint8_t> WarnedChoice;
     // Judges the draw Deal is about to make; false when the warning holds it back.
     bool JudgeDraw();
     // Judges a Collect at HOLD AGAIN?, as JudgeDraw a draw.
     bool JudgeDecline();
     // Counts a decision; lastDecision: no other follows in the hand.
     bool Judge(const JudgedHold& judged, bool lastDecision);
-    // What the warning shows in place of the choice judged.
-    QString BestChoiceText(const JudgedHold& judged) const;
     std::uint8_t HeldMask() const;
     HoldOutcomes DrawOutcomes() const;
     // In tsHolding, the coming deal is the second of a hand a paid third deal may follow.
@@ -392,6 +391,8 @@ class TFM_Main : public QWidget {
     void EndDrawWait();
     void ToggleHoldWarning();
     void ShowYourPlay();
+    // The figures with the hands still in play counted so far.
+    PlayFigures ShownPlay() const;
     void RefreshYourPlay();
     void BT_ClearPlayClick();
 

@@ -56,9 +56,13 @@ struct ButtonTip {
 };
 
 constexpr ButtonTip ButtonTips[] = {
-    {&TFM_Main::BT_Collect, QT_TRANSLATE_NOOP("TFM_Main", "Collect the win into the credits"),
+    {&TFM_Main::BT_Collect,
+     QT_TRANSLATE_NOOP("TFM_Main",
+                       "Collect the win, half with partial doubling, or decline the third deal"),
      nullptr},
-    {&TFM_Main::BT_Deal, QT_TRANSLATE_NOOP("TFM_Main", "Deal the cards, or play the doubling game"),
+    {&TFM_Main::BT_Deal,
+     QT_TRANSLATE_NOOP("TFM_Main",
+                       "Deal the cards, take the third deal, or play the doubling game"),
      nullptr},
     {&TFM_Main::BT_Bet, QT_TRANSLATE_NOOP("TFM_Main", "Stake 1 credit more"), nullptr},
     {&TFM_Main::BT_Bet10, QT_TRANSLATE_NOOP("TFM_Main", "Stake 10 credits more"), nullptr},
@@ -128,7 +132,10 @@ void TFM_Main::RetranslateMenu() {
             keys += QStringLiteral(", ") + QString::fromLatin1(tip.OtherKey);
         button->setToolTip(QStringLiteral("%1 (%2)").arg(tr(tip.Text), keys));
     }
-    for (int slot = 0; slot < 5; ++slot)
+    // In the doubling game the first card is the computer's, never picked.
+    HoldButtons[0]->setToolTip(
+        tr("Hold card 1; in the doubling game it is the computer's card (1)"));
+    for (int slot = 1; slot < 5; ++slot)
         HoldButtons[slot]->setToolTip(
             tr("Hold card %1, or pick it in the doubling game (%1)").arg(slot + 1));
 }

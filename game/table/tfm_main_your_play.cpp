@@ -41,7 +41,7 @@ bool TFM_Main::FirstOfThreeDeals() const {
 bool TFM_Main::JudgeDraw() {
     switch (State) {
     case tsBetting:
-        HoldWarned = false;
+        WarnedChoice.reset();
         SettleHand();
         return true;
     case tsHolding:
@@ -77,12 +77,12 @@ bool TFM_Main::JudgeDecline() {
 }
 
 bool TFM_Main::Judge(const JudgedHold& judged, bool lastDecision) {
-    if (HoldWarning && !HoldWarned && judged.Cost > HoldWarningMargin) {
-        HoldWarned = true;
-        ShowAside(BestChoiceText(judged));
+    if (HoldWarning && WarnedChoice != judged.HeldMask && judged.Cost > HoldWarningMargin) {
+        WarnedChoice = judged.HeldMask;
+        ShowAside(WarningText(judged.Cost));
         return false;
     }
-    HoldWarned = false;
+    WarnedChoice.reset();
     YourPlay.Count(judged);
     Reckoning.Judged(judged);
     if (judged.Kind == Decision::ThirdDeal && judged.HeldMask != CollectChoice)
@@ -93,21 +93,6 @@ bool TFM_Main::Judge(const JudgedHold& judged, bool lastDecision) {
         CountReckonedHand();
     RefreshYourPlay();
     return true;
-}
-
-QString TFM_Main::BestChoiceText(const JudgedHold& judged) const {
-    switch (judged.Kind) {
-    case Decision::FirstHold:
-        return FirstHoldAdviceText(BestThreeDealHold(*FirstHolds->Result()));
-    case Decision::ThirdDeal:
-        return ThirdDealAdviceText(
-            DecideThirdDeal(DrawOutcomes(), ComboTable[ComboIndex].Multiplier));
-    case Decision::LastHold:
-        break;
-    }
-    //: Status line when the warning holds a deal back: the better choice follows, "BEST 12345 X50".
-    return HoldAdviceText(LedText(QT_TRANSLATE_NOOP("LedText", "BEST")).Shown(),
-                          BestHold(DrawOutcomes()));
 }
 
 void TFM_Main::CountReckonedHand() {
@@ -228,15 +213,23 @@ void TFM_Main::ShowYourPlay() {
     }
     if (!FM_YourPlay->isVisible())
         PlaceBeside(FM_YourPlay, this);
-    FM_YourPlay->ShowFigures(PlayerName, YourPlay, CardsBitmap);
+    FM_YourPlay->ShowFigures(PlayerName, ShownPlay(), CardsBitmap);
     FM_YourPlay->show();
     FM_YourPlay->raise();
     FM_YourPlay->activateWindow();
 }
 
+PlayFigures TFM_Main::ShownPlay() const {
+    PlayFigures shown = YourPlay;
+    shown.CountHand(Reckoning);
+    if (EarlierHand)
+        shown.CountHand(EarlierHand->Reckoning);
+    return shown;
+}
+
 void TFM_Main::RefreshYourPlay() {
     if (FM_YourPlay != nullptr && FM_YourPlay->isVisible())
-        FM_YourPlay->ShowFigures(PlayerName, YourPlay, CardsBitmap);
+        FM_YourPlay->ShowFigures(PlayerName, ShownPlay(), CardsBitmap);
 }
 
 void TFM_Main::BT_ClearPlayClick() {
@@ -246,6 +239,11 @@ void TFM_Main::BT_ClearPlayClick() {
     if (answer != MessageResult::Ok)
         return;
     YourPlay.Clear();
+    // The hands in play count afresh from their next decision, so that the returns stay set
+    // against the costs counted.
+    Reckoning = HandReckoning{};
+    if (EarlierHand)
+        EarlierHand->Reckoning = HandReckoning{};
     YourPlayChanged = true;
     RefreshYourPlay();
 }

@@ -153,11 +153,14 @@ TEST(JudgeFirstHold, CostsTheDifferenceOfTheExactValues) {
 }
 
 // A hand of three deals: what each figure adds when the first hold is judged at once, late,
-// or never, and when the hand is left before its end.
-TEST(HandReckoning, CountsTheSecondStakeThePlayerPaidAndThatPerfectPlayWouldPay) {
+// or never, and when the hand is left before its end. The player's return is perfect play's
+// from the hand's first judged decision less the cost of every decision judged.
+TEST(HandReckoning, SetsThePlayersDecisionsAgainstPerfectPlayOnItsStakes) {
     const JudgedHold first = JudgeFirstHold(SomeFirstHolds(), Royal, 31, 4);
-    // Two pair dealt again with both pairs: 124 / 46 on average.
+    // Two pair dealt again with both pairs where Collect keeps 2.
     const JudgedHold again = JudgeThirdDeal(TwoPairOutcomes(), 2, TwoPair, 0b10111, 4);
+    const double bestStaked = 4 * (1 + 3.0 / 8);
+    const double best = 4 * (90.0 / 64 + 3.0 / 8);
     for (const bool late : {false, true}) {
         SCOPED_TRACE(late ? "late" : "at once");
         HandReckoning hand;
@@ -170,9 +173,9 @@ TEST(HandReckoning, CountsTheSecondStakeThePlayerPaidAndThatPerfectPlayWouldPay)
         PlayTotals totals;
         hand.AddTo(totals);
         EXPECT_EQ(totals.Staked, 8);
-        EXPECT_DOUBLE_EQ(totals.BestStaked, 4 * (1 + 3.0 / 8));
-        EXPECT_DOUBLE_EQ(totals.BestReturn, 4 * (90.0 / 64 + 3.0 / 8));
-        EXPECT_DOUBLE_EQ(totals.PlayedReturn, 4 * 124.0 / 46);
+        EXPECT_DOUBLE_EQ(totals.BestStaked, bestStaked);
+        EXPECT_DOUBLE_EQ(totals.BestReturn, best);
+        EXPECT_DOUBLE_EQ(totals.PlayedReturn, best - 4 * ((90.0 - 31) / 64) - 4 * (2 - 78.0 / 46));
     }
     HandReckoning unjudgedFirst;
     const JudgedHold collected = JudgeThirdDeal(TwoPairOutcomes(), 2, TwoPair, CollectChoice, 4);
@@ -183,12 +186,18 @@ TEST(HandReckoning, CountsTheSecondStakeThePlayerPaidAndThatPerfectPlayWouldPay)
     EXPECT_EQ(totals.BestStaked, 4);
     EXPECT_EQ(totals.BestReturn, 8);
     EXPECT_EQ(totals.PlayedReturn, 8);
+    EXPECT_EQ(totals.PlayedRate(), totals.BestRate()) << "played perfectly from its first";
 
     HandReckoning left;
     left.Judged(first);
+    PlayTotals before;
+    left.AddTo(before);
+    EXPECT_DOUBLE_EQ(before.BestStaked, bestStaked) << "counted from its first decision";
+    EXPECT_DOUBLE_EQ(before.BestReturn - before.PlayedReturn, first.CostCredits());
+    EXPECT_EQ(HandReckoning{}.Empty(), true);
     PlayTotals none;
-    left.AddTo(none);
-    EXPECT_EQ(none, PlayTotals{}) << "quit before the last decision";
+    HandReckoning{}.AddTo(none);
+    EXPECT_EQ(none, PlayTotals{});
 }
 
 TEST(PlayFigures, CountsEveryDecisionAndKeepsTheLatestFiftyMistakes) {

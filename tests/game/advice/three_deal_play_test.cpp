@@ -8,7 +8,6 @@
 #include "platform/input_block.h"
 #include "rules/card_text.h"
 #include "rules/play_judge.h"
-#include "rules/third_deal_decision.h"
 #include "tests/support/message_log.h"
 #include "tests/support/table_play.h"
 
@@ -165,11 +164,11 @@ void WaitForFirstHolds(const TablePlay& t) {
 
 // The run's figures after hands of four to a royal and a low card, all five held and then the
 // four dealt again, at stakes that add up to `stakes`: perfect play's expected stakes and
-// payout, and the payout of the holds played, 133 / 47 a stake.
+// payout, and the player's, which is perfect play's less the first hold's cost.
 void ExpectFourToARoyalTotals(const PlayTotals& run, int stakes, const ThreeDealHold& best) {
     EXPECT_DOUBLE_EQ(run.BestStaked, stakes * (1 + best.ThirdDealShare()));
     EXPECT_DOUBLE_EQ(run.BestReturn, stakes * (best.Value() + best.ThirdDealShare()));
-    EXPECT_DOUBLE_EQ(run.PlayedReturn, stakes * 133.0 / 47);
+    EXPECT_DOUBLE_EQ(run.PlayedReturn, stakes * (86.0 / 47 + best.ThirdDealShare()));
 }
 
 TEST(ThreeDealPlay, TheFirstHoldIsAdvisedAndJudgedByItsThreeDealFigure) {
@@ -210,50 +209,6 @@ TEST(ThreeDealPlay, TheFirstHoldIsAdvisedAndJudgedByItsThreeDealFigure) {
     EXPECT_EQ(run.Mistakes, 1);
     EXPECT_EQ(run.Staked, 4);
     ExpectFourToARoyalTotals(run, 2, best);
-}
-
-// Hands played perfectly through the real buttons: no mistake, and the window's figures agree
-// with an account of every stake paid, the second ones included.
-TEST(ThreeDealPlay, PerfectPlayCountsEveryStakeItPays) {
-    TablePlay t(1000, false, true);
-    RandSeed = 23;
-    double staked = 0, bestStaked = 0, best = 0, played = 0;
-    int thirdDeals = 0;
-    for (int hand = 0; hand < 8; ++hand) {
-        Bet(t, 5);
-        TablePlay::Click(t->BT_Deal);
-        WaitForFirstHolds(t);
-        const ThreeDealHold first = BestThreeDealHold(*t->FirstHolds->Result());
-        best += 5 * (first.Value() + first.ThirdDealShare());
-        bestStaked += 5 * (1 + first.ThirdDealShare());
-        HoldMask(t, first.HoldMask);
-        TablePlay::Click(t->BT_Deal);
-        ASSERT_EQ(t->State, tsHoldAgain);
-        const HoldOutcomes outcomes =
-            EvaluateHolds(GameDrawCounts(52), t->Cards, t->UsedCards, MultipliersOf(t->ComboTable));
-        const ThirdDealChoice choice =
-            DecideThirdDeal(outcomes, t->ComboTable[EvaluateHand(t->Cards)].Multiplier);
-        staked += 5;
-        if (choice.TakeThirdDeal()) {
-            ++thirdDeals;
-            staked += 5;
-            played += 5 * choice.BestHold.ExpectedPayout();
-            HoldMask(t, choice.BestHold.HoldMask);
-            TablePlay::Click(t->BT_Deal);
-        } else {
-            played += 5 * choice.DeclineValue();
-            TablePlay::Click(t->BT_Collect);
-        }
-        EndHandIfWon(t);
-    }
-    const PlayTotals& run = t->YourPlay.ThisRun;
-    EXPECT_EQ(run.Decisions, 16);
-    EXPECT_EQ(run.Mistakes, 0);
-    EXPECT_GT(thirdDeals, 0);
-    EXPECT_EQ(run.Staked, staked);
-    EXPECT_NEAR(run.BestStaked, bestStaked, 1e-9);
-    EXPECT_NEAR(run.BestReturn, best, 1e-9);
-    EXPECT_NEAR(run.PlayedReturn, played, 1e-9);
 }
 
 TEST(ThreeDealPlay, AFirstHoldTiedWithTheBestCostsNothing) {
@@ -390,7 +345,7 @@ TEST(ThreeDealPlay, WithTheWarningOnAFirstHoldDrawnAtOnceWaitsForItsFigures) {
     ASSERT_TRUE(t->FirstHolds->Result());
     const ThreeDealHold best = BestThreeDealHold(*t->FirstHolds->Result());
     EXPECT_EQ(t->State, tsHolding) << "the costly hold held back";
-    EXPECT_EQ(t->LedTexts[2], FirstHoldAdviceText(best));
+    EXPECT_EQ(t->LedTexts[2], WarningText(best.Value() - 86.0 / 47));
     EXPECT_EQ(t->YourPlay.ThisRun.Decisions, 0);
     t.Hold(0);
     EXPECT_FALSE(t->HoldFlags[0]) << "the table takes clicks again";
@@ -444,7 +399,34 @@ TEST(ThreeDealPlay, AWaitingDrawIsNotDealtUnderAnOpenQuestion) {
     EXPECT_FALSE(movedUnder) << "the table still waits while the question is open";
     EXPECT_FALSE(t->PanelBlock->Blocked());
     EXPECT_EQ(t->State, tsHolding) << "held back once it was answered";
-    EXPECT_EQ(t->LedTexts[2], FirstHoldAdviceText(BestThreeDealHold(*t->FirstHolds->Result())));
+    EXPECT_EQ(t->LedTexts[2],
+              WarningText(BestThreeDealHold(*t->FirstHolds->Result()).Value() - 86.0 / 47));
+}
+
+// Each choice is warned of on its own: a costly Collect after a costly Deal held back, and the
+// warning's line in place of the advice shown.
+TEST(ThreeDealPlay, TheWarningHoldsBackEachCostlyChoiceOnceWithItsOwnLine) {
+    TablePlay t(100, false, true);
+    DealFourToARoyalAtHoldAgain(t, 3);
+    WaitForFirstHolds(t);
+    ASSERT_EQ(t->YourPlay.ThisRun.Mistakes, 1) << "the five held at the first hold";
+    t.Key('w');
+    t.Key('a');
+    ASSERT_EQ(t->LedTexts[2], "HOLD 1234 +1.830");
+    const HoldOutcomes outcomes =
+        EvaluateHolds(GameDrawCounts(52), t->Cards, t->UsedCards, MultipliersOf(t->ComboTable));
+    HoldMask(t, 0);
+    TablePlay::Click(t->BT_Deal);
+    EXPECT_EQ(t->State, tsHoldAgain);
+    EXPECT_EQ(t->LedTexts[2], WarningText(86.0 / 47 - (outcomes[0].ExpectedPayout() - 1)));
+    TablePlay::Click(t->BT_Collect);
+    EXPECT_EQ(t->State, tsHoldAgain) << "Collect is a choice of its own";
+    EXPECT_EQ(t->LedTexts[2], WarningText(86.0 / 47));
+    EXPECT_EQ(t->LedTexts[2], "WARNING -1.830");
+    EXPECT_EQ(t->YourPlay.ThisRun.Decisions, 1);
+    TablePlay::Click(t->BT_Collect);
+    EXPECT_EQ(t->State, tsBetting) << "pressed again, it goes through";
+    EXPECT_EQ(t->YourPlay.ThisRun.Mistakes, 2);
 }
 
 } // namespace

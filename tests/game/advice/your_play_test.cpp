@@ -113,7 +113,7 @@ TEST(YourPlay, TheWarningHoldsACostlyDrawBackOnceAndOnlyWhenOn) {
             EXPECT_EQ(t->State, tsHolding);
             EXPECT_EQ(t->Cards, dealt);
             EXPECT_EQ(t->DealCount, 1);
-            EXPECT_EQ(t->LedTexts[2], "BEST 12345 X50");
+            EXPECT_EQ(t->LedTexts[2], "WARNING -48.234");
             EXPECT_EQ(t->YourPlay.ThisRun.Decisions, 0);
             TablePlay::Click(t->BT_Deal);
         }
