@@ -54,6 +54,18 @@ HandKey KeyOf(const SortedDeal& d, unsigned cards) {
     return key;
 }
 
+// Sum of multipliers over the hands that contain each hold (bit i: sorted card i), then over
+// those that avoid the discarded cards too; index: each hold's colex index.
+void SortedPaySums(const DrawPays& pays, const Multipliers& multipliers, const SortedDeal& d,
+                   std::array<std::int64_t, 32>& index, std::array<std::int64_t, 32>& pay) {
+    pay[0] = pays.PaySum(0, 0);
+    for (unsigned m = 1; m < 32; ++m) {
+        index[m] = index[m ^ (1u << TopCard[m])] + Choose(d.Position[TopCard[m]], CardsIn[m]);
+        pay[m] = m == 31 ? multipliers[KeyOf(d, 31).Class()] : pays.PaySum(CardsIn[m], index[m]);
+    }
+    SubtractSupersets([&](unsigned u, unsigned v) { pay[u] -= pay[v]; });
+}
+
 } // namespace
 
 FirstDealHolds::FirstDealHolds(const DrawCounts& counts, const DrawPays& pays,
@@ -67,16 +79,9 @@ HoldOutcome FirstDealHolds::Best(const Hand& deal) const {
     const SortedDeal d = SortDeal(Counts.Deck(), deal);
     const HandClass dealClass = KeyOf(d, 31).Class();
 
-    // Sum of multipliers over the hands that contain each hold, then over those that avoid the
-    // discarded cards too.
     std::array<std::int64_t, 32> index{};
     std::array<std::int64_t, 32> pay{};
-    pay[0] = Pays.PaySum(0, 0);
-    for (unsigned m = 1; m < 32; ++m) {
-        index[m] = index[m ^ (1u << TopCard[m])] + Choose(d.Position[TopCard[m]], CardsIn[m]);
-        pay[m] = m == 31 ? Pay[dealClass] : Pays.PaySum(CardsIn[m], index[m]);
-    }
-    SubtractSupersets([&](unsigned u, unsigned v) { pay[u] -= pay[v]; });
+    SortedPaySums(Pays, Pay, d, index, pay);
 
     const auto outcome = [&](unsigned hold) {
         HoldOutcome o;
@@ -132,4 +137,20 @@ HoldOutcome FirstDealHolds::Best(const Hand& deal) const {
                 winner = other;
         }
     return winner;
+}
+
+std::array<std::int64_t, 32> FirstDealHolds::PaySums(const Hand& deal) const {
+    const SortedDeal d = SortDeal(Counts.Deck(), deal);
+    std::array<std::int64_t, 32> index{};
+    std::array<std::int64_t, 32> sorted{};
+    SortedPaySums(Pays, Pay, d, index, sorted);
+    std::array<std::int64_t, 32> bySlots{};
+    for (unsigned hold = 0; hold < 32; ++hold) {
+        unsigned slots = 0;
+        for (int i = 0; i < 5; ++i)
+            if (hold & (1u << i))
+                slots |= d.Slot[i];
+        bySlots[slots] = sorted[hold];
+    }
+    return bySlots;
 }

@@ -16,6 +16,11 @@ class FirstDealHolds {
     // deal: five different cards of the counts' deck.
     HoldOutcome Best(const Hand& deal) const;
 
+    // Every hold's sum of multipliers over its draws, indexed by hold mask (bit i: deal[i]);
+    // hold h has DrawCount(popcount h) draws.
+    std::array<std::int64_t, 32> PaySums(const Hand& deal) const;
+    std::int64_t DrawCount(int held) const { return Draws[static_cast<std::size_t>(held)]; }
+
   private:
     const DrawCounts& Counts;
     const DrawPays& Pays;

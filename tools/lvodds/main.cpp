@@ -4,6 +4,7 @@
 #include "tools/lvodds/odds_report.h"
 #include "tools/lvodds/spread_report.h"
 #include "tools/lvodds/three_deal_ends_run.h"
+#include "tools/lvodds/strategy_report.h"
 #include "tools/lvodds/three_deal_run.h"
 
 #include <algorithm>
@@ -110,6 +111,8 @@ int Run(const OddsOptions& options) {
     const std::int16_t deckSize = options.Joker ? 53 : 52;
     if (options.Spread)
         return RunThreeDealEnds(options);
+    if (options.Strategy)
+        return RunStrategy(std::cout, options.Joker, options.Pays, options.List, options.Cards);
     if (options.ThreeDeals && options.Cards.empty())
         return RunThreeDealGame(options);
     if (options.Cards.empty()) {

@@ -17,6 +17,7 @@ const char* const OddsUsage =
               [--parts FIRST-LAST]
        lvodds --three-deals --spread [--joker] [--pays M0 ... M9] [--jobs N] [--parts FIRST-LAST]
        lvodds --three-deals [--joker] [--pays M0 ... M9] CARD CARD CARD CARD CARD
+       lvodds --strategy [--joker] [--pays M0 ... M9] [--list | CARD CARD CARD CARD CARD]
 
 Without cards: the exact return of the game when every hand of two deals is played
 perfectly, how often each combination ends the hand, and how far one hand's result swings:
@@ -35,6 +36,13 @@ as the return's and keeps no checkpoint. With five cards: the 32 ways to hold th
 first, each with its value in stakes (net of the second stake where the third deal is
 taken) and how often its best play takes the third deal.
 
+With --strategy, the strategy chart for two deals: hold patterns in order, where
+the player holds the first line the hand shows, with how often each line decides the
+hand and what it costs against perfect play, and the chart's exact return. With five
+cards: the line that decides them and the cards it holds. With --list: every distinct
+first deal (one per change of suits), one a line: its five cards, how many deals it
+stands for, then the cards the chart holds.
+
 Cards are written AS, KD, 10H (or TH), 3C, JOKER; suits H, S, D, C. They may be given
 one by one or together in quotes: "AS KD 10H 3C JOKER".
 
@@ -48,6 +56,8 @@ Options:
   --jobs N           share the analysis of the whole game among N threads, 1 to 256
                      (default: one for each processor)
   --three-deals      the game of three deals
+  --strategy         the strategy chart, or the line that decides five cards
+  --list             with --strategy: every distinct first deal and the chart's hold
   --checkpoint FILE  keep the parts of the three-deal game done so far in FILE, and
                      take up a run stopped earlier from there
   --spread           with --three-deals: how its hands end and how far they swing
@@ -161,6 +171,8 @@ OddsOptions ParseOddsOptions(const std::vector<std::string>& args) {
                     throw std::invalid_argument("--jobs needs the number of threads.");
                 options.Jobs = Jobs(*value);
                 break;
+            } else if (w == "--strategy" || w == "--list") {
+                (w == "--list" ? options.List : options.Strategy) = true;
             } else if (w == "--three-deals") {
                 options.ThreeDeals = true;
             } else if (w == "--spread") {
@@ -203,6 +215,13 @@ OddsOptions ParseOddsOptions(const std::vector<std::string>& args) {
         throw std::invalid_argument(
             "--out does not go with --three-deals: the first hold comes before any card is "
             "thrown away.");
+    if (options.List && (!options.Strategy || !options.Cards.empty()))
+        throw std::invalid_argument("--list goes with --strategy and no cards.");
+    if (options.Strategy && (options.ThreeDeals || !options.Out.empty()))
+        throw std::invalid_argument(options.ThreeDeals
+                                        ? "--strategy is for the game of two deals: the chart of "
+                                          "three deals is not made yet."
+                                        : "--strategy is for the first deal: it takes no --out.");
     const bool wholeRun = options.ThreeDeals && options.Cards.empty();
     if (!wholeRun && (!options.Checkpoint.empty() || options.FirstPart != 0 ||
                       options.LastPart != ThreeDealParts - 1))

@@ -16,6 +16,8 @@ struct OddsOptions {
     std::vector<CardCode> Out;   // cards already out of the deck besides the five
     int Jobs = 0;                // threads for the whole-game analysis; 0: one per processor
     bool ThreeDeals = false;     // the game of three deals
+    bool Strategy = false;       // the strategy chart, or the line that decides five cards
+    bool List = false;           // with Strategy: every distinct first deal and its hold
     std::string Checkpoint;      // of a three-deal run: the file of the parts done, or none
     bool Spread = false;         // of a three-deal run: how its hands end and swing
     int FirstPart = 0;           // of a three-deal run: the parts to analyse

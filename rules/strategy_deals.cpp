@@ -1,0 +1,59 @@
+#include "rules/strategy_deals.h"
+
+#include "rules/binomial.h"
+#include "rules/deal_classes.h"
+#include "rules/draw_pays.h"
+#include "rules/first_deal_holds.h"
+
+#include <algorithm>
+#include <bit>
+#include <numeric>
+
+StrategyDeals CountStrategyDeals(const DrawCounts& counts, const Multipliers& multipliers) {
+    StrategyDeals table;
+    const int left = counts.DeckCount() - 5;
+    table.Units = 1;
+    for (int k = 0; k <= 5; ++k)
+        table.Units = std::lcm(table.Units, Choose(left, k));
+    const DrawPays pays(counts, multipliers);
+    const FirstDealHolds holds(counts, pays, multipliers);
+    std::array<std::int64_t, 6> scale{};
+    for (int held = 0; held <= 5; ++held)
+        scale[held] = table.Units / holds.DrawCount(held);
+
+    ForEachDealClass(counts.Deck(), [&](const Hand& deal, int weight) {
+        const auto paySums = holds.PaySums(deal);
+        StrategyDeal d;
+        d.Cards = deal;
+        d.Weight = weight;
+        d.First = static_cast<std::int32_t>(table.Holds.size());
+        table.DealCount += weight;
+        for (unsigned hold = 0; hold < 32; ++hold) {
+            const int held = std::popcount(hold);
+            const std::int64_t paid = paySums[hold] * scale[held] * weight;
+            d.BestPaid = std::max(d.BestPaid, paid);
+            const std::uint32_t code = PatternOfHold(deal, hold).Code();
+            const auto [at, added] = table.PatternIndex.try_emplace(
+                code, static_cast<std::uint16_t>(table.Patterns.size()));
+            if (added)
+                table.Patterns.push_back(HoldPattern::FromCode(code));
+            // One hold per pattern: the higher cards, and between holds alike in ranks the
+            // one that pays less.
+            const auto begin = table.Holds.begin() + d.First;
+            const auto same = std::find_if(begin, table.Holds.end(), [&](const DealHold& h) {
+                return h.Pattern == at->second;
+            });
+            const DealHold mine{at->second, static_cast<std::uint8_t>(hold), paid};
+            if (same == table.Holds.end()) {
+                table.Holds.push_back(mine);
+                continue;
+            }
+            const int order = CompareHeldRanks(deal, hold, same->HoldMask);
+            if (order > 0 || (order == 0 && paid < same->Paid))
+                *same = mine;
+        }
+        d.Count = static_cast<std::int32_t>(table.Holds.size()) - d.First;
+        table.Deals.push_back(d);
+    });
+    return table;
+}
