@@ -36,8 +36,10 @@ std::string ExampleText(const Hand& cards, std::uint8_t hold) {
 std::string Held(const Hand& cards, std::uint8_t hold) {
     std::string s;
     for (int i = 0; i < 5; ++i)
-        if (hold & (1u << i))
-            s += " " + CardText(cards[i]);
+        if (hold & (1u << i)) {
+            s += ' ';
+            s += CardText(cards[i]);
+        }
     return s;
 }
 
