@@ -98,7 +98,22 @@ QString NativeName(const QString& language) {
                : name.left(1).toUpper() + name.mid(1);
 }
 
+QLocale FiguresLocale(const QString& language) {
+    const QLocale system = QLocale::system();
+    QLocale locale = LocaleOf(language);
+    if (system.language() == locale.language())
+        locale = system;
+    return locale;
+}
+
+QString Decimal(double value, int decimals) {
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'f', decimals);
+}
+
 void Install(const QString& language, const QString& folder, const QStringList& programs) {
+    QLocale::setDefault(FiguresLocale(language));
     auto& installed = Installed();
     for (const auto& translator : installed)
         QCoreApplication::removeTranslator(translator.get());

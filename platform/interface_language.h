@@ -33,9 +33,17 @@ QString NativeName(const QString& language);
 // Calls retranslate each time widget is told that the language changed, for as long as it lives.
 void OnLanguageChange(QWidget* widget, std::function<void()> retranslate);
 
+// The locale figures are written in for a language: the desktop's own when it speaks that
+// language (it_CH keeps its point), else the language's ("1,103" in Italian).
+QLocale FiguresLocale(const QString& language);
+
+// A figure with decimals as the interface's language writes it, "1.103" or "1,103", never
+// grouped, so that it takes the room of the figure with a point.
+QString Decimal(double value, int decimals);
+
 // Puts the translations of language in place for the programs named, from folder, with Qt's
-// own, instead of those of the language before; Source removes them all. Every window then
-// gets a LanguageChange event.
+// own, instead of those of the language before; Source removes them all. Figures follow its
+// FiguresLocale. Every window then gets a LanguageChange event.
 void Install(const QString& language, const QString& folder, const QStringList& programs);
 
 } // namespace InterfaceLanguage

@@ -1,8 +1,11 @@
 #include "game/advice/choice_text.h"
 
+#include "platform/interface_language.h"
 #include "rules/play_figures_text.h"
 
 #include <QCoreApplication>
+
+#include <cmath>
 
 QString ChoiceText(std::uint8_t choice) {
     if (choice == CollectChoice)
@@ -22,7 +25,7 @@ QString ChoiceText(std::uint8_t choice) {
 }
 
 QString ValueText(Decision kind, double value) {
-    const QString figure = QString::number(value, 'f', 3);
+    const QString figure = InterfaceLanguage::Decimal(value, 3);
     switch (kind) {
     case Decision::LastHold:
         return QStringLiteral("X") + figure;
@@ -35,10 +38,10 @@ QString ValueText(Decision kind, double value) {
 }
 
 QString CostText(double cost, int decimals) {
-    const QString text = QString::number(cost, 'f', decimals);
-    if (cost > 0 && text.toDouble() == 0)
-        return QStringLiteral("< 0.") + QString(decimals - 1, u'0') + u'1';
-    return text;
+    if (cost > 0 && QString::number(cost, 'f', decimals).toDouble() == 0)
+        return QStringLiteral("< ") +
+               InterfaceLanguage::Decimal(std::pow(10.0, -decimals), decimals);
+    return InterfaceLanguage::Decimal(cost, decimals);
 }
 
 QString PlayedText(const JudgedHold& m) {

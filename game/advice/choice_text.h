@@ -10,7 +10,7 @@
 
 QString ChoiceText(std::uint8_t choice);
 QString ValueText(Decision kind, double value);
-// With decimals places; a cost above zero too small for them is "< 0.001".
+// With decimals places; a cost above zero too small for them is "< 0.001" ("< 0,001").
 QString CostText(double cost, int decimals);
 // What the row of a mistake says the player did and what was best.
 QString PlayedText(const JudgedHold& mistake);

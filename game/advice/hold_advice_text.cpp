@@ -1,7 +1,10 @@
 #include "game/advice/hold_advice_text.h"
 
 #include "game/display/led_text.h"
+#include "platform/interface_language.h"
 #include "rules/play_figures_text.h"
+
+#include <cmath>
 
 namespace {
 
@@ -20,12 +23,13 @@ QString Hold(std::uint8_t mask) {
 }
 
 // text followed by value with the most decimals, up to three, that fit the line; none for a
-// whole value. A value above zero never shows as zero: "<.001" stands for it when it would.
+// whole value, in the interface's figures. A value above zero never shows as zero: "<.001"
+// stands for it when it would.
 QString WithFigure(const QString& text, double value, bool whole) {
     for (int decimals = whole ? 0 : 3; decimals > 0; --decimals) {
-        QString figure = QString::number(value, 'f', decimals);
-        if (value > 0 && figure.toDouble() == 0)
-            figure = QStringLiteral("<.") + QString(decimals - 1, u'0') + u'1';
+        QString figure = InterfaceLanguage::Decimal(value, decimals);
+        if (value > 0 && QString::number(value, 'f', decimals).toDouble() == 0)
+            figure = u'<' + InterfaceLanguage::Decimal(std::pow(10.0, -decimals), decimals).mid(1);
         if (text.size() + figure.size() <= StatusWidth)
             return text + figure;
     }

@@ -40,7 +40,7 @@ QLabel* MakeValue(QWidget* parent, int x, int y) {
 }
 
 QString Percent(double rate) {
-    return QString::number(rate * 100, 'f', 1) + QStringLiteral(" %");
+    return InterfaceLanguage::Decimal(rate * 100, 1) + QStringLiteral(" %");
 }
 
 QString Value(const PlayTotals& t, TFM_YourPlay::FigureRow row) {

@@ -4,6 +4,7 @@
 
 #include "game/advice/perfect_play_return.h"
 #include "game/dialogs/tfm_about.h"
+#include "platform/interface_language.h"
 #include "rules/pay_table.h"
 #include "rules/three_deal_returns.h"
 
@@ -35,12 +36,12 @@ QString TFM_Main::PerfectPlayText() const {
     if (const auto shipped = ShippedThreeDealReturn())
         return tr("Perfect play returns %1 %\nper credit staked (%2, three deals);\na third "
                   "deal in %3 % of hands")
-            .arg(QString::number(shipped->PerCreditStaked() * 100, 'f', 2), deck,
-                 QString::number(shipped->ThirdDealShare * 100, 'f', 1));
+            .arg(InterfaceLanguage::Decimal(shipped->PerCreditStaked() * 100, 2), deck,
+                 InterfaceLanguage::Decimal(shipped->ThirdDealShare * 100, 1));
     const auto result = PerfectReturn ? PerfectReturn->Result() : std::nullopt;
     if (!result)
         return tr("Perfect play returns ... (being worked out)");
-    const QString figure = QString::number(*result * 100, 'f', 2);
+    const QString figure = InterfaceLanguage::Decimal(*result * 100, 2);
     if (NumDeals > 2)
         return tr("Perfect play returns %1 %\nin the game of two deals (%2);\nthe "
                   "three-deal figure is not known")
