@@ -2,11 +2,14 @@
 #include "installer/command_line.h"
 #include "installer/install_window.h"
 #include "platform/app_style.h"
+#include "platform/display_opening.h"
 #include "platform/interface_language.h"
 
 #include <QApplication>
 #include <QRadioButton>
 #include <QTextStream>
+
+#include <optional>
 
 int main(int argc, char* argv[]) {
     if (argc > 1) {
@@ -17,7 +20,9 @@ int main(int argc, char* argv[]) {
         return lvsetup::RunCommandLine(QCoreApplication::arguments().mid(1),
                                        QCoreApplication::applicationDirPath() + u'/', out, err);
     }
+    std::optional<DisplayOpening> opening(std::in_place, "lvsetup");
     QApplication app(argc, argv);
+    opening.reset();
     QApplication::setApplicationName(QStringLiteral("lvsetup"));
     QApplication::setWindowIcon(LunvexIcon());
     ApplyLunvexStyle(app);

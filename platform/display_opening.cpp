@@ -1,6 +1,7 @@
 #include "platform/display_opening.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QtGlobal>
 
@@ -12,9 +13,17 @@ namespace {
 const char* Program = "";
 QtMessageHandler Previous = nullptr;
 
+struct HeldMessage {
+    QtMsgType Type;
+    QByteArray Category;
+    QString Text;
+};
+// What Qt says while the platform starts waits: it is only worth reading if the start goes on.
+QList<HeldMessage>* Held = nullptr;
+
 void Handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (type != QtFatalMsg) {
-        Previous(type, context, message);
+        Held->append({type, context.category, message});
         return;
     }
     // The only fatal error while the application is made is a platform that cannot start:
@@ -32,9 +41,16 @@ void Handle(QtMsgType type, const QMessageLogContext& context, const QString& me
 
 DisplayOpening::DisplayOpening(const char* program) {
     Program = program;
+    Held = new QList<HeldMessage>;
     Previous = qInstallMessageHandler(Handle);
 }
 
 DisplayOpening::~DisplayOpening() {
     qInstallMessageHandler(Previous);
+    for (const HeldMessage& message : std::as_const(*Held)) {
+        const QMessageLogContext context(nullptr, 0, nullptr, message.Category.constData());
+        Previous(message.Type, context, message.Text);
+    }
+    delete Held;
+    Held = nullptr;
 }

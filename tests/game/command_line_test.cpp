@@ -82,30 +82,33 @@ TEST(CommandLine, HelpAndVersionPrintAndEndWhileAnyOtherArgumentIsRefused) {
     }
 }
 
-TEST(CommandLine, WithoutADisplayTheGameSaysSoAndEndsWithStatusOne) {
+// Each program's own line and nothing of Qt's: no plugin messages, no advice to reinstall.
+TEST(CommandLine, WithoutADisplayEachProgramSaysSoAndEndsWithStatusOne) {
     const struct {
         const char* Display; // nullptr: not set
         const char* Line;
     } cases[] = {
-        {nullptr, "Lunvex: cannot open the display: DISPLAY is not set.\n"},
-        {":4242", "Lunvex: cannot open the display \":4242\".\n"},
+        {nullptr, ": cannot open the display: DISPLAY is not set.\n"},
+        {":4242", ": cannot open the display \":4242\".\n"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.Display == nullptr ? "unset" : c.Display);
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        if (c.Display == nullptr)
-            environment.remove(QStringLiteral("DISPLAY"));
-        else
-            environment.insert(QStringLiteral("DISPLAY"), QString::fromUtf8(c.Display));
-        QProcess game;
-        game.setProcessEnvironment(environment);
-        game.start(QStringLiteral(LUNVEX_DIST_DIR "/Lunvex"), {});
-        ASSERT_TRUE(game.waitForFinished(30000));
-        EXPECT_EQ(game.exitStatus(), QProcess::NormalExit) << "not Qt's abort";
-        EXPECT_EQ(game.exitCode(), 1);
-        const QString errors = QString::fromUtf8(game.readAllStandardError());
-        EXPECT_TRUE(errors.contains(QString::fromUtf8(c.Line))) << errors.toStdString();
+    for (const char* program : {"Lunvex", "lvsetup"}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(program) + (c.Display == nullptr ? " unset" : c.Display));
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+            environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+            if (c.Display == nullptr)
+                environment.remove(QStringLiteral("DISPLAY"));
+            else
+                environment.insert(QStringLiteral("DISPLAY"), QString::fromUtf8(c.Display));
+            QProcess run;
+            run.setProcessEnvironment(environment);
+            run.start(QStringLiteral(LUNVEX_DIST_DIR "/") + QString::fromLatin1(program), {});
+            ASSERT_TRUE(run.waitForFinished(30000));
+            EXPECT_EQ(run.exitStatus(), QProcess::NormalExit) << "not Qt's abort";
+            EXPECT_EQ(run.exitCode(), 1);
+            EXPECT_EQ(QString::fromUtf8(run.readAllStandardError()),
+                      QString::fromLatin1(program) + QString::fromUtf8(c.Line));
+        }
     }
 }
