@@ -23,8 +23,8 @@ QStringList ExecArguments(const QString& exec);
 // "GenericName", "Name[it]" ...); an empty value is left out.
 using EntryTexts = QList<std::pair<QString, QString>>;
 
-// An application without categories, so that menus show it only where a menu file puts it;
-// an empty icon is left out.
+// An application; its categories go among the texts, for the desktops that place items by
+// them rather than by menu files. An empty icon is left out.
 QString ApplicationEntry(const QString& name, const EntryTexts& texts, const QStringList& arguments,
                          const QString& icon);
 QString DirectoryEntry(const QString& name);

@@ -67,9 +67,10 @@ bool GameStarts(const QString& program) {
 }
 
 EntryTexts ItemTexts(const QString& translationsDir, const char* name, const char* genericName,
-                     const char* comment) {
+                     const char* comment, const char* categories) {
     EntryTexts texts{{QStringLiteral("GenericName"), QString::fromLatin1(genericName)},
-                     {QStringLiteral("Comment"), QString::fromLatin1(comment)}};
+                     {QStringLiteral("Comment"), QString::fromLatin1(comment)},
+                     {QStringLiteral("Categories"), QString::fromLatin1(categories)}};
     const QStringList languages = InterfaceLanguage::Available(translationsDir, InstallerName);
     for (const QString& language : languages.mid(1)) {
         QTranslator translator;
@@ -88,10 +89,13 @@ EntryTexts ItemTexts(const QString& translationsDir, const char* name, const cha
 
 void SendGroupCommands(MenuConversation& conversation, const QString& destDir, int language,
                        const QString& icon, const QString& translationsDir) {
-    conversation.SetItemTexts(QString::fromLatin1(GameItem),
-                              ItemTexts(translationsDir, GameItem, GameGenericName, GameComment));
+    // Desktops that read no menu files list the items by these.
+    conversation.SetItemTexts(
+        QString::fromLatin1(GameItem),
+        ItemTexts(translationsDir, GameItem, GameGenericName, GameComment, "Game;CardGame;"));
     conversation.SetItemTexts(QString::fromLatin1(HelpItem),
-                              ItemTexts(translationsDir, HelpItem, HelpGenericName, HelpComment));
+                              ItemTexts(translationsDir, HelpItem, HelpGenericName, HelpComment,
+                                        "Game;CardGame;Documentation;"));
     const bool gameStarts = GameStarts(destDir + QString::fromLatin1(ProgramName));
     for (const QString& command : GroupCommands(destDir, language, icon, gameStarts))
         conversation.Execute(command);

@@ -79,8 +79,9 @@ TEST_F(MenuGroup, OneFolderWithTheTwoItemsAfterEachInstall) {
             ExpectValid(file);
         const QJsonArray menu = ParsedMenu();
         EXPECT_EQ(Folders(menu, "Lunvex"), QList{items}) << run;
-        EXPECT_EQ(FoldersHolding(menu, "Lunvex"), QStringList{"Lunvex"}) << run;
-        EXPECT_EQ(FoldersHolding(menu, "Lunvex Help"), QStringList{"Lunvex"}) << run;
+        // The categories put both in the desktop's games as well.
+        EXPECT_EQ(FoldersHolding(menu, "Lunvex"), (QStringList{"Games", "Lunvex"})) << run;
+        EXPECT_EQ(FoldersHolding(menu, "Lunvex Help"), (QStringList{"Games", "Lunvex"})) << run;
         EXPECT_EQ(EntriesOf(Applications()),
                   (QStringList{"lunvex-lunvex-help.desktop", "lunvex-lunvex.desktop"}));
         EXPECT_EQ(EntriesOf(Root + "/config/menus/applications-merged"),
