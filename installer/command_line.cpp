@@ -23,7 +23,7 @@ game and its help to your desktop's menu.
                       the "Lunvex" menu folder once it is empty) and the files
                       the installer copied into FOLDER, those on its list
                       (lvsetup.lst) that are still as it copied them; it names
-                      the ones it keeps. The players' records (Player.ini,
+                      the ones it keeps. Without that list no file is removed. The players' records (Player.ini,
                       Decisions.ini) and the settings (Lunvex.ini) stay; FOLDER
                       itself goes only when nothing is left in it. "~" is your
                       home folder, and a relative FOLDER is taken from there.
@@ -73,11 +73,15 @@ int RunCommandLine(const QStringList& arguments, const QString& startDir, QTextS
 
     MenuConversation menu;
     const RemovalReport report = Uninstall(path, purge, startDir, menu);
+    if (!report.Refused.isEmpty()) {
+        err << "lvsetup: " << report.Refused << "\nlvsetup: nothing was removed.\n";
+        return 2;
+    }
     for (const QString& line : report.Removed)
         out << "Removed " << line << '\n';
     for (const QString& line : report.Kept)
         out << "Kept " << line << '\n';
-    if (!report.Kept.isEmpty())
+    if (!report.Kept.isEmpty() && report.LeftAlone.isEmpty())
         out << "(--purge removes the records and settings too.)\n";
     for (const QString& line : report.Failed)
         err << "lvsetup: cannot remove " << line << '\n';

@@ -20,13 +20,14 @@ QString WithSeparator(const QString& dir) {
 
 QString TypedFolder(const QString& typed) {
     QString path = typed.trimmed();
-    if (path.isEmpty() || QDir::isAbsolutePath(path))
+    if (path.isEmpty())
         return path;
     if (path == u'~')
         return QDir::homePath();
     if (path.startsWith(QStringLiteral("~/")))
         path.remove(0, 2);
-    return QDir::homePath() + u'/' + path;
+    // "." and ".." are taken as typed, before any folder is made: "x/../y" is "y", whatever x.
+    return QDir::cleanPath(QDir::isAbsolutePath(path) ? path : QDir::homePath() + u'/' + path);
 }
 
 bool SameDirectory(const QString& a, const QString& b) {

@@ -10,7 +10,8 @@ QString WithSeparator(const QString& dir);
 
 // A folder as it is typed, as an absolute path: blanks around it dropped, "~" and "~/..." in
 // the home folder, and a relative path taken from the home folder too, since a desktop
-// program's current folder means nothing to its user. Empty when nothing is typed.
+// program's current folder means nothing to its user; "." and ".." resolved in the text. Empty
+// when nothing is typed.
 QString TypedFolder(const QString& typed);
 
 // True when both name one existing directory, whatever form the paths take (letter case that

@@ -33,10 +33,12 @@ void TFM_Main::BT_InstallClick() {
         CBX_Copy->setChecked(false);
     InstalledList installed;
     if (CBX_Copy->isChecked()) {
+        // A list that cannot be believed stops the install before anything is touched.
+        if (QFileInfo(DestDir).isDir())
+            installed = InstalledList::Read(DestDir);
         ForceDirectories(DestDir);
         // What a copy killed last time left behind, under any name the installer copies.
         RemoveLeftovers(DestDir, CopiedFiles());
-        installed = InstalledList::Read(DestDir);
         QStringList names = InstallList(LanguageIndex());
         if (const QString icon = QString::fromLatin1(IconName); FileExistsNoCase(SourceDir, icon))
             names << icon;
@@ -49,23 +51,37 @@ void TFM_Main::BT_InstallClick() {
                             .arg(QDir::toNativeSeparators(DestDir), foreign.join(u'\n')),
                         MessageButtons::YesNo, MessageResult::No) != MessageResult::Yes)
             return;
+        // Each file as it is about to be copied, with what it replaces: the list knows them
+        // all before the first copy starts, however far the copy gets.
+        QStringList targets;
+        for (const QString& name : std::as_const(names)) {
+            const QString there = FindFileNoCase(DestDir, name);
+            const QFileInfo info(there);
+            const bool present = info.exists() || info.isSymLink();
+            // An update keeps the player's settings.
+            if (present && !foreign.contains(QDir::toNativeSeparators(there)) &&
+                name.compare(QLatin1String(SettingsName), Qt::CaseInsensitive) == 0)
+                continue;
+            targets << (present ? there : DestDir + name);
+            installed.Plan(FindFileNoCase(SourceDir, name), QFileInfo(targets.last()).fileName());
+        }
+        installed.Write(DestDir, false);
         // The list is saved however far the copy gets, so that what was copied stays known.
         try {
-            for (const QString& name : std::as_const(names)) {
-                // An existing file of the name in other letters is the one replaced.
-                QString dest = FindFileNoCase(DestDir, name);
-                const QFileInfo there(dest);
-                const bool present = there.exists() || there.isSymLink();
-                // An update keeps the player's settings.
-                if (present && !foreign.contains(QDir::toNativeSeparators(dest)) &&
-                    name.compare(QLatin1String(SettingsName), Qt::CaseInsensitive) == 0)
-                    continue;
-                if (!present)
-                    dest = DestDir + name;
+            for (const QString& dest : std::as_const(targets)) {
+                const QString name = QFileInfo(dest).fileName();
                 CopyOneFile(FindFileNoCase(SourceDir, name), dest);
-                installed.Add(DestDir, QFileInfo(dest).fileName());
+                installed.Add(DestDir, name);
             }
         } catch (...) {
+            // What was not copied keeps only the entry it still matches, if any.
+            for (const QString& dest : std::as_const(targets)) {
+                const QString name = QFileInfo(dest).fileName();
+                if (installed.Unchanged(DestDir, name))
+                    installed.Add(DestDir, name);
+                else
+                    installed.Remove(name);
+            }
             installed.Write(DestDir);
             throw;
         }
@@ -77,7 +93,7 @@ void TFM_Main::BT_InstallClick() {
     const QString settings = FindFileNoCase(settingsDir, QString::fromLatin1(SettingsName));
     WriteHelpLanguage(settings);
     if (CBX_Copy->isChecked()) {
-        if (installed.Find(QString::fromLatin1(SettingsName)) || !installed.Found())
+        if (installed.Lists(QString::fromLatin1(SettingsName)) || !installed.Found())
             installed.Add(DestDir, QFileInfo(settings).fileName());
         installed.Write(DestDir);
     }
@@ -88,10 +104,6 @@ void TFM_Main::BT_InstallClick() {
 
 QStringList TFM_Main::NotInstalledHere(const InstalledList& installed,
                                        const QStringList& names) const {
-    // An install made before the list existed is read as today, once: what it holds under
-    // the installer's names is taken as the installer's own.
-    const bool before =
-        !installed.Found() && FileExistsNoCase(DestDir, QString::fromLatin1(ProgramName));
     QStringList foreign;
     for (const QString& name : names) {
         const QString dest = FindFileNoCase(DestDir, name);
@@ -99,11 +111,11 @@ QStringList TFM_Main::NotInstalledHere(const InstalledList& installed,
         if (!there.exists() && !there.isSymLink())
             continue;
         const bool regular = there.isFile() && !there.isSymLink();
-        const InstalledFile* listed = installed.Find(there.fileName());
         const bool settings = name.compare(QLatin1String(SettingsName), Qt::CaseInsensitive) == 0;
-        // The settings are the player's once installed: kept, whatever they hold now.
-        if (regular && (before || (listed != nullptr &&
-                                   (settings || InstalledList::Unchanged(DestDir, *listed)))))
+        // The settings are the player's once an install has finished: kept, whatever they
+        // hold now. Anything else is the installer's only as it installed it.
+        if (regular && ((settings && installed.Finished() && installed.Lists(there.fileName())) ||
+                        installed.Unchanged(DestDir, there.fileName())))
             continue;
         foreign << QDir::toNativeSeparators(dest);
     }

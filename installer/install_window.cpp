@@ -127,6 +127,12 @@ bool TFM_Main::eventFilter(QObject* watched, QEvent* event) {
             keyPressEvent(key);
             return true;
         }
+        // A typed folder is installed into with Enter, as a desktop's boxes do.
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            BT_Install->isVisible() && BT_Install->isEnabled()) {
+            BT_Install->click();
+            return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

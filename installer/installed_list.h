@@ -2,6 +2,11 @@
 // The installer's list of the files it installed into a folder, kept there as "lvsetup.lst":
 // each file's name, size and SHA-256 checksum as it left the installer. It writes over and
 // removes only a file on the list whose content is still what it installed.
+//
+// An install writes the list before its first copy, marked unfinished and naming every file
+// about to be copied as it will be, and marks it finished after the last one: a copy killed
+// half-way leaves a list that still knows what it copied. The list ends in a checksum of its
+// own, so that a cut or changed list is refused rather than half believed.
 
 #include <QByteArray>
 #include <QList>
@@ -26,25 +31,30 @@ std::optional<InstalledFile> Fingerprint(const QString& dir, const QString& name
 class InstalledList {
   public:
     // The list in dir; an empty one, not Found(), when there is none. Throws PlatformError
-    // when it is there but cannot be read.
+    // when it is there but is no plain file, cannot be read or is damaged.
     static InstalledList Read(const QString& dir);
 
     bool Found() const { return Present; }
+    // False for the list of an install that has not come to its end.
+    bool Finished() const { return Complete; }
     const QList<InstalledFile>& Files() const { return Entries; }
-    // The entry of a name in any letter case.
-    const InstalledFile* Find(const QString& name) const;
-    // Whether the file of that entry is in dir as it was installed.
-    static bool Unchanged(const QString& dir, const InstalledFile& file);
+    // Whether any entry has this name, in any letter case.
+    bool Lists(const QString& name) const;
+    // Whether the file of that name in dir is as one of its entries says it was installed.
+    bool Unchanged(const QString& dir, const QString& name) const;
 
     // Lists the file name in dir as it is now, in the place of any entry of that name.
     void Add(const QString& dir, const QString& name);
+    // Lists the file at source as what name is about to become, beside any entry it has.
+    void Plan(const QString& source, const QString& name);
     void Remove(const QString& name);
 
-    // Saves the list into dir for good. Throws PlatformError.
-    void Write(const QString& dir) const;
+    // Saves the list into dir for good, finished or not. Throws PlatformError.
+    void Write(const QString& dir, bool finished = true) const;
 
   private:
     bool Present = false;
+    bool Complete = true;
     QList<InstalledFile> Entries;
 };
 

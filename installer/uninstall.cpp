@@ -32,12 +32,14 @@ void RemoveMenuItems(const QString& folder, MenuConversation& menu, RemovalRepor
     if (!menu.IsOpen() || !menu.GroupExists(group))
         return;
     menu.Execute(QStringLiteral("[CreateGroup(%1)]").arg(Quoted(group)));
-    // The game's item runs the program; the help's opens the document.
-    for (const auto& [item, file] : {std::pair{GameItem, 0}, std::pair{HelpItem, 1}}) {
+    for (const char* item : {GameItem, HelpItem}) {
         const QString name = QString::fromLatin1(item);
         const QStringList arguments = menu.ItemArguments(name);
-        if (arguments.size() > file && InFolder(arguments[file], folder) &&
-            menu.Execute(QStringLiteral("[DeleteItem(%1)]").arg(Quoted(name))))
+        // The game's item runs its program, the help's the game or a viewer with its page.
+        const bool here = std::any_of(arguments.begin(), arguments.end(), [&](const QString& a) {
+            return QDir::isAbsolutePath(a) && InFolder(a, folder);
+        });
+        if (here && menu.Execute(QStringLiteral("[DeleteItem(%1)]").arg(Quoted(name))))
             report.Removed.append(QStringLiteral("the menu item \"%1\"").arg(name));
     }
     if (menu.ItemCount() == 0 &&
@@ -73,14 +75,6 @@ QStringList Entries(const QString& dir) {
                                QDir::NoDotAndDotDot);
 }
 
-// A folder a plain removal left: nothing in it but the game's settings and the players' files.
-bool OnlyPlayersFiles(const QString& dir) {
-    const QStringList entries = Entries(dir);
-    return !entries.isEmpty() && std::all_of(entries.begin(), entries.end(), [](const QString& e) {
-        return IsSettings(e) || IsPlayersFile(e);
-    });
-}
-
 bool PlainFile(const QString& path) {
     const QFileInfo file(path);
     return file.isFile() && !file.isSymLink();
@@ -91,42 +85,50 @@ bool PlainFile(const QString& path) {
 RemovalReport Uninstall(const QString& folder, bool purge, const QString& startDir,
                         MenuConversation& menu) {
     RemovalReport report;
-    RemoveMenuItems(folder, menu, report);
-
     const QString dir = WithSeparator(folder);
-    if (SameDirectory(folder, startDir)) {
+    const bool fromStart = SameDirectory(folder, startDir);
+    // A list that cannot be believed stops the removal before anything is touched.
+    InstalledList installed;
+    if (!fromStart) {
+        try {
+            installed = InstalledList::Read(dir);
+        } catch (const PlatformError& e) {
+            report.Refused = e.Message;
+            return report;
+        }
+    }
+    RemoveMenuItems(folder, menu, report);
+    if (fromStart) {
         report.LeftAlone =
             QStringLiteral("%1 is the folder lvsetup runs from").arg(QDir::cleanPath(folder));
         return report;
     }
-    InstalledList installed = InstalledList::Read(dir);
-    const bool before =
-        !installed.Found() && FileExistsNoCase(dir, QString::fromLatin1(ProgramName));
-    if (!installed.Found() && !before && !(purge && OnlyPlayersFiles(dir))) {
-        report.LeftAlone =
-            QStringLiteral("%1 holds no Lunvex program").arg(QDir::cleanPath(folder));
+    // Without its list nothing proves a file the installer's, whatever its name.
+    if (!installed.Found()) {
+        for (const QString& name : CopiedFiles())
+            if (const QFileInfo file(FindFileNoCase(dir, name)); file.exists() || file.isSymLink())
+                report.Kept.append(
+                    QStringLiteral("%1 (no %2 shows that lvsetup installed it)")
+                        .arg(file.filePath(), QString::fromLatin1(InstalledListName)));
+        report.LeftAlone = QStringLiteral("%1 holds no list of files installed by lvsetup")
+                               .arg(QDir::cleanPath(folder));
         return report;
     }
-    // An install made before the list existed is read as today, once: the installer's names.
-    if (before) {
-        for (const QString& name : CopiedFiles())
-            installed.Add(dir, QFileInfo(FindFileNoCase(dir, name)).fileName());
-    }
-
-    for (const InstalledFile& file : QList<InstalledFile>(installed.Files())) {
+    // The list names a file once for each way it may have been installed.
+    QStringList names;
+    for (const InstalledFile& file : installed.Files())
+        if (!names.contains(file.Name, Qt::CaseInsensitive))
+            names << file.Name;
+    for (const QString& name : std::as_const(names)) {
         // The settings are the player's once installed: they go with the records, below.
-        if (IsSettings(file.Name))
+        if (IsSettings(name))
             continue;
-        const QString path = dir + file.Name;
-        if (InstalledList::Unchanged(dir, file)) {
+        const QString path = dir + name;
+        if (installed.Unchanged(dir, name))
             RemoveFile(path, report);
-            installed.Remove(file.Name);
-        } else if (QFileInfo(path).exists() || QFileInfo(path).isSymLink()) {
+        else if (QFileInfo(path).exists() || QFileInfo(path).isSymLink())
             report.Kept.append(QStringLiteral("%1 (changed since lvsetup installed it)").arg(path));
-            installed.Remove(file.Name);
-        } else {
-            installed.Remove(file.Name);
-        }
+        installed.Remove(name);
     }
     // The settings first, then the records, each with its lock, then the rejected records.
     QStringList players;
@@ -163,7 +165,7 @@ RemovalReport Uninstall(const QString& folder, bool purge, const QString& startD
             report.Removed.append(QDir::cleanPath(folder));
     } else {
         try {
-            installed.Write(dir);
+            installed.Write(dir, installed.Finished());
         } catch (const PlatformError& e) {
             report.Failed.append(e.Message);
         }

@@ -1,4 +1,6 @@
 #include "game/table/tfm_main.h"
+#include "installer/copy_one_file.h"
+#include "installer/installed_list.h"
 #include "tests/installer/install_fixture.h"
 
 #include <QGroupBox>
@@ -65,9 +67,8 @@ TEST_F(InstallClick, AnUpdateKeepsThePlayersSettingsAndRecords) {
     SetModified(Root + "/dest/Player.ini", {1500000000, 42});
     const QString records =
         Snapshot(Root + "/dest").filter(QRegularExpression("^Player.ini ")).join("");
-    WriteAll(Root + "/dest/Lunvex", "an older game");
-    // An install made before the installer kept its list is read as the installer's own.
-    ASSERT_TRUE(QFile::remove(Root + "/dest/lvsetup.lst"));
+    // A newer game replaces the one installed.
+    WriteAll(Source + "/Lunvex", "a newer game");
 
     Restart();
     Install(Root + "/dest", true);
@@ -89,7 +90,8 @@ TEST_F(InstallClick, PathsAreTakenAsTypedOnLinux) {
         {"~/Games/Lunvex", Home + "/Games/Lunvex"},
         {"  ~/Games/Lunvex/  ", Home + "/Games/Lunvex"},
         {"Games/Lunvex", Home + "/Games/Lunvex"},
-        {"./Lunvex", Home + "/./Lunvex"},
+        {"./Lunvex", Home + "/Lunvex"},
+        {Root + "/x/../y/./z", Root + "/y/z"},
         {"~ann/x", Home + "/~ann/x"},
         {Root + "/abs", Root + "/abs"},
     };
@@ -103,6 +105,7 @@ TEST_F(InstallClick, PathsAreTakenAsTypedOnLinux) {
         ExpectCopied(c.dest, "LUNVEX.HTM");
         EXPECT_FALSE(QFileInfo::exists(QDir::current().filePath("~")));
         EXPECT_FALSE(QFileInfo::exists(Home + "/~"));
+        EXPECT_FALSE(QFileInfo::exists(Root + "/x"));
         for (const QString& name : EntriesOf(c.dest))
             if (CopiedNames.contains(name) || name == "LUNVEX.HTM")
                 QFile::remove(c.dest + "/" + name);
@@ -254,24 +257,28 @@ TEST_F(InstallClick, AFileItDidNotInstallIsLeftAloneUnlessThePlayerSaysSo) {
     EXPECT_EQ(ReadAll(Root + "/elsewhere.ini"), "[Other]\nkey=1\n") << "never written through";
 }
 
-// An install made before the installer kept its list: what it holds under the installer's
-// names is taken as the installer's own once, and listed from then on.
-TEST_F(InstallClick, AnInstallFromBeforeTheListIsUpdatedAsItWasOnce) {
+// An install made before the installer kept its list proves nothing: its files are asked
+// about once, every one named, and listed from then on.
+TEST_F(InstallClick, AnInstallFromBeforeTheListIsAskedAboutOnce) {
     Install(Root + "/dest");
     ASSERT_TRUE(Completed());
     ASSERT_TRUE(QFile::remove(Root + "/dest/lvsetup.lst"));
     WriteAll(Root + "/dest/readme.txt", "an older readme");
     Restart();
+    Log.YesNoAnswer = MessageResult::Yes;
     Install(Root + "/dest");
-    EXPECT_TRUE(Log.Messages.isEmpty());
+    ASSERT_EQ(Log.Messages.size(), 1);
+    for (const QString& name : CopiedNames + QStringList{"LUNVEX.HTM"})
+        EXPECT_TRUE(Log.Messages[0].Text.contains(Root + "/dest/" + name + "\n"))
+            << name.toStdString();
     EXPECT_EQ(ReadAll(Root + "/dest/readme.txt"), ReadAll(Source + "/readme.txt"));
     EXPECT_TRUE(ReadAll(Root + "/dest/lvsetup.lst").contains(" readme.txt\n"));
 
-    WriteAll(Root + "/dest/readme.txt", "changed by the player");
+    Log.Messages.clear();
     Restart();
     Install(Root + "/dest");
-    ASSERT_EQ(Log.Messages.size(), 1) << "listed now: a change is the player's";
-    EXPECT_EQ(ReadAll(Root + "/dest/readme.txt"), "changed by the player");
+    EXPECT_TRUE(Log.Messages.isEmpty());
+    EXPECT_TRUE(Completed());
 }
 
 // The readme's list of files, from the build's own distribution folder.
@@ -313,4 +320,53 @@ TEST_F(InstallClick, TheGamesTranslationsGoWithItAndTheInstallersStay) {
     EXPECT_TRUE(Log.Messages.isEmpty());
     EXPECT_EQ(ReadAll(Root + "/dest/lunvex_it.qm"), "the game in Italian");
     EXPECT_FALSE(QFileInfo::exists(Root + "/dest/lvsetup_it.qm"));
+}
+
+// Without the installer's list, files of its names are the player's: each is named in the
+// question, and No leaves them as they are.
+TEST_F(InstallClick, ThePlayersOwnFilesOfTheGamesNamesAreAskedAbout) {
+    const QString dest = Root + "/dest";
+    QDir().mkpath(dest);
+    WriteAll(dest + "/README.TXT", "the player's notes");
+    WriteAll(dest + "/Lunvex", "the player's script");
+    const QStringList before = Snapshot(dest);
+    Install(dest);
+    ASSERT_EQ(Log.Messages.size(), 1);
+    EXPECT_TRUE(Log.Messages[0].Text.contains(dest + "/Lunvex\n" + dest + "/README.TXT\n"))
+        << Log.Messages[0].Text.toStdString();
+    EXPECT_FALSE(Completed());
+    EXPECT_EQ(Snapshot(dest), before);
+}
+
+// An install killed half-way left its unfinished list: the next one takes up what it copied
+// without a question, and asks only about the player's file it had not yet replaced.
+TEST_F(InstallClick, AnInstallKilledHalfWayIsTakenUp) {
+    const QString dest = Root + "/dest";
+    QDir().mkpath(dest);
+    WriteAll(dest + "/readme.txt", "the player's notes");
+    lvsetup::InstalledList planned;
+    for (const QString& name : CopiedNames + QStringList{"LUNVEX.HTM"})
+        planned.Plan(FindFileNoCase(Source, name), name);
+    planned.Write(dest, false);
+    for (const QString& name : {"Lunvex", "Lunvex.ini"})
+        lvsetup::CopyOneFile(Source + "/" + name, dest + "/" + name);
+
+    Log.YesNoAnswer = MessageResult::Yes;
+    Install(dest);
+    ASSERT_EQ(Log.Messages.size(), 1);
+    EXPECT_TRUE(Log.Messages[0].Text.contains(":\n" + dest + "/readme.txt\nReplace"))
+        << Log.Messages[0].Text.toStdString();
+    EXPECT_TRUE(Completed());
+    ExpectCopied(dest, "LUNVEX.HTM");
+    EXPECT_TRUE(ReadAll(dest + "/lvsetup.lst").startsWith("lvsetup list 2 finished\n"));
+}
+
+TEST_F(InstallClick, EnterInTheDestinationBoxInstalls) {
+    lvsetup::TFM_Main& w = Window();
+    w.ED_DestDir->setFocus();
+    w.ED_DestDir->selectAll();
+    QTest::keyClicks(w.ED_DestDir, Root + "/typed");
+    QTest::keyClick(w.ED_DestDir, Qt::Key_Return);
+    EXPECT_TRUE(Completed());
+    ExpectCopied(Root + "/typed", "LUNVEX.HTM");
 }

@@ -69,7 +69,8 @@ inline QStringList EntriesOf(const QString& dir) {
     return entries;
 }
 
-// Every entry of a folder with its bytes and modification time, to see that nothing changed.
+// Every entry of a folder with its bytes (a plain file's; nothing waits on a FIFO) and
+// modification time, to see that nothing changed.
 inline QStringList Snapshot(const QString& dir) {
     QStringList lines;
     for (const QString& name : EntriesOf(dir)) {
@@ -78,7 +79,9 @@ inline QStringList Snapshot(const QString& dir) {
                          .arg(name)
                          .arg(info.st_mtim.tv_sec)
                          .arg(info.st_mtim.tv_nsec)
-                         .arg(QString::fromLatin1(ReadAll(dir + "/" + name).toBase64())));
+                         .arg(S_ISREG(info.st_mode)
+                                  ? QString::fromLatin1(ReadAll(dir + "/" + name).toBase64())
+                                  : QStringLiteral("<not a file>")));
     }
     return lines;
 }

@@ -4,6 +4,10 @@
 
 #include <QTextStream>
 
+#include <functional>
+
+#include <sys/stat.h>
+
 namespace {
 
 class Uninstall : public MenuFixture {
@@ -114,27 +118,38 @@ TEST_F(Uninstall, AMenuThatStartsAnotherInstallIsLeftInPlace) {
 }
 
 TEST_F(Uninstall, FoldersThatAreNoInstallLoseNothing) {
+    // The player's own files under the installer's names, and no list: nothing proves them
+    // the installer's.
     WriteAll(Home + "/readme.txt", "the player's own");
     WriteAll(Home + "/Lunvex.ini", "[Lunvex]\n");
+    WriteAll(Home + "/lunvex", "#!/bin/sh\necho my own script\n");
+    WriteAll(Home + "/LUNVEX.HTM", "<p>my page</p>");
     const QStringList home = Snapshot(Home);
     const QStringList source = Snapshot(Source);
+    const QString kept = " (no lvsetup.lst shows that lvsetup installed it)\n";
+    QString homeKept;
+    for (const char* name : {"lunvex", "Lunvex.ini", "readme.txt", "LUNVEX.HTM"})
+        homeKept += "Kept " + Home + "/" + name + kept;
     struct Case {
         QStringList arguments;
-        QString error;
+        QString out, error;
     };
     const Case cases[] = {
-        {{"--uninstall", "~"}, "lvsetup: " + Home + " holds no Lunvex program"},
-        {{"--uninstall", "~", "--purge"}, "lvsetup: " + Home + " holds no Lunvex program"},
+        {{"--uninstall", "~"}, homeKept, Home + " holds no list of files installed by lvsetup"},
+        {{"--uninstall", "~", "--purge"},
+         homeKept,
+         Home + " holds no list of files installed by lvsetup"},
         {{"--uninstall", Root + "/nowhere"},
-         "lvsetup: " + Root + "/nowhere holds no Lunvex program"},
-        {{"--uninstall", Source}, "lvsetup: " + Source + " is the folder lvsetup runs from"},
+         "",
+         Root + "/nowhere holds no list of files installed by lvsetup"},
+        {{"--uninstall", Source}, "", Source + " is the folder lvsetup runs from"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
         EXPECT_EQ(Run(c.arguments), 1);
-        EXPECT_EQ(Err,
-                  c.error + "; its files are left as they are.\nlvsetup: nothing was removed.\n");
-        EXPECT_EQ(Out, "");
+        EXPECT_EQ(Err, "lvsetup: " + c.error +
+                           "; its files are left as they are.\nlvsetup: nothing was removed.\n");
+        EXPECT_EQ(Out, c.out);
         EXPECT_EQ(Snapshot(Home), home);
         EXPECT_EQ(Snapshot(Source), source);
     }
@@ -221,14 +236,85 @@ TEST_F(Uninstall, RemovesOnlyTheListedFilesThatAreAsInstalled) {
         << Out.toStdString();
     EXPECT_EQ(ReadAll(dest + "/BRUSH.BMP"), "a picture of mine");
 
+    // A list from before lists were checked is read, and believed as it stands.
     const QString older = Home + "/OLDER";
     Install(older);
     ASSERT_TRUE(Completed());
     Restart();
-    ASSERT_TRUE(QFile::remove(older + "/lvsetup.lst"));
-    WriteAll(older + "/readme.txt", "changed in an install from before the list");
+    QByteArray list = ReadAll(older + "/lvsetup.lst");
+    list = list.mid(list.indexOf('\n') + 1);
+    list.chop(list.size() - list.lastIndexOf("sha256 "));
+    WriteAll(older + "/lvsetup.lst", list);
+    WriteAll(older + "/readme.txt", "changed since");
     EXPECT_EQ(Run({"--uninstall", older}), 0) << Err.toStdString();
-    EXPECT_EQ(EntriesOf(older), (QStringList{"Lunvex.ini", "lvsetup.lst"}));
+    EXPECT_EQ(EntriesOf(older), (QStringList{"Lunvex.ini", "lvsetup.lst", "readme.txt"}));
+}
+
+// A list that is no plain file, or not whole, stops the removal before anything is touched:
+// the menu, the files and the decoy behind a link stay.
+TEST_F(Uninstall, AListNotToBeBelievedIsRefusedBeforeAnythingGoes) {
+    const QString dest = Home + "/LUNVEX";
+    Install(dest);
+    ASSERT_TRUE(Completed());
+    Restart();
+    const QString list = dest + "/lvsetup.lst";
+    const QByteArray whole = ReadAll(list);
+    WriteAll(Root + "/decoy", whole);
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        QString reason;
+    };
+    const QString damaged = "the list is damaged";
+    // The last digit of the first file's size.
+    QByteArray edited = whole;
+    const qsizetype digit = edited.indexOf(' ', edited.indexOf('\n')) - 1;
+    edited[digit] = edited[digit] == '1' ? '2' : '1';
+    const Case cases[] = {
+        {"cut by one byte", [&] { WriteAll(list, whole.chopped(1)); }, damaged},
+        {"cut before its checksum",
+         [&] { WriteAll(list, whole.left(whole.lastIndexOf("sha256 "))); }, damaged},
+        {"a size changed", [&] { WriteAll(list, edited); }, damaged},
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(list).constData(), 0600), 0); },
+         "not a regular file (a FIFO)"},
+        {"a link", [&] { ASSERT_TRUE(QFile::link(Root + "/decoy", list)); },
+         "not a regular file (a symbolic link)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(list);
+        c.make();
+        const QStringList before = Snapshot(dest);
+        const QStringList menu = Snapshot(Applications());
+        EXPECT_EQ(Run({"--uninstall", dest, "--purge"}), 2);
+        EXPECT_EQ(Err, "lvsetup: Cannot read " + list + ": " + c.reason +
+                           "\nlvsetup: nothing was removed.\n");
+        EXPECT_EQ(Out, "");
+        EXPECT_EQ(Snapshot(dest), before);
+        EXPECT_EQ(Snapshot(Applications()), menu);
+        EXPECT_EQ(ReadAll(Root + "/decoy"), whole);
+    }
+}
+
+// The help item runs the game with an argument of its own: it goes with the game's item, and
+// the folder with them.
+TEST_F(Uninstall, TheHelpWindowsItemGoesWithTheGames) {
+    QFile::remove(Source + "/Lunvex");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(LUNVEX_DIST_DIR "/Lunvex"), Source + "/Lunvex"));
+    for (const bool purge : {false, true}) {
+        SCOPED_TRACE(purge ? "--purge" : "plain");
+        Restart();
+        Install(Home + "/LUNVEX");
+        ASSERT_TRUE(Completed());
+        ASSERT_TRUE(
+            ReadAll(Applications() + "/lunvex-lunvex-help.desktop").contains("--help-window"));
+        EXPECT_EQ(Run(purge ? QStringList{"--uninstall", "~/LUNVEX", "--purge"}
+                            : QStringList{"--uninstall", "~/LUNVEX"}),
+                  0)
+            << Err.toStdString();
+        EXPECT_TRUE(MenuGone());
+        EXPECT_TRUE(Out.contains("Removed the menu item \"Lunvex Help\"\n")) << Out.toStdString();
+    }
 }
 
 // A FIFO in the place of a menu entry holds nothing up: the entry is not read, and the
