@@ -31,6 +31,14 @@
         <source>Cannot create file %1: %2</source>
         <translation>Impossibile creare il file %1: %2</translation>
     </message>
+    <message>
+        <source>it is too large</source>
+        <translation>è troppo grande</translation>
+    </message>
+    <message>
+        <source>the list is damaged</source>
+        <translation>l&apos;elenco è danneggiato</translation>
+    </message>
 </context>
 <context>
     <name>lvsetup::MenuItems</name>

@@ -348,7 +348,7 @@ TEST_F(InstallClick, AnInstallKilledHalfWayIsTakenUp) {
     for (const QString& name : CopiedNames + QStringList{"LUNVEX.HTM"})
         planned.Plan(FindFileNoCase(Source, name), name);
     planned.Write(dest, false);
-    for (const QString& name : {"Lunvex", "Lunvex.ini"})
+    for (const char* name : {"Lunvex", "Lunvex.ini"})
         lvsetup::CopyOneFile(Source + "/" + name, dest + "/" + name);
 
     Log.YesNoAnswer = MessageResult::Yes;

@@ -128,7 +128,7 @@ TEST_F(Uninstall, FoldersThatAreNoInstallLoseNothing) {
     const QStringList source = Snapshot(Source);
     const QString kept = " (no lvsetup.lst shows that lvsetup installed it)\n";
     QString homeKept;
-    for (const char* name : {"lunvex", "Lunvex.ini", "readme.txt", "LUNVEX.HTM"})
+    for (const QString name : {"lunvex", "Lunvex.ini", "readme.txt", "LUNVEX.HTM"})
         homeKept += "Kept " + Home + "/" + name + kept;
     struct Case {
         QStringList arguments;
