@@ -82,6 +82,14 @@
     </message>
 </context>
 <context>
+    <name>HoldLamp</name>
+    <message>
+        <source>HOLD</source>
+        <extracomment>The word on the lamp under a held card: capitals A to Z only, at most 28 pixels wide (five letters, or six with an I).</extracomment>
+        <translation>TIENI</translation>
+    </message>
+</context>
+<context>
     <name>LedText</name>
     <message>
         <source>MAKE YOUR BET</source>

@@ -1,6 +1,7 @@
 #include "game/table/tfm_main.h"
 
 #include "game/display/digit_pattern.h"
+#include "game/display/hold_lamps.h"
 #include "platform/app_style.h"
 #include "platform/glyph_button.h"
 #include "platform/input_block.h"
@@ -117,6 +118,10 @@ void TFM_Main::Retranslate() {
     BT_NewGame->setText(tr("&New"));
     BT_Quit->setText(tr("&Quit"));
     BT_Help->setText(tr("&Help"));
+    // The lamps' word is the language's too.
+    const std::array lamps{BT_H1, BT_H2, BT_H3, BT_H4, BT_H5};
+    for (std::size_t slot = 0; slot < lamps.size(); ++slot)
+        SetButtonGlyph(*lamps[slot], HoldFlags[slot] ? HoldLampLit() : HoldLampUnlit());
     Label5->setText(tr("Credits:"));
     // Sized to its caption, as the old label sized itself.
     const QSize caption = Label5->sizeHint();

@@ -9,6 +9,7 @@
 #include "game/dialogs/tfm_player.h"
 #include "game/dialogs/tfm_stats.h"
 #include "game/dialogs/upper_case_edit.h"
+#include "game/display/hold_lamps.h"
 #include "installer/install_window.h"
 #include "platform/interface_language.h"
 #include "platform/zoom.h"
@@ -23,6 +24,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
@@ -360,4 +362,44 @@ TEST(LanguageTexts, AcceleratorsAreUniqueInEachWindowAndKeepOffTheTablesKeys) {
             EXPECT_TRUE(hold || !tableKeys.contains(key)) << QString(key).toStdString();
         }
     }
+}
+
+TEST(LanguageTexts, TheLampsSayHoldInTheLanguageAndFitTheirGlyph) {
+    TablePlay t(30);
+    t.LoadDisplay();
+    const auto glyph = [&](int slot) {
+        return t->HoldButtons[slot]
+            ->icon()
+            .pixmap(QSize(32, 10), 1.0)
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage english = HoldLampUnlit().copy();
+    const QImage englishButton = glyph(0);
+    for (const char* language : {"ENG", "ITA"}) {
+        SCOPED_TRACE(language);
+        const InLanguage in(language);
+        const QString word = HoldLampWord();
+        EXPECT_EQ(word, language == QStringLiteral("ITA") ? "TIENI" : "HOLD");
+        // Every letter has a capital on the lamp, and the lit frame fits around the word.
+        EXPECT_TRUE(QRegularExpression("^[A-Z]+$").match(word).hasMatch());
+        EXPECT_LE(HoldLampWordWidth(word), HoldLampWidth - 4);
+        EXPECT_GE(HoldLampWordWidth(word), 4 * static_cast<int>(word.size()) - 1);
+    }
+    TablePlay::Click(t->BT_Bet);
+    TablePlay::Click(t->BT_Deal);
+    {
+        const InLanguage in("ITA");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        EXPECT_NE(HoldLampUnlit(), english);
+        EXPECT_NE(glyph(0), englishButton) << "the table's lamps follow the language";
+        const QImage unlit = glyph(1);
+        t.Hold(1);
+        EXPECT_NE(glyph(1), unlit);
+        t.Hold(1);
+        EXPECT_EQ(glyph(1), unlit);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_EQ(HoldLampUnlit(), english);
+    EXPECT_EQ(glyph(0), englishButton);
 }
