@@ -23,8 +23,9 @@ game and its help to your desktop's menu.
                       the "Lunvex" menu folder once it is empty) and the files
                       the installer copied into FOLDER, those on its list
                       (lvsetup.lst) that are still as it copied them; it names
-                      the ones it keeps. Without that list no file is removed. The players' records (Player.ini,
-                      Decisions.ini) and the settings (Lunvex.ini) stay; FOLDER
+                      the ones it keeps. Without that list no file is removed.
+                      The players' records (Player.ini, Decisions.ini,
+                      History.txt) and the settings (Lunvex.ini) stay; FOLDER
                       itself goes only when nothing is left in it. "~" is your
                       home folder, and a relative FOLDER is taken from there.
   --purge             with --uninstall: removes the records and settings too,

@@ -1,5 +1,6 @@
 #include "installer/uninstall.h"
 
+#include "game/records/hand_history.h"
 #include "game/records/play_record.h"
 #include "game/records/player_record.h"
 #include "game/records/record_lock.h"
@@ -62,12 +63,13 @@ bool IsSettings(const QString& name) {
 // The players' files the game keeps beside its settings: the records, their locks, and the
 // records it rejected.
 bool IsPlayersFile(const QString& name) {
-    for (const QString& record : {PlayerFileName, PlayRecordFileName}) {
+    for (const QString& record : {PlayerFileName, PlayRecordFileName, HandHistoryFileName}) {
         if (name.compare(record, Qt::CaseInsensitive) == 0 ||
             name.compare(RecordLockPath(record), Qt::CaseInsensitive) == 0)
             return true;
     }
-    return name.startsWith(RejectedRecordPrefix, Qt::CaseInsensitive);
+    return name.startsWith(RejectedRecordPrefix, Qt::CaseInsensitive) ||
+           name.startsWith(RejectedHistoryPrefix, Qt::CaseInsensitive);
 }
 
 QStringList Entries(const QString& dir) {
@@ -134,7 +136,8 @@ RemovalReport Uninstall(const QString& folder, bool purge, const QString& startD
     QStringList players;
     for (const QString& name :
          {QString::fromLatin1(SettingsName), PlayerFileName, PlayRecordFileName,
-          RecordLockPath(PlayerFileName), RecordLockPath(PlayRecordFileName)}) {
+          HandHistoryFileName, RecordLockPath(PlayerFileName), RecordLockPath(PlayRecordFileName),
+          RecordLockPath(HandHistoryFileName)}) {
         if (const QFileInfo file(FindFileNoCase(dir, name)); file.exists() || file.isSymLink())
             players << file.fileName();
     }

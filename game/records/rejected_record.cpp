@@ -13,24 +13,23 @@
 #include <cerrno>
 #include <unistd.h>
 
-QString KeepRejectedRecord(const QString& dir, const std::string& section) {
-    const QString stem =
-        QDir(dir).filePath(RejectedRecordPrefix + QDateTime::currentDateTime().toString(
-                                                      QStringLiteral("yyyyMMdd-HHmmss")));
-    TemporaryFile copy(stem + QStringLiteral(".ini"), 0666);
+QString KeepRejectedRecord(const QString& dir, const std::string& section, const QString& prefix,
+                           const QString& extension) {
+    const QString stem = QDir(dir).filePath(
+        prefix + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")));
+    TemporaryFile copy(stem + extension, 0666);
     const auto fail = [](const QString& path, int error) {
         throw PlatformError(
             QCoreApplication::translate("PlatformError", "Unable to write to %1: %2")
                 .arg(path, SystemReason(error)));
     };
     if (!copy.Open())
-        fail(stem + QStringLiteral(".ini"), copy.Error());
+        fail(stem + extension, copy.Error());
     if (!copy.WriteAll(section.data(), section.size()) || ::fsync(copy.Descriptor()) != 0)
-        fail(stem + QStringLiteral(".ini"), errno);
+        fail(stem + extension, errno);
     // A hard link takes a name only when it is free: an earlier copy is never replaced.
     for (int n = 1;; ++n) {
-        const QString path =
-            stem + (n == 1 ? QString() : QStringLiteral("-%1").arg(n)) + QStringLiteral(".ini");
+        const QString path = stem + (n == 1 ? QString() : QStringLiteral("-%1").arg(n)) + extension;
         if (::link(copy.Path().constData(), QFile::encodeName(path).constData()) == 0)
             return path;
         if (errno != EEXIST || n == 1000)

@@ -12,5 +12,8 @@
 inline const QString RejectedRecordPrefix = QStringLiteral("Player-rejected-");
 
 // Writes section into a new file in dir and returns its path. Throws PlatformError
-// "Unable to write to <path>: <reason>" when it cannot.
-QString KeepRejectedRecord(const QString& dir, const std::string& section);
+// "Unable to write to <path>: <reason>" when it cannot. Other files keep what they refused so
+// under a prefix and an extension of their own.
+QString KeepRejectedRecord(const QString& dir, const std::string& section,
+                           const QString& prefix = RejectedRecordPrefix,
+                           const QString& extension = QStringLiteral(".ini"));

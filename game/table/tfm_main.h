@@ -12,6 +12,7 @@
 #include "rules/deck.h"
 #include "rules/evaluator.h"
 #include "rules/game_options.h"
+#include "rules/hand_line.h"
 #include "rules/hold_evaluator.h"
 #include "rules/pay_table.h"
 #include "rules/play_judge.h"
@@ -28,6 +29,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 class HelpWindow;
 class InputBlock;
@@ -207,6 +209,17 @@ class TFM_Main : public QWidget {
     bool HoldWarning = false;
     TFM_YourPlay* FM_YourPlay = nullptr;
 
+    // The history of hands: this run's, each line written as its hand ends and given its
+    // judged figures once its decisions are all judged (before the last deal, or when the
+    // first holds' figures come), and saved at the close after the records.
+    std::vector<HandLine> RunHands;
+    std::optional<std::size_t> OpenHandLine; // the hand over whose figures are still to come
+    std::optional<HandJudged> ReckonedHand;  // the figures of the hand before its end
+    void EndHandLine();
+    void HandReckoned(const HandReckoning& hand, std::optional<std::size_t> line);
+    // The player's hands, of earlier runs as the history file holds them and of this one.
+    std::vector<HandLine> PlayerHands() const;
+
     // The table's menu: a right-click, Shift+F10 or the Menu key opens it.
     QMenu* TableMenu = nullptr;
     // Its submenu of the languages found beside the program, the one in use checked.
@@ -375,6 +388,7 @@ class TFM_Main : public QWidget {
     struct WaitingHand {
         JudgedHold FirstHold;
         HandReckoning Reckoning;
+        std::optional<std::size_t> Line; // its line of RunHands
     };
     std::optional<WaitingHand> EarlierHand;
     void EarlierHandKnown(const ThreeDealHolds& holds);

@@ -91,6 +91,7 @@ void TFM_Main::BT_DealClick(QObject* Sender) {
 }
 
 void TFM_Main::OfferDouble() {
+    EndHandLine();
     if (Win == 0) {
         ShowLedLine(LedText(QT_TRANSLATE_NOOP("LedText", "YOU LOSE")), 2);
         ResetHand();

@@ -5,6 +5,7 @@
 
 #include "game/dialogs/tfm_player.h"
 #include "game/dialogs/upper_case_edit.h"
+#include "game/records/hand_history.h"
 #include "game/records/play_record.h"
 #include "game/records/player_name.h"
 #include "game/records/player_record.h"
@@ -136,6 +137,12 @@ void TFM_Main::FormClose() {
         save([this, lockWaitEnd] {
             SavePlayRecord(Places.RecordFile(PlayRecordFileName), PlayerName, YourPlay,
                            lockWaitEnd);
+        });
+    if (!PlayingElsewhere)
+        save([this, lockWaitEnd] {
+            SaveHandHistory(Places.RecordFile(HandHistoryFileName), Places.RecordDir, RunHands,
+                            lockWaitEnd);
+            RunHands.clear();
         });
     // A file that could not be read at the start is not saved either: only a run whose every
     // file was read and saved ends as a success.

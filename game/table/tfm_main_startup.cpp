@@ -2,6 +2,7 @@
 
 #include "game/table/tfm_main.h"
 
+#include "game/records/hand_history.h"
 #include "game/records/play_record.h"
 #include "game/records/player_record.h"
 #include "platform/error_handler.h"
@@ -11,7 +12,7 @@
 void TFM_Main::FormCreate(const QString& programDir) {
     InitFailed = true;
     ProgramDir = programDir;
-    const QStringList recordFiles{PlayerFileName, PlayRecordFileName};
+    const QStringList recordFiles{PlayerFileName, PlayRecordFileName, HandHistoryFileName};
     Places = ChooseFilePlaces(ProgramDir, recordFiles);
     Places.RemoveLeftovers(recordFiles);
     SettingsPath = Places.SettingsPath();

@@ -97,6 +97,7 @@ bool TFM_Main::Judge(const JudgedHold& judged, bool lastDecision) {
 
 void TFM_Main::CountReckonedHand() {
     YourPlay.CountHand(Reckoning);
+    HandReckoned(Reckoning, std::exchange(OpenHandLine, std::nullopt));
     Reckoning = HandReckoning{};
     HandDecided = false;
 }
@@ -136,6 +137,7 @@ void TFM_Main::FirstHoldsKnown() {
 void TFM_Main::EarlierHandKnown(const ThreeDealHolds& holds) {
     JudgeFirstHoldLate(holds, EarlierHand->FirstHold, EarlierHand->Reckoning);
     YourPlay.CountHand(EarlierHand->Reckoning);
+    HandReckoned(EarlierHand->Reckoning, EarlierHand->Line);
     EarlierHand.reset();
     RefreshYourPlay();
 }
@@ -176,11 +178,14 @@ void TFM_Main::SettleHand(bool closing) {
             FirstHolds->End();
         // Holds still waiting for their figures are not judged; their hands count from their
         // next decision.
-        if (EarlierHand)
+        if (EarlierHand) {
             YourPlay.CountHand(EarlierHand->Reckoning);
+            HandReckoned(EarlierHand->Reckoning, EarlierHand->Line);
+        }
         EarlierHand.reset();
     } else if (PendingFirstHold && !EarlierHand && FirstHolds != nullptr && FirstHolds->Finish()) {
-        EarlierHand = WaitingHand{*PendingFirstHold, Reckoning};
+        EarlierHand =
+            WaitingHand{*PendingFirstHold, Reckoning, std::exchange(OpenHandLine, std::nullopt)};
         PendingFirstHold.reset();
         Reckoning = HandReckoning{};
         HandDecided = false;
@@ -193,6 +198,9 @@ void TFM_Main::SettleHand(bool closing) {
     PendingFirstHold.reset();
     if (HandDecided || !Reckoning.Empty())
         CountReckonedHand();
+    // The hand before is settled: no figures of its own carry over to the next one's line.
+    OpenHandLine.reset();
+    ReckonedHand.reset();
 }
 
 void TFM_Main::ToggleHoldWarning() {

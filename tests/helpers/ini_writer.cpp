@@ -3,17 +3,21 @@
 //   ini_writer write PATH SECTION KEY VALUE   one committed write; prints the error, if any
 //   ini_writer loop PATH                      saves new generations of a large file until killed
 //   ini_writer record PATH NAME COUNT         COUNT times: load the record, count a hand, save
+//   ini_writer history PATH NAME COUNT        COUNT times: save one hand of NAME to the history
+//   ini_writer history-loop PATH              saves a hand of each generation until killed
 //   ini_writer block FIFO FILE                watches for the stop signals with the last resort,
 //                                             FILE to be removed at a forced end, then blocks in
 //                                             the open of FIFO as no event loop can help
 #include "tests/helpers/ini_writer.h"
 
+#include "game/records/hand_history.h"
 #include "game/records/player_record.h"
 #include "platform/ini_file.h"
 #include "platform/platform_error.h"
 #include "platform/termination_signal.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 #include <QString>
 
@@ -55,6 +59,19 @@ int Record(const QString& path, const QString& name, int count) {
     return 0;
 }
 
+int History(const QString& path, const std::string& name, int count) {
+    for (int i = 0; i < count; ++i)
+        SaveHandHistory(path, QFileInfo(path).path(), {HistoryHand(name, i)});
+    return 0;
+}
+
+[[noreturn]] void HistoryLoop(const QString& path) {
+    std::puts("started");
+    std::fflush(stdout);
+    for (int generation = 1;; ++generation)
+        SaveHandHistory(path, QFileInfo(path).path(), {HistoryHand("LOOP", generation)});
+}
+
 [[noreturn]] void Block(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     TerminationSignal watch([] {});
@@ -78,10 +95,14 @@ int main(int argc, char* argv[]) {
             Loop(argv[2]);
         if (argc == 5 && std::strcmp(argv[1], "record") == 0)
             return Record(argv[2], argv[3], std::atoi(argv[4]));
+        if (argc == 5 && std::strcmp(argv[1], "history") == 0)
+            return History(argv[2], argv[3], std::atoi(argv[4]));
+        if (argc == 3 && std::strcmp(argv[1], "history-loop") == 0)
+            HistoryLoop(argv[2]);
     } catch (const PlatformError& e) {
         std::puts(e.what());
         return 1;
     }
-    std::fputs("usage: ini_writer write|loop|record|block ...\n", stderr);
+    std::fputs("usage: ini_writer write|loop|record|history|history-loop|block ...\n", stderr);
     return 2;
 }
