@@ -663,11 +663,11 @@ Cartelle provate: %2</translation>
     <name>TFM_MistakeChoices</name>
     <message>
         <source>The first hold of a hand of three deals. Each value is in first stakes, net of the second stake when the best play takes the third deal.</source>
-        <translation>La prima tenuta di una mano a tre distribuzioni. Ogni valore è in prime puntate, al netto della seconda puntata quando il gioco migliore prende la terza distribuzione.</translation>
+        <translation>La prima tenuta di una mano a tre distribuzioni. Valori in prime puntate, al netto della seconda puntata se il gioco migliore prende la terza.</translation>
     </message>
     <message>
         <source>At HOLD AGAIN?: a third deal with each hold, its expected payout less the second stake, or Collect, the second deal&apos;s win; in stakes.</source>
-        <translation>A TIENI ANCORA?: la terza distribuzione con ogni tenuta vale la sua vincita attesa meno la seconda puntata, Incassa la vincita della seconda distribuzione; in puntate.</translation>
+        <translation>A TIENI ANCORA?: ridare con ogni tenuta vale la vincita attesa meno la seconda puntata, Incassa la vincita della seconda distribuzione. In puntate.</translation>
     </message>
     <message>
         <source>The hold before the last deal. Each value is its expected payout in stakes.</source>
@@ -861,7 +861,7 @@ Scegli un altro nome.</translation>
     </message>
     <message>
         <source>Dealt again: %1  %2</source>
-        <translation>Terza distribuzione tenendo %1  %2</translation>
+        <translation>Hai ridato: %1  %2</translation>
     </message>
     <message>
         <source>You held: %1  %2</source>
@@ -873,11 +873,11 @@ Scegli un altro nome.</translation>
     </message>
     <message>
         <source>Best: again %1  %2</source>
-        <translation>Meglio: terza distribuzione tenendo %1  %2</translation>
+        <translation>Meglio ridare: %1  %2</translation>
     </message>
     <message>
         <source>Best hold: %1  %2</source>
-        <translation>Tenuta migliore: %1  %2</translation>
+        <translation>Meglio tenere: %1  %2</translation>
     </message>
     <message>
         <source>Cost: %1 stakes</source>
@@ -901,11 +901,11 @@ Scegli un altro nome.</translation>
     </message>
     <message>
         <source>This run</source>
-        <translation>Questa sessione</translation>
+        <translation>Sessione</translation>
     </message>
     <message>
         <source>All runs</source>
-        <translation>Tutte le sessioni</translation>
+        <translation>Totale</translation>
     </message>
     <message>
         <source>Decisions judged:</source>
@@ -933,7 +933,7 @@ Scegli un altro nome.</translation>
     </message>
     <message>
         <source>Judged are the holds and the choice at HOLD AGAIN?. Both returns are per credit perfect play stakes on the same hands, second stakes included: they differ by what the mistakes cost. Click a mistake, or press Enter, for all its choices.</source>
-        <translation>Si giudicano le tenute e la scelta a TIENI ANCORA?. I due rendimenti sono per credito che il gioco perfetto punta sulle stesse mani, seconde puntate comprese: la differenza è il costo degli errori. Fai clic su un errore, o premi Invio, per vederne le scelte.</translation>
+        <translation>Si giudicano le tenute e la scelta a TIENI ANCORA? I due rendimenti sono per credito che il gioco perfetto punta sulle stesse mani, seconde puntate comprese: la differenza è il costo degli errori. Fai clic su un errore, o premi Invio, per vederne le scelte.</translation>
     </message>
     <message>
         <source>Latest mistakes, the latest first:</source>

@@ -118,7 +118,7 @@ void TFM_YourPlay::CreateControls() {
     SetDesignedFont(LAB_Summary, SansFont(12, true));
     LAB_Summary->setWordWrap(true);
     LAB_Judged = fixed(
-        MakeLabel(Panel1, QString(), 16, summaryTop + 32, 392, 46, Qt::AlignLeft | Qt::AlignTop),
+        MakeLabel(Panel1, QString(), 16, summaryTop + 32, 392, 52, Qt::AlignLeft | Qt::AlignTop),
         QT_TR_NOOP("Judged are the holds and the choice at HOLD AGAIN?. Both returns are per "
                    "credit perfect play stakes on the same hands, second stakes included: "
                    "they differ by what the mistakes cost. Click a mistake, or press Enter, "
@@ -126,7 +126,7 @@ void TFM_YourPlay::CreateControls() {
     SetDesignedFont(LAB_Judged, SansFont(11));
     LAB_Judged->setWordWrap(true);
 
-    const int listTop = summaryTop + 84;
+    const int listTop = summaryTop + 88;
     SetDesignedFont(
         fixed(MakeLabel(Panel1, QString(), 16, listTop, 392, 16, Qt::AlignLeft | Qt::AlignTop),
               QT_TR_NOOP("Latest mistakes, the latest first:")),
