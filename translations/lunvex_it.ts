@@ -658,6 +658,11 @@ Folders tried: %2</source>
 %1.
 Cartelle provate: %2</translation>
     </message>
+    <message>
+        <source>Strategy</source>
+        <extracomment>Menu: the strategy chart, the hold patterns in order.</extracomment>
+        <translation>Strategia</translation>
+    </message>
 </context>
 <context>
     <name>TFM_MistakeChoices</name>
@@ -840,6 +845,50 @@ Scegli un altro nome.</translation>
     </message>
 </context>
 <context>
+    <name>TFM_Strategy</name>
+    <message>
+        <source>ENG</source>
+        <extracomment>The language of the strategy chart's line names: ENG or ITA.</extracomment>
+        <translation>ITA</translation>
+    </message>
+    <message>
+        <source>Decides %1 of the hands</source>
+        <translation>Decide %1 delle mani</translation>
+    </message>
+    <message>
+        <source>Costs %1 of the stake</source>
+        <translation>Costa %1 della puntata</translation>
+    </message>
+    <message>
+        <source>Strategy</source>
+        <translation>Strategia</translation>
+    </message>
+    <message>
+        <source>Strategy chart for two deals, 53 cards with the joker</source>
+        <translation>Tabella di strategia per due distribuzioni, 53 carte con il jolly</translation>
+    </message>
+    <message>
+        <source>Strategy chart for two deals, 52 cards</source>
+        <translation>Tabella di strategia per due distribuzioni, 52 carte</translation>
+    </message>
+    <message>
+        <source>Hold the cards of the first line your hand shows; where a line shows twice, hold the higher cards. The line of the hand on the table is marked.</source>
+        <translation>Tieni le carte della prima riga che la tua mano mostra; dove una riga compare due volte, tieni le carte più alte. La riga della mano sul tavolo è segnata.</translation>
+    </message>
+    <message>
+        <source>With a third deal to follow, the first hold plays otherwise: this chart is for the hands of two deals.</source>
+        <translation>Quando può seguire una terza distribuzione, la prima tenuta si gioca altrimenti: questa tabella è per le mani di due distribuzioni.</translation>
+    </message>
+    <message>
+        <source>Following the chart returns %1 per stake, perfect play %2: the chart costs %3.</source>
+        <translation>Seguendo la tabella il rendimento è %1 per puntata, con il gioco perfetto %2: la tabella costa %3.</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+</context>
+<context>
     <name>TFM_YourPlay</name>
     <message>
         <source>Collect</source>
@@ -954,6 +1003,10 @@ Scegli un altro nome.</translation>
     <message>
         <source>%1 - your play</source>
         <translation>%1 - il tuo gioco</translation>
+    </message>
+    <message>
+        <source>The chart holds %1: line %2, %3</source>
+        <translation>La tabella tiene %1: riga %2, %3</translation>
     </message>
 </context>
 </TS>

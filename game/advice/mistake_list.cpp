@@ -1,5 +1,6 @@
 #include "game/advice/mistake_list.h"
 
+#include "game/advice/chart_list.h"
 #include "game/advice/choice_text.h"
 #include "game/display/card_cell.h"
 #include "game/display/hold_lamps.h"
@@ -7,6 +8,7 @@
 #include "platform/brush_copy.h"
 #include "platform/pixel_picture.h"
 #include "platform/zoom.h"
+#include "rules/shipped_charts.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -25,6 +27,21 @@ constexpr int LampTop = CardsTop + CardHeight + 3;
 constexpr int TextLeft = CardsLeft + 5 * CardCellWidth + 6;
 
 } // namespace
+
+QString ChartHoldText(const JudgedHold& m, std::int16_t deckSize) {
+    if (m.Kind != Decision::LastHold)
+        return {};
+    const bool joker =
+        deckSize > 52 || std::find(m.Cards.begin(), m.Cards.end(), JokerCode) != m.Cards.end();
+    const auto& lines = ShippedChart(joker).Lines;
+    const ChartChoice chart = ChartHold(lines, m.Cards);
+    if (chart.Line < 0)
+        return {};
+    return QCoreApplication::translate("TFM_YourPlay", "The chart holds %1: line %2, %3")
+        .arg(ChoiceText(chart.HoldMask))
+        .arg(chart.Line + 1)
+        .arg(ChartLineName(lines[static_cast<std::size_t>(chart.Line)].Patterns));
+}
 
 MistakeList::MistakeList(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
@@ -82,6 +99,12 @@ void MistakeList::PaintRow(QPainter& painter, std::size_t n, int y, int zoom) co
     write(QCoreApplication::translate("TFM_YourPlay", "%1 credits at a stake of %2")
               .arg(CostText(m.CostCredits(), 2))
               .arg(m.Stake));
+    if (const QString chart = ChartHoldText(m, ChartDeck); !chart.isEmpty()) {
+        painter.setPen(palette().color(QPalette::WindowText));
+        const QFontMetrics metrics(font);
+        painter.drawText(QPoint(CardsLeft, y + LampTop + HoldLampHeight + 14) * zoom,
+                         metrics.elidedText(chart, Qt::ElideRight, (ListWidth - 8) * zoom));
+    }
     if (hasFocus() && static_cast<int>(n) == Current) {
         painter.setPen(QPen(QApplication::palette().color(QPalette::Highlight), zoom));
         painter.drawRect(

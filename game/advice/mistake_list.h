@@ -1,7 +1,8 @@
 #pragma once
 // The latest mistakes drawn one under another: the five cards from the card sheet with a lit
 // HOLD lamp under each card that was held, and beside them the best choice, the two values and
-// what the choice played cost. A click or Enter opens a mistake; Up and Down choose one.
+// what the choice played cost; under a last hold, what the strategy chart holds. A click or
+// Enter opens a mistake; Up and Down choose one.
 
 #include "rules/play_judge.h"
 
@@ -11,14 +12,20 @@
 #include <deque>
 #include <functional>
 
+// What the strategy chart of the deck holds in a last hold's hand, and by which line; empty
+// for the other decisions, which it does not make.
+QString ChartHoldText(const JudgedHold& mistake, std::int16_t deckSize);
+
 class MistakeList : public QWidget {
   public:
-    static constexpr int RowHeight = 72;
+    static constexpr int RowHeight = 88;
     static constexpr int ListWidth = 392;
 
     explicit MistakeList(QWidget* parent = nullptr);
 
     void SetMistakes(const std::deque<JudgedHold>& mistakes, const QImage& cardsBitmap);
+    // The deck whose chart the holds are set against (the joker's where a hand holds it).
+    void SetChartDeck(std::int16_t deckSize) { ChartDeck = deckSize; }
     // The mistake clicked, or chosen when Enter is pressed.
     std::function<void(const JudgedHold&)> Opened;
 
@@ -42,4 +49,5 @@ class MistakeList : public QWidget {
     std::deque<JudgedHold> Mistakes;
     QImage CardsBitmap;
     int Current = -1; // the row Enter opens
+    std::int16_t ChartDeck = 52;
 };

@@ -47,6 +47,7 @@ class PerfectPlayReturn;
 class TFM_About;
 class TFM_Player;
 class TFM_Stats;
+class TFM_Strategy;
 class TFM_YourPlay;
 
 class TFM_Main : public QWidget {
@@ -208,6 +209,8 @@ class TFM_Main : public QWidget {
     bool YourPlayChanged = false;
     bool HoldWarning = false;
     TFM_YourPlay* FM_YourPlay = nullptr;
+    // The strategy chart of the run's deck (the R key), its line of the hand dealt marked.
+    TFM_Strategy* FM_Strategy = nullptr;
 
     // The history of hands: this run's, each line written as its hand ends and given its
     // judged figures once its decisions are all judged (before the last deal, or when the
@@ -409,6 +412,9 @@ class TFM_Main : public QWidget {
     PlayFigures ShownPlay() const;
     void RefreshYourPlay();
     void BT_ClearPlayClick();
+    void ShowStrategy();
+    // Marks the line of the hand on the table while the window is open.
+    void RefreshStrategy();
 
     // Statistics, help and about.
     void BT_StatsClick(QObject* Sender);

@@ -88,6 +88,7 @@ void TFM_Main::BT_DealClick(QObject* Sender) {
         OfferDouble();
     StartFirstHolds();
     UpdateButtons();
+    RefreshStrategy();
 }
 
 void TFM_Main::OfferDouble() {

@@ -137,6 +137,9 @@ bool TFM_Main::TableKey(int key, Qt::KeyboardModifiers modifiers) {
     case Qt::Key_W:
         RunHandler([this] { ToggleHoldWarning(); });
         return true;
+    case Qt::Key_R:
+        RunHandler([this] { ShowStrategy(); });
+        return true;
     case Qt::Key_F1:
         BT_Help->click();
         return true;

@@ -32,6 +32,8 @@ constexpr MenuItem TableMenuItems[] = {
     //: Menu: show on the status line the cards best held.
     {QT_TRANSLATE_NOOP("TFM_Main", "Best hold"), Qt::Key_A, Qt::NoModifier, nullptr},
     {QT_TRANSLATE_NOOP("TFM_Main", "Your play"), Qt::Key_P, Qt::NoModifier, nullptr},
+    //: Menu: the strategy chart, the hold patterns in order.
+    {QT_TRANSLATE_NOOP("TFM_Main", "Strategy"), Qt::Key_R, Qt::NoModifier, nullptr},
     {QT_TRANSLATE_NOOP("TFM_Main", "Warning before a costly draw"), Qt::Key_W, Qt::NoModifier,
      nullptr},
     {nullptr, 0, Qt::NoModifier, nullptr},

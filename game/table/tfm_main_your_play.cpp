@@ -4,6 +4,7 @@
 
 #include "game/advice/first_hold_analysis.h"
 #include "game/advice/hold_advice_text.h"
+#include "game/advice/mistake_list.h"
 #include "game/advice/tfm_your_play.h"
 #include "platform/input_block.h"
 #include "platform/message_box.h"
@@ -221,6 +222,7 @@ void TFM_Main::ShowYourPlay() {
     }
     if (!FM_YourPlay->isVisible())
         PlaceBeside(FM_YourPlay, this);
+    FM_YourPlay->LST_Mistakes->SetChartDeck(DeckSize);
     FM_YourPlay->ShowFigures(PlayerName, ShownPlay(), CardsBitmap);
     FM_YourPlay->show();
     FM_YourPlay->raise();

@@ -3,6 +3,7 @@
 // bars rather than cut where it is larger than the screen. Run on screens of 800 x 600,
 // 1920 x 1080 and 3840 x 2160.
 
+#include "game/advice/tfm_strategy.h"
 #include "game/advice/tfm_your_play.h"
 #include "game/dialogs/help_window.h"
 #include "game/dialogs/tfm_player.h"
@@ -100,6 +101,11 @@ TEST(WindowFit, EveryWindowStandsInsideTheScreenAtEveryZoom) {
         ASSERT_NE(t->FM_YourPlay, nullptr);
         ExpectFits(*t->FM_YourPlay, table, {440, 500}, "your play");
         t->FM_YourPlay->close();
+
+        QTest::keyClick(t.w.get(), Qt::Key_R);
+        ASSERT_NE(t->FM_Strategy, nullptr);
+        ExpectFits(*t->FM_Strategy, table, {520, 500}, "strategy");
+        t->FM_Strategy->close();
 
         CheckModal([&] { QTest::mouseClick(t->BT_Stats, Qt::LeftButton); }, table, {295, 402},
                    "statistics");

@@ -1,7 +1,9 @@
 // Every window of the game at zoom 2 and 3 is its 1x picture in whole blocks, outside the text.
 
+#include "game/advice/chart_list.h"
 #include "game/advice/mistake_choices.h"
 #include "game/advice/mistake_list.h"
+#include "game/advice/tfm_strategy.h"
 #include "game/advice/tfm_your_play.h"
 #include "game/dialogs/help_window.h"
 #include "game/dialogs/tfm_about.h"
@@ -79,6 +81,15 @@ TEST(ZoomPixels, YourPlay) {
     TFM_YourPlay play(t.w.get());
     play.ShowFigures(QStringLiteral("MR. ACE"), t->YourPlay, t->CardsBitmap);
     ExpectZoomedExactly("your-play", Shown(&play));
+}
+
+TEST(ZoomPixels, TheStrategyChartWithTheLineOfTheHandMarked) {
+    TablePlay t(100, true);
+    t.LoadDisplay();
+    TFM_Strategy strategy(t.w.get());
+    strategy.ShowChart(true, false, t->CardsBitmap, Hand{0, 13, 26, 11, 52});
+    ASSERT_GE(strategy.LST_Lines->Marked(), 0);
+    ExpectZoomedExactly("strategy", Shown(&strategy));
 }
 
 TEST(ZoomPixels, AMistakesChoices) {

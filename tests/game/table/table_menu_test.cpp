@@ -66,6 +66,7 @@ TEST(TableMenu, ARightClickShiftF10AndTheMenuKeyOpenItWithEveryKeyShown) {
     TablePlay t(30);
     const QStringList expected{"Best hold\tA",
                                "Your play\tP",
+                               "Strategy\tR",
                                "Warning before a costly draw\tW",
                                "-",
                                "Zoom in\tCtrl++",

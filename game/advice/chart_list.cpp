@@ -1,0 +1,146 @@
+#include "game/advice/chart_list.h"
+
+#include "game/display/card_cell.h"
+#include "game/display/hold_lamps.h"
+#include "platform/app_style.h"
+#include "platform/brush_copy.h"
+#include "platform/pixel_picture.h"
+#include "platform/zoom.h"
+#include "rules/hold_pattern_names.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+// The line of the hand on the table stands on a pale yellow.
+constexpr QRgb MarkedColour = 0xFFFFF0A0;
+constexpr int NumberWidth = 24;
+constexpr int CardsLeft = NumberWidth + 4;
+constexpr int CardsTop = 3;
+constexpr int LampTop = CardsTop + CardHeight + 2;
+constexpr int TextLeft = CardsLeft + 5 * CardCellWidth + 6;
+constexpr int TextWidth = ChartList::ListWidth - TextLeft - 4;
+
+// A share as a percentage; one too small to show at that many places as "< 0.0001 %".
+QString Share(double share, int decimals) {
+    const QString figure = QString::number(share * 100, 'f', decimals);
+    if (share > 0 && figure.toDouble() == 0)
+        return QStringLiteral("< 0.") + QString(decimals - 1, u'0') + QStringLiteral("1 %");
+    return figure + QStringLiteral(" %");
+}
+
+} // namespace
+
+ChartList::ChartList(QWidget* parent) : QWidget(parent) {
+    FitSize();
+    OnZoomChange(this, [this] {
+        FitSize();
+        update();
+    });
+}
+
+QString ChartLineName(const std::vector<HoldPattern>& patterns) {
+    //: The language of the strategy chart's line names: ENG or ITA.
+    const bool italian =
+        QCoreApplication::translate("TFM_Strategy", "ENG") == QStringLiteral("ITA");
+    return QString::fromStdString(
+        RowName(patterns, italian ? NameLanguage::Italian : NameLanguage::English));
+}
+
+void ChartList::SetChart(const StrategyChart& chart, const QImage& cardsBitmap) {
+    Chart = chart;
+    Names.clear();
+    for (const ChartLine& line : Chart.Lines)
+        Names << ChartLineName(line.Patterns);
+    CardsBitmap = cardsBitmap;
+    MarkedLine = std::min<int>(MarkedLine, static_cast<int>(Chart.Lines.size()) - 1);
+    FitSize();
+    update();
+}
+
+void ChartList::SetMarked(int line) {
+    if (line == MarkedLine)
+        return;
+    MarkedLine = line;
+    update();
+}
+
+void ChartList::FitSize() {
+    const int rows = std::max<int>(1, static_cast<int>(Chart.Lines.size()));
+    setFixedSize(Zoomed(ListWidth), Zoomed(RowHeight * rows));
+}
+
+void ChartList::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    const int zoom = Zoom();
+    painter.fillRect(event->rect(), QApplication::palette().color(QPalette::Button));
+    const int first = std::max(0, event->rect().top() / Zoomed(RowHeight));
+    const int last = std::min<int>(static_cast<int>(Chart.Lines.size()) - 1,
+                                   event->rect().bottom() / Zoomed(RowHeight));
+    for (int n = first; n <= last; ++n)
+        PaintRow(painter, n, RowHeight * n, zoom);
+}
+
+void ChartList::PaintRow(QPainter& painter, int n, int y, int zoom) const {
+    const ChartLine& line = Chart.Lines[static_cast<std::size_t>(n)];
+    const QColor face = QApplication::palette().color(QPalette::Button);
+    const bool marked = n == MarkedLine;
+    if (marked) {
+        // The number and the words on yellow, the whole line in a navy frame.
+        const QColor yellow = QColor::fromRgb(MarkedColour);
+        painter.fillRect(QRect(QPoint(0, y) * zoom, QSize(CardsLeft - 2, RowHeight - 1) * zoom),
+                         yellow);
+        painter.fillRect(QRect(QPoint(TextLeft - 4, y) * zoom,
+                               QSize(ListWidth - TextLeft + 4, RowHeight - 1) * zoom),
+                         yellow);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor::fromRgb(NavyColour));
+        for (const QRect& edge :
+             {QRect(0, y, ListWidth, 2), QRect(0, y + RowHeight - 3, ListWidth, 2),
+              QRect(0, y, 2, RowHeight - 1), QRect(ListWidth - 2, y, 2, RowHeight - 1)})
+            painter.drawRect(QRect(edge.topLeft() * zoom, edge.size() * zoom));
+        painter.setBrush(Qt::NoBrush);
+    }
+    QImage brush(1, 1, QImage::Format_RGB32);
+    brush.fill(face);
+    const QImage lit = HoldLampLit().copy(0, 0, HoldLampWidth, HoldLampHeight);
+    const QImage unlit = HoldLampUnlit().copy(0, 0, HoldLampWidth, HoldLampHeight);
+    for (int slot = 0; slot < 5; ++slot) {
+        const int x = CardsLeft + CardCellWidth * slot;
+        QImage card(CardWidth, CardHeight, QImage::Format_RGB32);
+        BrushCopy(card, QPoint(0, 0), CardsBitmap, CardCell(line.Example[slot]), CardKey, brush,
+                  QPoint(0, 0));
+        DrawPixelPicture(painter, QPoint(x, y + CardsTop) * zoom, card, zoom);
+        const bool held = line.ExampleHold & (1 << slot);
+        DrawPixelPicture(painter, QPoint(x + (CardWidth - HoldLampWidth) / 2, y + LampTop) * zoom,
+                         held ? lit : unlit, zoom);
+    }
+    const auto font = [&](int size, bool bold) {
+        QFont f = SansFont(size, bold);
+        f.setPixelSize(size * zoom);
+        return f;
+    };
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.setFont(font(13, true));
+    painter.drawText(QRect(QPoint(0, y + CardsTop) * zoom, QSize(NumberWidth, 18) * zoom),
+                     Qt::AlignRight | Qt::AlignTop, QString::number(n + 1));
+    painter.setFont(font(11, true));
+    painter.drawText(QRect(QPoint(TextLeft, y + CardsTop) * zoom, QSize(TextWidth, 40) * zoom),
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, Names.value(n));
+    painter.setFont(font(11, false));
+    const double deals = static_cast<double>(Chart.Deals);
+    QString figures = QCoreApplication::translate("TFM_Strategy", "Decides %1 of the hands")
+                          .arg(Share(static_cast<double>(line.Decides) / deals, 4));
+    if (line.Cost > 0)
+        figures += u'\n' + QCoreApplication::translate("TFM_Strategy", "Costs %1 of the stake")
+                               .arg(Share(static_cast<double>(line.Cost) / Chart.Share(), 5));
+    painter.drawText(QRect(QPoint(TextLeft, y + 42) * zoom, QSize(TextWidth, 28) * zoom),
+                     Qt::AlignLeft | Qt::AlignTop, figures);
+    painter.fillRect(QRect(QPoint(0, y + RowHeight - 1) * zoom, QSize(ListWidth, 1) * zoom),
+                     QApplication::palette().color(QPalette::Dark));
+}
