@@ -13,9 +13,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -41,13 +43,34 @@ void FillFrom(const QString& programDir, const QString& dir, const QString& name
         copy.Commit(QFile::encodeName(target));
 }
 
-// Why a new file cannot be created in dir and renamed there; empty when it can. Leaves
-// nothing behind.
-QString WhyNotWritable(const QString& dir) {
+// What a save in one of dirs needs room for: the largest of the named files there (a save
+// writes a file whole before the old one goes), and a block at least.
+qint64 RoomNeeded(const QStringList& dirs, const QStringList& names) {
+    qint64 largest = 4096;
+    for (const QString& dir : dirs)
+        for (const QString& name : names)
+            largest = std::max(largest, QFileInfo(FindFileNoCase(dir, name)).size());
+    return std::min(largest, qint64(IniFile::MaxFileBytes));
+}
+
+// Why dir cannot take a new file of size bytes and rename it; empty when it can. The bytes are
+// written, for a full disk still lets an empty file be made and renamed, and their room made
+// sure of: reserved on the disk at once where the file system can, else by putting them on
+// the disk (a sync, which would cost the start more than all the rest of the check).
+// Leaves nothing behind.
+QString WhyNotWritable(const QString& dir, qint64 size) {
     const QString probe = QDir(dir).filePath(SettingsName);
     TemporaryFile first(probe, 0600);
     if (!first.Open())
         return SystemReason(first.Error());
+    static const char zeros[65536] = {};
+    for (qint64 left = size; left > 0; left -= qint64(sizeof zeros)) {
+        if (!first.WriteAll(zeros, std::size_t(std::min(left, qint64(sizeof zeros)))))
+            return SystemReason(errno);
+    }
+    if (::fallocate(first.Descriptor(), 0, 0, size) != 0 &&
+        (errno != EOPNOTSUPP || ::fdatasync(first.Descriptor()) != 0))
+        return SystemReason(errno);
     TemporaryFile second(probe, 0600);
     if (!second.Open())
         return SystemReason(second.Error());
@@ -79,9 +102,9 @@ QString UserRecordDir() {
     return LunvexDirIn(XdgDataHome());
 }
 
-QString WhyNotPrepared(const QString& dir) {
+QString WhyNotPrepared(const QString& dir, qint64 size) {
     const QString why = MakePath(dir);
-    return why.isEmpty() ? WhyNotWritable(dir) : why;
+    return why.isEmpty() ? WhyNotWritable(dir, size) : why;
 }
 
 } // namespace
@@ -101,13 +124,16 @@ void FilePlaces::RemoveLeftovers(const QStringList& recordNames) const {
 }
 
 FilePlaces ChooseFilePlaces(const QString& programDir, const QStringList& recordNames) {
+    const QStringList names = QStringList{SettingsName} + recordNames;
     FilePlaces beside{programDir, programDir, true, {}};
-    const QString besideWhy = WhyNotWritable(programDir);
+    const QString besideWhy = WhyNotWritable(programDir, RoomNeeded({programDir}, names));
     if (besideWhy.isEmpty())
         return beside;
     const FilePlaces user{UserSettingsDir(), UserRecordDir(), false, {}};
-    const QString settingsWhy = WhyNotPrepared(user.SettingsDir);
-    const QString recordWhy = WhyNotPrepared(user.RecordDir);
+    // The user's folders are filled from the program's folder.
+    const qint64 room = RoomNeeded({programDir, user.SettingsDir, user.RecordDir}, names);
+    const QString settingsWhy = WhyNotPrepared(user.SettingsDir, room);
+    const QString recordWhy = WhyNotPrepared(user.RecordDir, room);
     if (!settingsWhy.isEmpty() || !recordWhy.isEmpty()) {
         beside.Unwritable = {programDir + QStringLiteral(": ") + besideWhy};
         for (const auto& [dir, why] :

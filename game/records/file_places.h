@@ -1,9 +1,10 @@
 #pragma once
 // Where the game keeps the settings file, the per-player files and their locks: in the folder
 // it reads its data from (beside the program, or an install's data folder) when the game can
-// create and rename files there (a portable copy, the installer's per-user copy); otherwise
-// Lunvex.ini in $XDG_CONFIG_HOME/lunvex and Player.ini in $XDG_DATA_HOME/lunvex, first filled
-// from the files of that folder. Chosen once, at start.
+// write files there as large as its own and rename them (a portable copy, the installer's
+// per-user copy; not a read-only folder, nor a full disk); otherwise Lunvex.ini in
+// $XDG_CONFIG_HOME/lunvex and Player.ini in $XDG_DATA_HOME/lunvex, first filled from the files
+// of that folder. Chosen once, at start.
 
 #include <QString>
 #include <QStringList>
