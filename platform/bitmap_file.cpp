@@ -1,5 +1,6 @@
 #include "platform/bitmap_file.h"
 
+#include "platform/own_link.h"
 #include "platform/regular_file.h"
 
 #include <QFile>
@@ -108,9 +109,9 @@ QImage ReadPlainBitmap(const QByteArray& bytes) {
 } // namespace
 
 bool LoadBitmapFile(QImage& picture, const QString& fileName) {
-    // Only a plain file of its own: a link is not followed, and nothing waits on a FIFO.
+    // Only a plain file, or one the player's own link points at; nothing waits on a FIFO.
     constexpr qint64 LargestFile = 64 << 20;
-    RegularFile file(QFile::encodeName(fileName), O_RDONLY);
+    RegularFile file(OwnLinkTarget(QFile::encodeName(fileName)), O_RDONLY);
     QByteArray bytes;
     if (!file.Open() || !file.ReadAll(bytes, LargestFile) || bytes.size() > LargestFile)
         return false;

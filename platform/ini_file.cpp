@@ -1,5 +1,6 @@
 #include "platform/ini_file.h"
 
+#include "platform/own_link.h"
 #include "platform/platform_error.h"
 #include "platform/regular_file.h"
 #include "platform/temporary_file.h"
@@ -18,10 +19,12 @@
 
 namespace {
 
-// Writes bytes to a new file beside target and renames it over target; the reason on any
-// failure, with the temporary file removed and target untouched, else empty.
+// Writes bytes to a new file beside target (beside the file a link of the player's own points
+// at) and renames it over that; the reason on any failure, with the temporary file removed and
+// target untouched, else empty.
 QString ReplaceFile(const QString& target, const std::string& bytes) {
-    const QByteArray finalName = QFile::encodeName(QFileInfo(target).absoluteFilePath());
+    const QByteArray finalName =
+        OwnLinkTarget(QFile::encodeName(QFileInfo(target).absoluteFilePath()));
 
     struct stat existing {};
     const bool exists = ::lstat(finalName.constData(), &existing) == 0;
@@ -30,7 +33,7 @@ QString ReplaceFile(const QString& target, const std::string& bytes) {
     if (exists && ::access(finalName.constData(), W_OK) != 0)
         return SystemReason(errno);
 
-    TemporaryFile temporary(target, 0666);
+    TemporaryFile temporary(QFile::decodeName(finalName), 0666);
     if (!temporary.Open())
         return SystemReason(temporary.Error());
     const int fd = temporary.Descriptor();
@@ -45,9 +48,9 @@ QString ReplaceFile(const QString& target, const std::string& bytes) {
 IniFile::IniFile(const QString& path, IniValues values) : Path(path), Values(values) {
     const QByteArray name = QFile::encodeName(path);
     struct stat entry {};
-    if (::lstat(name.constData(), &entry) != 0 && errno == ENOENT)
+    if ((::lstat(name.constData(), &entry) != 0 && errno == ENOENT) || IsDanglingLink(name))
         return;
-    RegularFile file(name, O_RDONLY);
+    RegularFile file(OwnLinkTarget(name), O_RDONLY);
     QByteArray bytes;
     if (!file.Open() || !file.ReadAll(bytes, static_cast<qint64>(MaxFileBytes)))
         throw PlatformError(QCoreApplication::translate("PlatformError", "Unable to read %1: %2")

@@ -7,8 +7,10 @@
 // UTF-8 byte order mark (a value that is not valid UTF-8 there is read as Windows-1252). A
 // write of text the file's encoding cannot hold fails. A line may be of any length; a file over
 // MaxFileBytes is refused with a PlatformError, on reading and writing, and so is an entry that
-// is not a regular file of its own (a symbolic link, a FIFO, a device): it is never followed or
-// waited on.
+// is not a regular file (a FIFO, a device, a link but one of the player's own to a regular file,
+// see own_link.h): it is never followed or waited on. A save through the player's own link
+// replaces the file it points at, and the link stays; a link that points at nothing reads as
+// a missing file, and is refused on saving.
 
 #include "platform/ini_text.h"
 

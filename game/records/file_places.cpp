@@ -5,6 +5,7 @@
 #include "game/records/player_hold.h"
 #include "platform/file_names.h"
 #include "platform/ini_file.h"
+#include "platform/own_link.h"
 #include "platform/regular_file.h"
 #include "platform/temporary_file.h"
 #include "platform/xdg_dirs.h"
@@ -33,7 +34,8 @@ void FillFrom(const QString& programDir, const QString& dir, const QString& name
     const QFileInfo there(FindFileNoCase(dir, name));
     if (there.exists() || there.isSymLink())
         return;
-    RegularFile source(QFile::encodeName(FindFileNoCase(programDir, name)), O_RDONLY);
+    RegularFile source(OwnLinkTarget(QFile::encodeName(FindFileNoCase(programDir, name))),
+                       O_RDONLY);
     QByteArray bytes;
     if (!source.Open() || !source.ReadAll(bytes, IniFile::MaxFileBytes))
         return;
@@ -121,6 +123,17 @@ void FilePlaces::RemoveLeftovers(const QStringList& recordNames) const {
     ::RemoveLeftovers(SettingsDir, {SettingsName});
     ::RemoveLeftovers(RecordDir, recordNames);
     RemoveStaleHolds(RecordDir);
+    // A save through a link writes beside the file it points at.
+    QStringList files{SettingsPath()};
+    for (const QString& name : recordNames)
+        files << RecordFile(name);
+    for (const QString& file : files) {
+        const QByteArray path = QFile::encodeName(file);
+        if (const QByteArray target = OwnLinkTarget(path); target != path) {
+            const QFileInfo info(QFile::decodeName(target));
+            ::RemoveLeftovers(info.absolutePath(), {info.fileName()});
+        }
+    }
 }
 
 FilePlaces ChooseFilePlaces(const QString& programDir, const QStringList& recordNames) {

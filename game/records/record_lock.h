@@ -1,6 +1,7 @@
 #pragma once
-// A record file is written only while the lock file beside it is held, so that two games never
-// write one at the same time.
+// A record file is written only while the lock file beside it is held (beside the file the
+// player's own link points at, for a linked record), so that two games never write one at the
+// same time.
 
 #include "platform/file_lock.h"
 

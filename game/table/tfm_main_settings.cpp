@@ -30,9 +30,9 @@ QString OptionKey(int n) {
 } // namespace
 
 bool TFM_Main::SettingsFileFound(const QString& path) {
-    // Whatever stands at the path is found: reading it then says what is wrong with it.
-    const QFileInfo entry(path);
-    if (entry.exists() || entry.isSymLink())
+    // Whatever stands at the path is found, reading it then says what is wrong with it; but a
+    // link that points at nothing is a missing file.
+    if (QFileInfo::exists(path))
         return true;
     Tell(MessageKind::Warning, tr("Warning"), tr("Configuration file \"%1\" not found.").arg(path));
     return false;

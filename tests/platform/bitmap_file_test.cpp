@@ -126,13 +126,15 @@ TEST_F(BitmapFile, WhatIsNoPictureLeavesThePictureAsItWas) {
     QImage picture;
     EXPECT_FALSE(LoadBitmapFile(picture, dir.filePath("MISSING.BMP")));
     EXPECT_FALSE(LoadBitmapFile(picture, dir.path()));
-    // What is not a plain file of its own is not read, nor waited on.
+    // What is not a plain file, or the player's own link to one, is not read, nor waited on.
     const QString real = Write(PlainBitmap(5, 3));
     ASSERT_TRUE(LoadBitmapFile(picture, real));
     ASSERT_TRUE(QFile::link(real, dir.filePath("LINK.BMP")));
-    EXPECT_FALSE(LoadBitmapFile(picture, dir.filePath("LINK.BMP")));
+    EXPECT_TRUE(LoadBitmapFile(picture, dir.filePath("LINK.BMP")));
     ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("FIFO.BMP")).constData(), 0600), 0);
     EXPECT_FALSE(LoadBitmapFile(picture, dir.filePath("FIFO.BMP")));
+    ASSERT_TRUE(QFile::link(dir.filePath("FIFO.BMP"), dir.filePath("FIFOLINK.BMP")));
+    EXPECT_FALSE(LoadBitmapFile(picture, dir.filePath("FIFOLINK.BMP")));
     EXPECT_FALSE(LoadBitmapFile(picture, "/dev/zero"));
 }
 

@@ -351,21 +351,20 @@ TEST_F(IniFileOnDisk, RefusesAFilePastItsLimit) {
 }
 
 // Whatever stands in a file's place is refused before a byte moves, and nothing waits on it:
-// a link is not followed, a FIFO without a writer or a device is not read.
-TEST_F(IniFileOnDisk, RefusesWhatIsNotARegularFileOfItsOwn) {
-    const QString target = PathOf("Target.ini");
-    WriteFile(target, "[A]\nx=1\n");
-    const QString link = PathOf("Link.ini");
-    ASSERT_TRUE(QFile::link(target, link));
+// a FIFO without a writer or a device is not read, nor followed by a link (own_link_test has
+// the links).
+TEST_F(IniFileOnDisk, RefusesWhatIsNotARegularFile) {
     const QString fifo = PathOf("Fifo.ini");
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     const QString device = PathOf("Device.ini");
     ASSERT_TRUE(QFile::link("/dev/zero", device));
     const struct {
         QString Path, Kind;
-    } cases[] = {{link, "a symbolic link"},   {fifo, "a FIFO"},
-                 {"/dev/zero", "a device"},   {"/dev/null", "a device"},
-                 {device, "a symbolic link"}, {dir.path(), "a folder"}};
+    } cases[] = {{fifo, "a FIFO"},
+                 {"/dev/zero", "a device"},
+                 {"/dev/null", "a device"},
+                 {device, "a symbolic link"},
+                 {dir.path(), "a folder"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Path.toStdString());
         try {
@@ -376,7 +375,6 @@ TEST_F(IniFileOnDisk, RefusesWhatIsNotARegularFileOfItsOwn) {
                       "Unable to read " + c.Path + ": not a regular file (" + c.Kind + ")");
         }
     }
-    EXPECT_EQ(ReadFile(target), "[A]\nx=1\n");
 }
 
 // A file that turns into something else between its reading and its save is not replaced.
