@@ -2,6 +2,7 @@
 
 #include "game/records/record_lock.h"
 #include "game/records/rejected_record.h"
+#include "platform/own_link.h"
 #include "platform/platform_error.h"
 #include "platform/regular_file.h"
 #include "platform/temporary_file.h"
@@ -33,7 +34,7 @@ HandHistory ReadHandHistory(const QString& path) {
     struct stat entry {};
     if (::lstat(name.constData(), &entry) != 0 && errno == ENOENT)
         return history;
-    RegularFile file(name, O_RDONLY);
+    RegularFile file(OwnLinkTarget(name), O_RDONLY);
     QByteArray bytes;
     if (!file.Open() || !file.ReadAll(bytes, MaxFileBytes))
         Fail(QT_TRANSLATE_NOOP("PlatformError", "Unable to read %1: %2"), path, file.Reason());
@@ -81,10 +82,12 @@ void SaveHandHistory(const QString& path, const QString& dir, const std::vector<
     for (std::size_t i = from; i < history.Hands.size(); ++i)
         bytes += HandLineText(history.Hands[i]) + '\n';
 
-    const QByteArray finalName = QFile::encodeName(QFileInfo(path).absoluteFilePath());
+    // Read just now: a link is the player's own, and the file it points at is replaced.
+    const QByteArray finalName =
+        OwnLinkTarget(QFile::encodeName(QFileInfo(path).absoluteFilePath()));
     struct stat existing {};
     const bool exists = ::lstat(finalName.constData(), &existing) == 0;
-    TemporaryFile temporary(path, 0666);
+    TemporaryFile temporary(QFile::decodeName(finalName), 0666);
     if (!temporary.Open())
         Fail(QT_TRANSLATE_NOOP("PlatformError", "Unable to write to %1: %2"), path,
              SystemReason(temporary.Error()));

@@ -55,13 +55,18 @@ class LinkedFiles : public GameFolder {
 
 } // namespace
 
-TEST_F(LinkedFiles, TheSettingsTheRecordAndAPictureAreReadAndSavedThroughTheirLinks) {
+TEST_F(LinkedFiles, TheSettingsTheRecordsAndAPictureAreReadAndSavedThroughTheirLinks) {
     WriteSettings("[Lunvex]\nXDelayTime=70\n[Options]\nPlayer=ANN\n");
     ComboTable combos = BuiltInPayTable();
     combos[2].HitCount = 4;
     SavePlayerRecord(Path("Player.ini"), "ANN", combos, {30, 3, 10, 25});
     const QString settings = MoveAndLink("Lunvex.ini");
     const QString record = MoveAndLink("Player.ini");
+    {
+        QFile empty(Path("History.txt"));
+        ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    }
+    const QString history = MoveAndLink("History.txt");
     MoveAndLink("CARDS1.BMP");
     ASSERT_TRUE(QFile::remove(Path("Player.ini.lock")));
 
@@ -89,7 +94,8 @@ TEST_F(LinkedFiles, TheSettingsTheRecordAndAPictureAreReadAndSavedThroughTheirLi
     Quit(table);
 
     for (const auto& [name, target] :
-         {std::pair{"Lunvex.ini", settings}, std::pair{"Player.ini", record}}) {
+         {std::pair{"Lunvex.ini", settings}, std::pair{"Player.ini", record},
+          std::pair{"History.txt", history}}) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(QFileInfo(Path(name)).isSymLink());
         EXPECT_EQ(QFileInfo(Path(name)).symLinkTarget(), target);
@@ -102,14 +108,15 @@ TEST_F(LinkedFiles, TheSettingsTheRecordAndAPictureAreReadAndSavedThroughTheirLi
     EXPECT_EQ(LoadPlayerRecord(Path("Player.ini"), "ANN", combos, stats), "");
     EXPECT_EQ(stats, (PlayerStats{30, 4, 10, 24}));
     EXPECT_EQ(combos[Nothing].HitCount, 1);
+    EXPECT_EQ(ReadFile(history).count('\n'), 1) << "the hand played";
     EXPECT_EQ(Entries(dotfiles.path()),
-              (QStringList{"lunvex-cards1.bmp", "lunvex-lunvex.ini", "lunvex-player.ini",
-                           "lunvex-player.ini.lock"}))
+              (QStringList{"lunvex-cards1.bmp", "lunvex-history.txt", "lunvex-history.txt.lock",
+                           "lunvex-lunvex.ini", "lunvex-player.ini", "lunvex-player.ini.lock"}))
         << "locked beside the record itself; no temporary file left";
     EXPECT_EQ(
         Entries(dir.path()),
         (QStringList{"BRUSH.BMP", "BRUSH1.BMP", "CARDS1.BMP", "Decisions.ini", "Decisions.ini.lock",
-                     "LETTERS.BMP", "LETTERS1.BMP", "Lunvex.ini", "Player.ini"}));
+                     "History.txt", "LETTERS.BMP", "LETTERS1.BMP", "Lunvex.ini", "Player.ini"}));
 }
 
 // The links the game does not follow stop it or are told in the words they were told before;
