@@ -155,8 +155,11 @@ bool HasBlankEnd(std::string_view s) {
 
 // The value as it is put on its line; quotes where it would not read back as it is.
 std::string Written(std::string_view value, bool quote) {
-    quote = quote || Quoted(value) || HasBlankEnd(value);
-    return quote ? "\"" + std::string(value) + "\"" : std::string(value);
+    if (!quote && !Quoted(value) && !HasBlankEnd(value))
+        return std::string(value);
+    std::string written(1, '"');
+    written.append(value).append(1, '"');
+    return written;
 }
 
 bool HasLineBreak(std::string_view s) {
