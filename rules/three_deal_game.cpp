@@ -36,36 +36,43 @@ ThreeDealDenominators ThreeDealDenominatorsOf(const DrawCounts& counts) {
     return d;
 }
 
+void ForEachDealClassOfPart(const OddsDeck& deck, int part,
+                            const std::function<void(const Hand& deal, int weight)>& visit) {
+    std::int64_t number = 0;
+    ForEachDealClass(deck, [&](const Hand& deal, int weight) {
+        if (ThreeDealPartOf(number++) == part)
+            visit(deal, weight);
+    });
+}
+
 ThreeDealSums AnalyseThreeDealPart(const DrawCounts& counts, const Multipliers& multipliers,
                                    int part, std::stop_token stop) {
     const ThreeDealDenominators d = ThreeDealDenominatorsOf(counts);
     ThreeDealSums sums;
-    ForEachDealClass(
-        counts.Deck(),
-        [&](const Hand& deal, int weight) {
-            if (stop.stop_requested())
-                return;
-            UsedCardFlags used{};
-            for (const CardCode c : deal)
-                used[c] = true;
-            const ThreeDealHold best =
-                BestThreeDealHold(EvaluateThreeDealHolds(counts, deal, used, multipliers, stop));
-            sums.Value +=
-                static_cast<__int128>(best.Numerator) * weight * (d.Value / best.Denominator);
-            sums.ThirdDeals += best.ThirdDeals * weight * (d.ThirdDeals / best.SecondDeals);
-            ++sums.DealClasses;
-            sums.Deals += weight;
-        },
-        part, ThreeDealParts);
+    ForEachDealClassOfPart(counts.Deck(), part, [&](const Hand& deal, int weight) {
+        if (stop.stop_requested())
+            return;
+        UsedCardFlags used{};
+        for (const CardCode c : deal)
+            used[c] = true;
+        const ThreeDealHold best =
+            BestThreeDealHold(EvaluateThreeDealHolds(counts, deal, used, multipliers, stop));
+        sums.Value += static_cast<__int128>(best.Numerator) * weight * (d.Value / best.Denominator);
+        sums.ThirdDeals += best.ThirdDeals * weight * (d.ThirdDeals / best.SecondDeals);
+        ++sums.DealClasses;
+        sums.Deals += weight;
+    });
     return sums;
 }
 
-std::vector<std::int64_t> ThreeDealPartSizes(const OddsDeck& deck) {
-    std::vector<std::int64_t> sizes(ThreeDealParts, 0);
-    for (int part = 0; part < ThreeDealParts; ++part)
-        ForEachDealClass(
-            deck, [&](const Hand&, int) { ++sizes[static_cast<std::size_t>(part)]; }, part,
-            ThreeDealParts);
+std::vector<ThreeDealPartSize> ThreeDealPartSizes(const OddsDeck& deck) {
+    std::vector<ThreeDealPartSize> sizes(ThreeDealParts);
+    std::int64_t number = 0;
+    ForEachDealClass(deck, [&](const Hand&, int weight) {
+        ThreeDealPartSize& size = sizes[static_cast<std::size_t>(ThreeDealPartOf(number++))];
+        ++size.DealClasses;
+        size.Deals += weight;
+    });
     return sizes;
 }
 

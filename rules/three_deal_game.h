@@ -2,18 +2,25 @@
 // The exact return of a hand of three deals played perfectly: for every first deal the best
 // first hold (as BestThreeDealHold ranks them), its value and how often its best play goes on
 // to a third deal, summed over the deals in whole numbers. The player is taken to be able to
-// pay for every third deal. The deal classes are split into ThreeDealParts fixed parts, so
-// that threads, processes and a resumed run share the work by parts and add up the same sums.
+// pay for every third deal. The deal classes are dealt round into ThreeDealParts fixed parts,
+// the class numbered n in ForEachDealClass's order into part n mod ThreeDealParts, so that
+// every part holds a like share of every kind of deal: threads, processes and a resumed run
+// share the work evenly by parts, and any range of parts is about as long as any other of its
+// size, and they add up the same sums.
 
 #include "rules/draw_counts.h"
 #include "rules/hold_evaluator.h"
 
 #include <cstdint>
+#include <functional>
 #include <stop_token>
 #include <string>
 #include <vector>
 
 inline constexpr int ThreeDealParts = 4096;
+// Changes whenever the sums a part adds up could change: the cut into parts, the denominators,
+// what the sums count. Sums saved by another version are not those of this one.
+inline constexpr int ThreeDealAnalysisVersion = 2;
 
 // Sums over some deal classes, each weighed by its number of deals.
 struct ThreeDealSums {
@@ -26,13 +33,27 @@ struct ThreeDealSums {
     bool operator==(const ThreeDealSums&) const = default;
 };
 
+// The part of the deal class numbered n in ForEachDealClass's order.
+constexpr int ThreeDealPartOf(std::int64_t n) {
+    return static_cast<int>(n % ThreeDealParts);
+}
+
+// Calls visit for each deal class of part, with one deal of it and the number of its deals.
+void ForEachDealClassOfPart(const OddsDeck& deck, int part,
+                            const std::function<void(const Hand& deal, int weight)>& visit);
+
 // The sums of one part, 0 .. ThreeDealParts - 1. Once stop is requested it ends soon, with
 // sums that mean nothing.
 ThreeDealSums AnalyseThreeDealPart(const DrawCounts& counts, const Multipliers& multipliers,
                                    int part, std::stop_token stop = {});
 
-// How many deal classes each part holds, by part: parts differ by hundreds of times.
-std::vector<std::int64_t> ThreeDealPartSizes(const OddsDeck& deck);
+// What a part holds: its classes and their deals, as its sums count them.
+struct ThreeDealPartSize {
+    std::int64_t DealClasses = 0;
+    std::int64_t Deals = 0;
+};
+// By part: the classes of any two differ by one at most.
+std::vector<ThreeDealPartSize> ThreeDealPartSizes(const OddsDeck& deck);
 
 // The denominators that turn a deck's sums into chances per first deal.
 struct ThreeDealDenominators {

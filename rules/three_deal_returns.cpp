@@ -16,14 +16,14 @@ constexpr __int128 Decimal(std::string_view digits) {
 const KnownThreeDealSums Plain{
     ThreeDealSums{Decimal("190895603078947891800"), 3609784912620, 134459, 2598960},
     1287,
-    {Decimal("36420074758267200"), 822452400, 13, 156},
+    {Decimal("43364351829576960"), 898930824, 33, 580},
 };
 
 // 158.382 % per credit staked, a third deal in 50.659 % of hands.
 const KnownThreeDealSums Joker{
     ThreeDealSums{Decimal("44451789311910812052"), 12446448901548, 150891, 2869685},
     1287,
-    {Decimal("6194741249576880"), 898959600, 13, 156},
+    {Decimal("9631469635527012"), 2842139076, 37, 640},
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "rules/binomial.h"
 #include "rules/card_text.h"
+#include "rules/deal_classes.h"
 #include "rules/deck.h"
 #include "rules/pay_table.h"
 #include "rules/perfect_play.h"
@@ -327,6 +328,38 @@ TEST(ThreeDealHolds, RankingPutsHigherValuesFirstAndTiesByLowerMask) {
     }
 }
 
+// A range of parts is as long as any other of its size, for machines sharing the game by ranges.
+TEST(ThreeDealGame, EveryPartHoldsALikeShareOfTheGame) {
+    for (const std::int16_t deckSize : {52, 53}) {
+        SCOPED_TRACE(deckSize);
+        const DrawCounts& counts = GameDrawCounts(deckSize);
+        const std::vector<ThreeDealPartSize> sizes = ThreeDealPartSizes(counts.Deck());
+        ASSERT_EQ(sizes.size(), static_cast<std::size_t>(ThreeDealParts));
+        std::int64_t classes = 0, deals = 0;
+        ForEachDealClass(counts.Deck(), [&](const Hand&, int weight) {
+            ++classes;
+            deals += weight;
+        });
+        const auto [fewest, most] =
+            std::minmax_element(sizes.begin(), sizes.end(), [](const auto& a, const auto& b) {
+                return a.DealClasses < b.DealClasses;
+            });
+        EXPECT_LE(most->DealClasses - fewest->DealClasses, 1);
+        const auto [rarest, commonest] =
+            std::minmax_element(sizes.begin(), sizes.end(),
+                                [](const auto& a, const auto& b) { return a.Deals < b.Deals; });
+        EXPECT_LT(commonest->Deals, rarest->Deals * 2);
+        ThreeDealPartSize all;
+        for (const ThreeDealPartSize& s : sizes) {
+            all.DealClasses += s.DealClasses;
+            all.Deals += s.Deals;
+        }
+        EXPECT_EQ(all.DealClasses, classes);
+        EXPECT_EQ(all.Deals, Choose(deckSize, 5));
+        EXPECT_EQ(all.Deals, deals);
+    }
+}
+
 TEST(ThreeDealGame, TheShippedFiguresCountAgainAndMakeAReturn) {
     const Multipliers pays = MultipliersOf(BuiltInPayTable());
     for (const bool joker : {false, true}) {
@@ -334,6 +367,10 @@ TEST(ThreeDealGame, TheShippedFiguresCountAgainAndMakeAReturn) {
         const DrawCounts& counts = GameDrawCounts(joker ? 53 : 52);
         const KnownThreeDealSums& known = KnownThreeDealFigures(joker);
         EXPECT_EQ(AnalyseThreeDealPart(counts, pays, known.CheckPart), known.Check);
+        const ThreeDealPartSize size =
+            ThreeDealPartSizes(counts.Deck())[static_cast<std::size_t>(known.CheckPart)];
+        EXPECT_EQ(known.Check.DealClasses, size.DealClasses);
+        EXPECT_EQ(known.Check.Deals, size.Deals);
         const auto figures = KnownThreeDealReturn(joker);
         EXPECT_EQ(figures.has_value(), known.Whole.has_value());
         if (known.Whole) {

@@ -18,7 +18,8 @@ TEST(StrategyOptions, BadCombinationsAreRefusedWithAReason) {
          "--strategy is for the first deal: it takes no --out."},
         {{"--strategy", "AS", "KS"}, "Give five cards, not 2."},
         {{"--strategy", "--pays", "1", "2"},
-         "--pays needs ten multipliers, from Nothing up to Royal flush."},
+         "--pays needs ten multipliers, from Nothing up to Royal flush: 2 given, those from Two "
+         "pair up are missing."},
     };
     for (const auto& c : cases) {
         try {

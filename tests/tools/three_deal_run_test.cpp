@@ -1,34 +1,28 @@
 #include "rules/pay_table.h"
-#include "tools/lvodds/checkpoint_file.h"
+#include "rules/three_deal_returns.h"
+#include "tools/lvodds/checkpoint_text.h"
 #include "tools/lvodds/odds_options.h"
 #include "tools/lvodds/three_deal_run.h"
+
+#include "tests/tools/every_run_ends.h"
+#include "tests/tools/scratch_text.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 
 namespace {
 
-// Parts of single deals of one suit, each settled in a few milliseconds.
-constexpr int First = 0, Last = 9;
+const Multipliers BuiltIn = MultipliersOf(BuiltInPayTable());
 
 std::string ScratchPath(const std::string& name) {
     const char* dir = std::getenv("LUNVEX_TEST_TMP");
     const std::string path = std::string(dir ? dir : "/tmp") + "/three_deal_run_" + name;
     std::filesystem::remove(path);
     return path;
-}
-
-std::string Read(const std::string& path) {
-    std::ifstream in(path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 ThreeDealRun PartsRun(int first, int last, int jobs, const std::string& checkpoint = {}) {
@@ -40,83 +34,66 @@ ThreeDealRun PartsRun(int first, int last, int jobs, const std::string& checkpoi
     return run;
 }
 
-TEST(ThreeDealRun, ThreadsAndSharesAddUpTheSameSums) {
+TEST(ThreeDealRun, ThreadsSharesAndAResumedRunAddUpTheSameSums) {
     const DrawCounts& counts = GameDrawCounts(52);
-    const Multipliers pays = MultipliersOf(BuiltInPayTable());
-    const ThreeDealSums alone = RunThreeDeals(counts, pays, PartsRun(First, Last, 1));
-    EXPECT_EQ(alone.DealClasses, Last - First + 1);
-    EXPECT_EQ(RunThreeDeals(counts, pays, PartsRun(First, Last, 3)), alone);
-    ThreeDealSums shared;
-    for (int share = 0; share < 3; ++share) {
-        ThreeDealRun run = PartsRun(First, Last, 2);
-        run.Share = share;
-        run.Shares = 3;
-        shared += RunThreeDeals(counts, pays, run);
-    }
-    EXPECT_EQ(shared, alone);
-}
-
-TEST(ThreeDealRun, AStoppedRunTakesUpFromItsCheckpoint) {
-    const DrawCounts& counts = GameDrawCounts(52);
-    const Multipliers pays = MultipliersOf(BuiltInPayTable());
-    const std::string path = ScratchPath("resume");
-    const ThreeDealSums fresh = RunThreeDeals(counts, pays, PartsRun(First, Last, 2));
-    // The first half done, then the whole range from the same file.
-    RunThreeDeals(counts, pays, PartsRun(First, Last / 2, 2, path));
-    const std::string half = Read(path);
-    EXPECT_NE(half.find("part 0 "), std::string::npos);
-    EXPECT_EQ(half.find("part 9 "), std::string::npos);
-    EXPECT_EQ(RunThreeDeals(counts, pays, PartsRun(First, Last, 2, path)), fresh);
-    EXPECT_NE(Read(path).find("part 9 "), std::string::npos);
-    EXPECT_FALSE(std::filesystem::exists(path + ".new"));
+    const KnownThreeDealSums& known = KnownThreeDealFigures(false);
+    const int first = known.CheckPart, last = first + 1;
+    const std::string path = ScratchPath("sums");
+    const ThreeDealSums threads = RunThreeDeals(counts, BuiltIn, PartsRun(first, last, 2, path));
+    const DoneParts saved = ParseCheckpoint(Read(path), counts, BuiltIn);
+    ASSERT_EQ(saved.size(), 2u);
+    EXPECT_EQ(saved.at(first), known.Check);
+    ThreeDealRun second = PartsRun(first, last, 3);
+    second.Share = 1;
+    second.Shares = 2;
+    EXPECT_EQ(RunThreeDeals(counts, BuiltIn, second), saved.at(last));
+    ThreeDealSums both = known.Check;
+    both += saved.at(last);
+    EXPECT_EQ(threads, both);
     // Parts found in the file are not counted again: a planted sum shows through.
-    DoneParts parts = LoadCheckpoint(path, false, pays);
-    parts[3].Value += 1;
-    SaveCheckpoint(path, false, pays, parts);
-    EXPECT_EQ(RunThreeDeals(counts, pays, PartsRun(First, Last, 1, path)).Value, fresh.Value + 1);
+    DoneParts planted = saved;
+    planted[last].Value += 1;
+    Write(path, CheckpointText(counts, BuiltIn, planted));
+    both.Value += 1;
+    EXPECT_EQ(RunThreeDeals(counts, BuiltIn, PartsRun(first, last, 1, path)), both);
 }
 
-TEST(ThreeDealRun, ACheckpointOfAnotherGameOrDamagedIsRefusedAndKept) {
-    const Multipliers pays = MultipliersOf(BuiltInPayTable());
-    const std::string path = ScratchPath("refused");
-    SaveCheckpoint(path, false, pays, {{0, {5, 1, 1, 4}}});
-    const std::string saved = Read(path);
-    Multipliers other = pays;
-    other[RoyalFlush] = 800;
-    struct Case {
-        bool Joker;
-        Multipliers Pays;
-        const char* Text; // replaces the file's text when given
-        const char* Message;
-    };
-    const Case cases[] = {
-        {true, pays, nullptr, "belongs to another deck or pay table"},
-        {false, other, nullptr, "belongs to another deck or pay table"},
-        {false, pays, "[Player]\nName=Ann\n", "is not a checkpoint file of lvodds"},
-    };
-    for (const Case& c : cases) {
-        if (c.Text)
-            std::ofstream(path) << c.Text;
-        try {
-            LoadCheckpoint(path, c.Joker, c.Pays);
-            ADD_FAILURE() << c.Message;
-        } catch (const std::invalid_argument& e) {
-            EXPECT_NE(std::string(e.what()).find(c.Message), std::string::npos) << e.what();
-        }
+// Nothing left to do, however many threads: the run ends at once with the file's sums.
+TEST(ThreeDealRun, AFinishedCheckpointTakenUpEndsAtOnce) {
+    const DrawCounts& counts = GameDrawCounts(52);
+    const auto sizes = ThreeDealPartSizes(counts.Deck());
+    DoneParts parts;
+    ThreeDealSums all;
+    for (int p = 20; p <= 22; ++p) {
+        parts[p] = {__int128(p) * 1000, p, sizes[p].DealClasses, sizes[p].Deals};
+        all += parts[p];
     }
-    std::ofstream(path) << saved << "part 1 12x 0 1 4\n";
-    EXPECT_THROW(LoadCheckpoint(path, false, pays), std::invalid_argument);
-    EXPECT_EQ(Read(path), saved + "part 1 12x 0 1 4\n");
-    EXPECT_TRUE(LoadCheckpoint(ScratchPath("missing"), false, pays).empty());
+    const std::string path = ScratchPath("finished");
+    Write(path, CheckpointText(counts, BuiltIn, parts));
+    struct Case {
+        int First, Last, Jobs;
+    };
+    for (const Case c : {Case{20, 22, 256}, {21, 21, 15}, {20, 22, 1}}) {
+        ThreeDealSums expected;
+        for (int p = c.First; p <= c.Last; ++p)
+            expected += parts[p];
+        ExpectEveryRunEnds(100, [&] {
+            EXPECT_EQ(RunThreeDeals(counts, BuiltIn, PartsRun(c.First, c.Last, c.Jobs, path)),
+                      expected);
+        });
+    }
+    EXPECT_EQ(ParseCheckpoint(Read(path), counts, BuiltIn), parts);
+    EXPECT_FALSE(std::filesystem::exists(path + ".lock"));
 }
 
-TEST(OddsOptions, ThreeDealOptionsAreCheckedWithMessages) {
+TEST(OddsOptions, OptionsAreCheckedWithMessages) {
     const OddsOptions run = ParseOddsOptions(
         {"--three-deals", "--parts", "10-20", "--checkpoint", "run.txt", "--jobs", "3"});
     EXPECT_TRUE(run.ThreeDeals);
     EXPECT_EQ(run.FirstPart, 10);
     EXPECT_EQ(run.LastPart, 20);
     EXPECT_EQ(run.Checkpoint, "run.txt");
+    EXPECT_EQ(run.Jobs, 3);
     struct Case {
         std::vector<std::string> Args;
         const char* Message;
@@ -128,6 +105,13 @@ TEST(OddsOptions, ThreeDealOptionsAreCheckedWithMessages) {
         {{"--parts", "0-9"}, "go with --three-deals and no cards"},
         {{"--three-deals", "--checkpoint", "f", "AS KD 10H 3C 4C"}, "go with --three-deals"},
         {{"--three-deals", "--out", "2C", "AS KD 10H 3C 4C"}, "--out does not go with"},
+        {{"--pays", "0 1 2 3 5 7 10 30 40", "AS", "KD", "10H", "3C", "4C"},
+         "9 given, the one for Royal flush is missing"},
+        {{"--pays", "0", "1", "2", "--joker"}, "3 given, those from Three of a kind up"},
+        {{"--pays", "0 1 2 3 5 7 10 30 40"}, "the one for Royal flush is missing"},
+        {{"--pays", "0 1 2 3 5 7 10 30 40 x"}, "\"x\" is not a multiplier"},
+        {{"--jobs", "3", "AS KD 10H 3C 4C"}, "--jobs goes with the analysis of the whole game"},
+        {{"--three-deals", "AS KD 10H 3C 4C", "--jobs", "2"}, "--jobs goes with"},
     };
     for (const Case& c : cases) {
         try {

@@ -1,6 +1,7 @@
 #include "tools/lvodds/odds_options.h"
 
 #include "rules/card_text.h"
+#include "rules/pay_table.h"
 
 #include <algorithm>
 #include <charconv>
@@ -54,14 +55,18 @@ Options:
   --out "CARD ..."   cards already out of the deck in this hand, such as the discards
                      of the second deal before a third one
   --jobs N           share the analysis of the whole game among N threads, 1 to 256
-                     (default: one for each processor)
+                     (default: one for each processor); not with five cards
   --three-deals      the game of three deals
   --strategy         the strategy chart, or the line that decides five cards
   --list             with --strategy: every distinct first deal and the chart's hold
   --checkpoint FILE  keep the parts of the three-deal game done so far in FILE, and
-                     take up a run stopped earlier from there
+                     take up a run stopped earlier from there; a FILE that is cut,
+                     edited or of another game is refused, naming its first wrong line,
+                     and so is one in use by another run, a link, a FIFO or a read-only
+                     file
   --spread           with --three-deals: how its hands end and how far they swing
-  --parts FIRST-LAST analyse only these of the three-deal game's 4096 parts, 0 to 4095
+  --parts FIRST-LAST analyse only these of the three-deal game's 4096 parts, 0 to 4095,
+                     all about as long
   --help             show this text
   --version          show the version
 )";
@@ -111,6 +116,16 @@ std::pair<int, int> Parts(const std::string& text) {
     return {first, last};
 }
 
+// The message for a list of multipliers that ends after given of them.
+std::string MissingPays(int given) {
+    const auto& table = BuiltInPayTable();
+    const std::string missing = given == RoyalFlush
+                                    ? "the one for " + table[RoyalFlush].Name + " is missing"
+                                    : "those from " + table[given].Name + " up are missing";
+    return "--pays needs ten multipliers, from Nothing up to Royal flush: " +
+           std::to_string(given) + " given, " + missing + ".";
+}
+
 int Jobs(const std::string& text) {
     return WholeNumber(text, 1, MaxJobs,
                        "a number of jobs: give a whole number from 1 to " +
@@ -157,10 +172,14 @@ OddsOptions ParseOddsOptions(const std::vector<std::string>& args) {
             } else if (w == "--pays") {
                 pending.assign(words.begin() + static_cast<long>(i) + 1, words.end());
                 for (int c = 0; c < ComboCount; ++c) {
-                    const auto value = takeValue();
+                    auto value = takeValue();
+                    // A card or an option where a multiplier should be: the list ended early.
+                    if (value && (value->starts_with("--") || ParseCardText(*value))) {
+                        pending.insert(pending.begin(), *value);
+                        value.reset();
+                    }
                     if (!value)
-                        throw std::invalid_argument(
-                            "--pays needs ten multipliers, from Nothing up to Royal flush.");
+                        throw std::invalid_argument(MissingPays(c));
                     options.Pays[c] = Multiplier(*value);
                 }
                 break;
@@ -222,6 +241,9 @@ OddsOptions ParseOddsOptions(const std::vector<std::string>& args) {
                                         ? "--strategy is for the game of two deals: the chart of "
                                           "three deals is not made yet."
                                         : "--strategy is for the first deal: it takes no --out.");
+    if (!options.Cards.empty() && options.Jobs != 0)
+        throw std::invalid_argument("--jobs goes with the analysis of the whole game, not with "
+                                    "five cards.");
     const bool wholeRun = options.ThreeDeals && options.Cards.empty();
     if (!wholeRun && (!options.Checkpoint.empty() || options.FirstPart != 0 ||
                       options.LastPart != ThreeDealParts - 1))

@@ -1,54 +1,32 @@
 #include "tools/lvodds/three_deal_ends_run.h"
 
-#include <algorithm>
-#include <atomic>
-#include <chrono>
-#include <condition_variable>
-#include <mutex>
-#include <thread>
+#include "tools/lvodds/part_pool.h"
+
 #include <vector>
 
 ThreeDealEndSums RunThreeDealEnds(const DrawCounts& counts, const Multipliers& pays, int firstPart,
                                   int lastPart, int jobs,
                                   const std::function<void(std::int64_t, std::int64_t)>& progress) {
-    const std::vector<std::int64_t> sizes = ThreeDealPartSizes(counts.Deck());
-    std::vector<int> todo;
+    const std::vector<ThreeDealPartSize> sizes = ThreeDealPartSizes(counts.Deck());
+    const auto count = static_cast<std::size_t>(lastPart - firstPart + 1);
     std::int64_t total = 0;
-    for (int part = firstPart; part <= lastPart; ++part) {
-        todo.push_back(part);
-        total += sizes[static_cast<std::size_t>(part)];
-    }
-    std::stable_sort(todo.begin(), todo.end(), [&](int a, int b) {
-        return sizes[static_cast<std::size_t>(a)] > sizes[static_cast<std::size_t>(b)];
-    });
-    std::mutex lock;
-    std::condition_variable changed;
-    std::atomic<std::size_t> next{0};
-    int working = std::max(1, jobs);
+    for (int part = firstPart; part <= lastPart; ++part)
+        total += sizes[static_cast<std::size_t>(part)].DealClasses;
+    std::vector<ThreeDealEndSums> results(count);
     std::int64_t finished = 0;
     ThreeDealEndSums sums;
-    const auto work = [&] {
-        for (std::size_t at = next++; at < todo.size(); at = next++) {
-            const ThreeDealEndSums part = AnalyseThreeDealEndsPart(counts, pays, todo[at]);
-            const std::lock_guard guard(lock);
-            sums += part;
-            finished += sizes[static_cast<std::size_t>(todo[at])];
-            changed.notify_all();
-        }
-        const std::lock_guard guard(lock);
-        --working;
-        changed.notify_all();
-    };
-    std::vector<std::jthread> threads;
-    for (int job = 0, n = working; job < n; ++job)
-        threads.emplace_back(work);
-    std::unique_lock guard(lock);
-    while (working > 0) {
-        if (progress)
-            progress(finished, total);
-        changed.wait_for(guard, std::chrono::seconds(1));
-    }
-    if (progress)
-        progress(finished, total);
+    RunPool({count, jobs,
+             [&](std::size_t task, std::stop_token stop) {
+                 results[task] = AnalyseThreeDealEndsPart(counts, pays,
+                                                          firstPart + static_cast<int>(task), stop);
+             },
+             [&](std::size_t task) {
+                 sums += results[task];
+                 finished += results[task].DealClasses;
+             },
+             [&] {
+                 if (progress)
+                     progress(finished, total);
+             }});
     return sums;
 }

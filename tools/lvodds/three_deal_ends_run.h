@@ -1,6 +1,6 @@
 #pragma once
 // A run of the three-deal game's ends over a range of its parts, shared among threads that take
-// the parts one by one, the largest first. It keeps no checkpoint: a run stopped starts again.
+// the parts one by one. It keeps no checkpoint: a run stopped starts again.
 
 #include "rules/three_deal_ends.h"
 

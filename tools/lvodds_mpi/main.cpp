@@ -72,7 +72,7 @@ int Run(int argc, char** argv, int rank, int size) {
     if (!options.Checkpoint.empty())
         run.Checkpoint =
             options.Checkpoint + "." + std::to_string(rank) + "-of-" + std::to_string(size);
-    int failed = 0;
+    int failed = 0; // the exit status of a process that cannot go on
     ThreeDealSums sums;
     try {
         sums = RunThreeDeals(counts, options.Pays, run, [&](std::int64_t done, std::int64_t total) {
@@ -80,6 +80,9 @@ int Run(int argc, char** argv, int rank, int size) {
                 std::cerr << "\rThree deals: " << done << " of " << total
                           << " deal classes of the first process" << std::flush;
         });
+    } catch (const std::invalid_argument& e) {
+        std::cerr << "lvodds_mpi: " << e.what() << '\n';
+        failed = 2;
     } catch (const std::exception& e) {
         std::cerr << "lvodds_mpi: " << e.what() << '\n';
         failed = 1;
@@ -89,7 +92,7 @@ int Run(int argc, char** argv, int rank, int size) {
     int anyFailed = 0;
     MPI_Allreduce(&failed, &anyFailed, 1, MPI_INT, MPI_MAX, MPI_COMM_WORLD);
     if (anyFailed)
-        return 1;
+        return anyFailed;
     const SumWords mine = WordsOf(sums);
     std::vector<std::int64_t> all(mine.size() * static_cast<std::size_t>(size));
     MPI_Gather(mine.data(), static_cast<int>(mine.size()), MPI_INT64_T, all.data(),
