@@ -198,10 +198,34 @@ std::string RowName(const std::vector<HoldPattern>& patterns, NameLanguage langu
         return PatternName(patterns.front(), language);
     const bool it = language == NameLanguage::Italian;
     const auto kind = patterns.front().Kind;
+    // Made hands with the joker and without share a line: each says which it is.
+    const bool mixed = std::any_of(patterns.begin(), patterns.end(), [&](const HoldPattern& p) {
+        return p.Joker != patterns.front().Joker;
+    });
+    // Made hands that come with the joker and without, each of them, are named once.
+    std::vector<HoldPattern> kinds;
+    for (const auto& p : patterns)
+        if (std::none_of(kinds.begin(), kinds.end(), [&](const HoldPattern& k) {
+                return k.Kind == p.Kind && k.Detail == p.Detail;
+            }))
+            kinds.push_back(p);
+    if (mixed && 2 * kinds.size() == patterns.size()) {
+        std::vector<std::string> made;
+        for (std::size_t i = 0; i < kinds.size(); ++i) {
+            auto natural = kinds[i];
+            natural.Joker = false;
+            made.push_back(i == 0 ? BaseName(natural, language)
+                                  : Inside(BaseName(natural, language)));
+        }
+        return Listed(made, language) +
+               (it ? ", con il jolly o senza" : ", with the joker or without");
+    }
     std::vector<std::string> names;
     for (const auto& p : patterns)
         names.push_back(kind == PatternKind::TwoHighSuited || kind == PatternKind::TwoHighUnsuited
                             ? RankLetters(p.Ranks)
+                        : mixed && p.Joker
+                            ? BaseName(p, language) + (it ? " con il jolly" : " with the joker")
                             : BaseName(p, language));
     std::string text;
     if (kind == PatternKind::TwoHighSuited) {
@@ -223,7 +247,7 @@ std::string RowName(const std::vector<HoldPattern>& patterns, NameLanguage langu
                                      : Inside(names[i]));
         text = (shared ? names.front().substr(0, cut + 2) : "") + Listed(parts, language);
     }
-    return text + JokerSuffix(patterns.front(), language);
+    return text + (mixed ? std::string() : JokerSuffix(patterns.front(), language));
 }
 
 std::string PatternName(const HoldPattern& pattern, NameLanguage language) {

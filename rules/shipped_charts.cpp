@@ -104,43 +104,27 @@ StrategyChart Chart53() {
     StrategyChart c;
     c.Deals = 2869685;
     c.Units = 8561520;
-    c.ChartPaid = 36795200609640;
+    c.ChartPaid = 36791205842688;
     c.PerfectPaid = 36804137916876;
     c.Lines = {
-        // Royal flush
-        {{P(16777216u)}, {0, 9, 10, 11, 12}, 31, 4, 0},
-        // Royal flush, with the joker
-        {{P(16777217u)}, {0, 9, 10, 11, 52}, 31, 20, 0},
-        // Straight flush
-        {{P(33554432u)}, {0, 1, 2, 3, 4}, 31, 36, 0},
-        // Straight flush, with the joker
-        {{P(33554433u)}, {0, 1, 2, 3, 52}, 31, 144, 0},
-        // Four of a kind
-        {{P(117440512u)}, {0, 1, 13, 26, 39}, 29, 637, 0},
-        // Four of a kind, with the joker
-        {{P(117440513u)}, {0, 1, 13, 26, 52}, 29, 2496, 0},
-        // Full house
-        {{P(50331648u)}, {0, 1, 13, 14, 26}, 31, 3744, 0},
-        // Full house, with the joker
-        {{P(50331649u)}, {0, 1, 13, 27, 52}, 31, 2808, 0},
-        // Flush
-        {{P(67108864u)}, {0, 1, 2, 3, 5}, 31, 5108, 0},
-        // Flush, with the joker
-        {{P(67108865u)}, {0, 1, 2, 5, 52}, 31, 2696, 0},
+        // Royal flush, straight flush, four of a kind, full house or flush, with the joker or
+        // without
+        {{P(16777216u), P(16777217u), P(33554432u), P(33554433u), P(117440512u), P(117440513u),
+          P(50331648u), P(50331649u), P(67108864u), P(67108865u)},
+         {0, 1, 13, 27, 52},
+         31,
+         17693,
+         0},
         // Three to a straight flush, more high cards than gaps, and the joker
         {{P(305135617u)}, {8, 9, 10, 13, 52}, 23, 312, 73911420},
-        // Three of a kind, with the joker
-        {{P(134217729u)}, {0, 1, 13, 28, 52}, 21, 82296, 1489021380},
-        // Three of a kind
-        {{P(134217728u)}, {0, 1, 13, 15, 26}, 21, 54912, 0},
+        // Three of a kind, with the joker or without
+        {{P(134217729u), P(134217728u)}, {0, 1, 13, 15, 26}, 21, 137208, 1489021380},
         // Three to a straight flush, as many high cards as gaps, and the joker
         {{P(304087041u)}, {2, 3, 4, 13, 52}, 23, 1440, 359583840},
         // Three to a royal flush, and the joker
         {{P(285212673u)}, {0, 9, 10, 14, 52}, 23, 1200, 205476480},
-        // Straight
-        {{P(83886080u)}, {0, 1, 2, 16, 30}, 31, 10200, 0},
-        // Straight, with the joker
-        {{P(83886081u)}, {0, 1, 15, 29, 52}, 31, 9480, 571481460},
+        // Straight, with the joker or without
+        {{P(83886080u), P(83886081u)}, {0, 1, 2, 16, 30}, 31, 19680, 571481460},
         // Three to a straight flush, one gap more than high cards, with the ace low or two gaps, no
         // high card, and the joker
         {{P(303038465u), P(306184193u), P(301989889u)}, {0, 1, 2, 18, 52}, 23, 3684, 0},
@@ -180,32 +164,17 @@ StrategyChart Chart53() {
         {{P(369230851u), P(369362947u), P(369364995u)}, {0, 9, 14, 28, 52}, 19, 4860, 182160},
         // Two suited cards, 1 high card, in 1 straight, and the joker
         {{P(403832833u)}, {0, 1, 15, 31, 52}, 19, 11208, 10478160},
-        // J10 unsuited, and the joker
-        {{P(386010113u)}, {1, 2, 22, 36, 52}, 28, 2724, 30933540},
-        // Suited AK, and the joker
-        {{P(369369091u)}, {0, 12, 14, 28, 52}, 19, 1656, 0},
         // One jack, and the joker
-        {{P(436209665u)}, {1, 2, 13, 36, 52}, 24, 16308, 39132720},
-        // Three to a flush, no high card, and the joker
-        {{P(318767105u)}, {1, 2, 6, 13, 52}, 23, 1944, 1330560},
+        {{P(436209665u)}, {1, 2, 13, 36, 52}, 24, 19284, 552802140},
         // Two suited cards, no high card, in 2 straights, and the joker
-        {{P(404750337u)}, {1, 2, 13, 32, 52}, 19, 9696, 123318360},
-        // One queen, and the joker
-        {{P(436211713u)}, {0, 5, 14, 37, 52}, 24, 15984, 3872880},
-        // One ace, one king, one 6 or one 5, and the joker
-        {{P(436207619u), P(436215809u), P(436207681u), P(436207649u)},
+        {{P(404750337u)}, {1, 2, 13, 32, 52}, 19, 11628, 1036632960},
+        // One queen, one ace, one king, one 6, one 5, one 7, one 8, one 9 or one ten, and the joker
+        {{P(436211713u), P(436207619u), P(436215809u), P(436207681u), P(436207649u), P(436207745u),
+          P(436207873u), P(436208129u), P(436208641u)},
          {0, 5, 14, 29, 52},
          17,
-         26568,
-         1077450660},
-        // One 7, and the joker
-        {{P(436207745u)}, {1, 6, 15, 29, 52}, 18, 1680, 68357520},
-        // One 8, and the joker
-        {{P(436207873u)}, {1, 7, 15, 29, 52}, 18, 960, 42696720},
-        // One 9, and the joker
-        {{P(436208129u)}, {1, 8, 15, 29, 52}, 18, 528, 14398560},
-        // One ten, and the joker
-        {{P(436208641u)}, {1, 9, 15, 29, 52}, 18, 96, 0},
+         47232,
+         2976096420},
         // High pair (jacks or better)
         {{P(167772160u)}, {0, 1, 2, 13, 29}, 9, 337464, 0},
         // Four to a flush
@@ -244,16 +213,12 @@ StrategyChart Chart53() {
         {{P(369369090u)}, {1, 2, 13, 25, 29}, 12, 14844, 0},
         // Three to a straight flush, two gaps, no high card
         {{P(301989888u)}, {1, 2, 5, 13, 29}, 7, 21660, 263837376},
-        // Suited J10
-        {{P(369232896u)}, {0, 1, 22, 23, 28}, 12, 18672, 554856456},
-        // KQJ unsuited
-        {{P(335951872u)}, {1, 2, 10, 24, 38}, 28, 8040, 0},
-        // One jack
-        {{P(436209664u)}, {0, 1, 5, 15, 36}, 16, 263316, 993877500},
-        // One queen
-        {{P(436211712u)}, {0, 1, 5, 15, 37}, 16, 232704, 665256768},
-        // One ace or one king
-        {{P(436207618u), P(436215808u)}, {0, 1, 5, 15, 29}, 1, 272460, 1764043776},
+        // One jack, one queen, one ace or one king
+        {{P(436209664u), P(436211712u), P(436207618u), P(436215808u)},
+         {0, 1, 5, 15, 29},
+         1,
+         795192,
+         4808761452},
         // Draw five new cards
         {{P(0u)}, {1, 2, 6, 16, 31}, 0, 84360, 0},
     };

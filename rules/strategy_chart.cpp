@@ -11,19 +11,29 @@ bool ChartPrefers(const Hand& hand, unsigned first, std::int64_t firstPaid, unsi
 ChartChoice ChartHold(const std::vector<ChartLine>& lines, const Hand& hand,
                       const std::array<std::int64_t, 32>* paySums) {
     ChartChoice choice;
+    int chosenPlace = 0;
     const auto paid = [&](unsigned hold) { return paySums ? (*paySums)[hold] : 0; };
     for (unsigned hold = 0; hold < 32; ++hold) {
         const HoldPattern pattern = PatternOfHold(hand, hold);
-        const auto line = std::find_if(lines.begin(), lines.end(), [&](const ChartLine& l) {
-            return std::find(l.Patterns.begin(), l.Patterns.end(), pattern) != l.Patterns.end();
-        });
-        const int at = static_cast<int>(line - lines.begin());
-        if (line == lines.end() || (choice.Line >= 0 && at > choice.Line))
+        // Its place: its line, then its place in the line.
+        int place = 0;
+        int line = 0;
+        for (; line < static_cast<int>(lines.size()); ++line) {
+            const auto& patterns = lines[static_cast<std::size_t>(line)].Patterns;
+            const auto at = std::find(patterns.begin(), patterns.end(), pattern);
+            if (at != patterns.end()) {
+                place += static_cast<int>(at - patterns.begin());
+                break;
+            }
+            place += static_cast<int>(patterns.size());
+        }
+        if (line == static_cast<int>(lines.size()) || (choice.Line >= 0 && place > chosenPlace))
             continue;
-        if (at == choice.Line &&
+        if (choice.Line >= 0 && place == chosenPlace &&
             !ChartPrefers(hand, choice.HoldMask, paid(choice.HoldMask), hold, paid(hold)))
             continue;
-        choice = {at, static_cast<std::uint8_t>(hold)};
+        choice = {line, static_cast<std::uint8_t>(hold)};
+        chosenPlace = place;
     }
     return choice;
 }

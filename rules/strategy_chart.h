@@ -1,7 +1,8 @@
 #pragma once
-// A strategy chart: hold patterns in order, where a player holds the cards of the first line
-// that the dealt hand shows (between two holds of one line, the higher cards), with the exact
-// figures of following it over every first deal of a deck for one pay table.
+// A strategy chart: hold patterns in order, where a player holds the cards of the first
+// pattern the dealt hand shows (a line of several takes them in the order it names them;
+// between two holds of one pattern, the higher cards), with the exact figures of following it
+// over every first deal of a deck for one pay table.
 
 #include "rules/evaluator.h"
 #include "rules/hold_pattern.h"
@@ -12,7 +13,7 @@
 #include <vector>
 
 struct ChartLine {
-    std::vector<HoldPattern> Patterns; // of one kind: the line fits where any of them does
+    std::vector<HoldPattern> Patterns; // of one kind, the first that fits first
     Hand Example{};                    // a first deal this line decides
     std::uint8_t ExampleHold = 0;      // the cards the line holds in it (bit i: Example[i])
     std::int64_t Decides = 0;          // first deals whose hold this line decides
@@ -37,11 +38,11 @@ struct ChartChoice {
     std::uint8_t HoldMask = 0; // bit i: hand[i] held
 };
 
-// The hold a chart gives: the first line among its 32 holds, between holds of that line the
-// one whose held ranks are higher (CompareHeldRanks). Holds alike in ranks differ only by
-// their suits; where their payouts differ, paySums (as FirstDealHolds::PaySums gives them)
+// The hold a chart gives: the first pattern in the chart among its 32 holds, between holds of
+// that pattern the one whose held ranks are higher (CompareHeldRanks). Holds alike in ranks differ
+// only by their suits; where their payouts differ, paySums (as FirstDealHolds::PaySums gives them)
 // decide for the lower one, as the chart's figures count it, else the lower hold mask.
-// Whether two holds of one line in a hand, a first (paying firstPaid) and b, should give way
+// Whether, of two holds of one pattern in a hand, the first (paying firstPaid) should give way
 // to b: b's ranks higher, or alike and b pays less.
 bool ChartPrefers(const Hand& hand, unsigned first, std::int64_t firstPaid, unsigned b,
                   std::int64_t bPaid);

@@ -203,73 +203,6 @@ std::vector<int> StartOrder(const StrategyDeals& deals) {
 
 } // namespace
 
-namespace {
-
-// The line of each pattern of the deals; rows.size() for none.
-std::vector<int> LineOfPatterns(const StrategyDeals& deals,
-                                const std::vector<std::vector<HoldPattern>>& rows) {
-    std::vector<int> line(deals.Patterns.size(), static_cast<int>(rows.size()));
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        for (const auto& p : rows[i])
-            if (const auto at = deals.PatternIndex.find(p.Code()); at != deals.PatternIndex.end())
-                line[at->second] = static_cast<int>(i);
-    return line;
-}
-
-const DealHold& ChartChoiceOf(const StrategyDeals& deals, const StrategyDeal& deal,
-                              const std::vector<int>& line) {
-    const DealHold* chosen = &deals.Holds[static_cast<std::size_t>(deal.First)];
-    for (int h = deal.First + 1; h < deal.First + deal.Count; ++h) {
-        const auto& hold = deals.Holds[static_cast<std::size_t>(h)];
-        const int a = line[hold.Pattern];
-        const int b = line[chosen->Pattern];
-        if (a < b || (a == b && ChartPrefers(deal.Cards, chosen->HoldMask, chosen->Paid,
-                                             hold.HoldMask, hold.Paid)))
-            chosen = &hold;
-    }
-    return *chosen;
-}
-
-// Patterns that may share a line: the made hands, or one kind, with the joker or without.
-bool OneKind(const HoldPattern& a, const HoldPattern& b) {
-    const auto made = [](PatternKind k) {
-        return k <= PatternKind::LowPair && k != PatternKind::AllFive;
-    };
-    return a.Joker == b.Joker && (a.Kind == b.Kind || (made(a.Kind) && made(b.Kind)));
-}
-
-} // namespace
-
-StrategyChart CountStrategyChart(const StrategyDeals& deals,
-                                 const std::vector<std::vector<HoldPattern>>& rows) {
-    StrategyChart chart;
-    chart.Deals = deals.DealCount;
-    chart.Units = deals.Units;
-    for (const auto& row : rows)
-        chart.Lines.push_back(ChartLine{row});
-    const std::vector<int> line = LineOfPatterns(deals, rows);
-    std::vector<std::int32_t> exampleWeight(rows.size(), -1);
-    for (const auto& deal : deals.Deals) {
-        const DealHold& chosen = ChartChoiceOf(deals, deal, line);
-        chart.PerfectPaid += deal.BestPaid;
-        const int at = line[chosen.Pattern];
-        if (at == static_cast<int>(rows.size()))
-            continue; // no line fits: the deal pays nothing by the chart
-        chart.ChartPaid += chosen.Paid;
-        auto& l = chart.Lines[static_cast<std::size_t>(at)];
-        l.Decides += deal.Weight;
-        l.Cost += deal.BestPaid - chosen.Paid;
-        // The example: the deal of the most weight where the line's hold is perfect play's.
-        const std::int32_t w = chosen.Paid == deal.BestPaid ? deal.Weight : 0;
-        if (w > exampleWeight[static_cast<std::size_t>(at)]) {
-            exampleWeight[static_cast<std::size_t>(at)] = w;
-            l.Example = deal.Cards;
-            l.ExampleHold = chosen.HoldMask;
-        }
-    }
-    return chart;
-}
-
 StrategyChart MakeStrategyChart(const StrategyDeals& deals) {
     OrderSearch search(deals);
     search.Start(StartOrder(deals));
@@ -281,39 +214,9 @@ StrategyChart MakeStrategyChart(const StrategyDeals& deals) {
     for (std::size_t d = 0; d < deals.Deals.size(); ++d)
         decides[deals.Holds[static_cast<std::size_t>(search.FirstHold(static_cast<int>(d)))]
                     .Pattern] = true;
-    std::vector<std::vector<HoldPattern>> rows;
+    std::vector<HoldPattern> order;
     for (const int p : search.Patterns())
         if (decides[static_cast<std::size_t>(p)])
-            rows.push_back({deals.Patterns[static_cast<std::size_t>(p)]});
-    // Neighbours of one kind join where the chart pays as much.
-    StrategyChart chart = CountStrategyChart(deals, rows);
-    for (std::size_t i = 0; i + 1 < rows.size();) {
-        if (!OneKind(rows[i].front(), rows[i + 1].front())) {
-            ++i;
-            continue;
-        }
-        auto joined = rows;
-        joined[i].insert(joined[i].end(), rows[i + 1].begin(), rows[i + 1].end());
-        joined.erase(joined.begin() + static_cast<long>(i) + 1);
-        StrategyChart tried = CountStrategyChart(deals, joined);
-        if (tried.ChartPaid < chart.ChartPaid) {
-            ++i;
-            continue;
-        }
-        rows = std::move(joined);
-        chart = std::move(tried);
-    }
-    return chart;
-}
-
-void ForEachChartHold(const StrategyDeals& deals, const std::vector<ChartLine>& lines,
-                      const std::function<void(const StrategyDeal&, std::uint8_t)>& visit) {
-    std::vector<std::vector<HoldPattern>> rows;
-    for (const auto& l : lines)
-        rows.push_back(l.Patterns);
-    const std::vector<int> line = LineOfPatterns(deals, rows);
-    for (const auto& deal : deals.Deals) {
-        const DealHold& chosen = ChartChoiceOf(deals, deal, line);
-        visit(deal, line[chosen.Pattern] == static_cast<int>(rows.size()) ? 0 : chosen.HoldMask);
-    }
+            order.push_back(deals.Patterns[static_cast<std::size_t>(p)]);
+    return ChartOfOrder(deals, order);
 }

@@ -6,16 +6,6 @@
 
 #include "rules/strategy_chart.h"
 #include "rules/strategy_deals.h"
-
-#include <functional>
+#include "rules/strategy_lines.h"
 
 StrategyChart MakeStrategyChart(const StrategyDeals& deals);
-
-// The figures of following these lines in this order (patterns the deals never show are kept,
-// deciding nothing).
-StrategyChart CountStrategyChart(const StrategyDeals& deals,
-                                 const std::vector<std::vector<HoldPattern>>& rows);
-
-// Each distinct first deal with its weight and the hold the chart's lines give it.
-void ForEachChartHold(const StrategyDeals& deals, const std::vector<ChartLine>& lines,
-                      const std::function<void(const StrategyDeal&, std::uint8_t holdMask)>& visit);

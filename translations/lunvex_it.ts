@@ -872,8 +872,8 @@ Scegli un altro nome.</translation>
         <translation>Tabella di strategia per due distribuzioni, 52 carte</translation>
     </message>
     <message>
-        <source>Hold the cards of the first line your hand shows; where a line shows twice, hold the higher cards. The line of the hand on the table is marked.</source>
-        <translation>Tieni le carte della prima riga che la tua mano mostra; dove una riga compare due volte, tieni le carte più alte. La riga della mano sul tavolo è segnata.</translation>
+        <source>Hold the cards of the first line your hand shows: a line of several takes them in the order it names them, and where one shows twice, hold the higher cards. The line of the hand on the table is marked.</source>
+        <translation>Tieni le carte della prima riga che la tua mano mostra: una riga che ne nomina diverse le prende nell'ordine in cui le nomina, e dove una compare due volte, tieni le carte più alte. La riga della mano sul tavolo è segnata.</translation>
     </message>
     <message>
         <source>With a third deal to follow, the first hold plays otherwise: this chart is for the hands of two deals.</source>

@@ -95,9 +95,9 @@ void TFM_Strategy::Retranslate() {
     const StrategyChart& chart = ShippedChart(Joker);
     LAB_Caption->setText(Joker ? tr("Strategy chart for two deals, 53 cards with the joker")
                                : tr("Strategy chart for two deals, 52 cards"));
-    QString rule = tr("Hold the cards of the first line your hand shows; where a line shows "
-                      "twice, hold the higher cards. The line of the hand on the table is "
-                      "marked.");
+    QString rule = tr("Hold the cards of the first line your hand shows: a line of several takes "
+                      "them in the order it names them, and where one shows twice, hold the "
+                      "higher cards. The line of the hand on the table is marked.");
     if (ThreeDeals)
         rule += u' ' + tr("With a third deal to follow, the first hold plays otherwise: this "
                           "chart is for the hands of two deals.");

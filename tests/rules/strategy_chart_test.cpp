@@ -37,31 +37,31 @@ class BruteForcePlayer {
         return sum;
     }
 
-    // The hold the chart gives, and its pay sum.
+    // The hold the chart gives, and its pay sum: the first pattern in the chart's order, the
+    // patterns of a line in the order it names them.
     std::pair<unsigned, std::int64_t> Play(const Hand& hand) const {
-        int bestLine = static_cast<int>(Lines.size());
-        unsigned best = 0;
+        std::vector<HoldPattern> order;
+        for (const auto& line : Lines)
+            order.insert(order.end(), line.Patterns.begin(), line.Patterns.end());
+        const auto none = order.end();
+        auto best = none;
+        unsigned bestHold = 0;
         std::int64_t bestPay = 0;
         for (unsigned hold = 0; hold < 32; ++hold) {
-            int line = 0;
-            const HoldPattern p = PatternOfHold(hand, hold);
-            while (line < static_cast<int>(Lines.size()) &&
-                   std::count(Lines[static_cast<std::size_t>(line)].Patterns.begin(),
-                              Lines[static_cast<std::size_t>(line)].Patterns.end(), p) == 0)
-                ++line;
-            if (line > bestLine || line == static_cast<int>(Lines.size()))
+            const auto at = std::find(order.begin(), order.end(), PatternOfHold(hand, hold));
+            if (at == none || (best != none && at > best))
                 continue;
             const std::int64_t pay = PaySum(hand, hold);
-            if (line == bestLine) {
-                const int order = CompareHeldRanks(hand, hold, best);
-                if (order < 0 || (order == 0 && pay >= bestPay))
+            if (at == best) {
+                const int ranks = CompareHeldRanks(hand, hold, bestHold);
+                if (ranks < 0 || (ranks == 0 && pay >= bestPay))
                     continue;
             }
-            bestLine = line;
-            best = hold;
+            best = at;
+            bestHold = hold;
             bestPay = pay;
         }
-        return {best, bestLine == static_cast<int>(Lines.size()) ? 0 : bestPay};
+        return {bestHold, best == none ? 0 : bestPay};
     }
 
   private:

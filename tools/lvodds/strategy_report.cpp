@@ -6,6 +6,7 @@
 #include "rules/hold_pattern_names.h"
 #include "rules/strategy_search.h"
 
+#include <algorithm>
 #include <iomanip>
 #include <sstream>
 #include <string>
@@ -51,16 +52,21 @@ void PrintStrategyChart(std::ostream& out, const StrategyChart& chart, const Mul
         << (joker ? "53 cards with the joker" : "52 cards") << "\nPay table:";
     for (const auto m : pays)
         out << ' ' << m;
-    out << "\n\nHold the cards of the first line the hand shows; where a line shows twice, hold "
-           "the higher cards.\nDecides: of all first deals, how many that line decides. Cost: "
-           "what it gives up\nagainst perfect play on them, in the return per stake.\n\n";
-    out << "Line  " << std::left << std::setw(56) << "Hold" << std::setw(30) << "Example"
-        << std::right << std::setw(10) << "Decides" << std::setw(11) << "Cost" << '\n';
+    out << "\n\nHold the cards of the first line the hand shows; a line of several takes them in "
+           "the "
+           "order it\nnames them, and where one shows twice, hold the higher cards.\nDecides: of "
+           "all first deals, how many that line decides. Cost: what it gives up\nagainst perfect "
+           "play on them, in the return per stake.\n\n";
+    std::size_t width = 4;
+    for (const auto& line : chart.Lines)
+        width = std::max(width, RowName(line.Patterns).size() + 2);
+    out << "Line  " << std::left << std::setw(static_cast<int>(width)) << "Hold" << std::setw(30)
+        << "Example" << std::right << std::setw(10) << "Decides" << std::setw(11) << "Cost" << '\n';
     for (std::size_t i = 0; i < chart.Lines.size(); ++i) {
         const auto& line = chart.Lines[i];
-        out << std::setw(4) << i + 1 << "  " << std::left << std::setw(56) << RowName(line.Patterns)
-            << std::setw(30) << ExampleText(line.Example, line.ExampleHold) << std::right
-            << std::setw(10)
+        out << std::setw(4) << i + 1 << "  " << std::left << std::setw(static_cast<int>(width))
+            << RowName(line.Patterns) << std::setw(30)
+            << ExampleText(line.Example, line.ExampleHold) << std::right << std::setw(10)
             << Percent(static_cast<double>(line.Decides) / static_cast<double>(chart.Deals), 4)
             << std::setw(11)
             << (line.Cost == 0 ? "" : Percent(static_cast<double>(line.Cost) / chart.Share(), 5))
