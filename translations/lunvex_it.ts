@@ -299,6 +299,91 @@
     </message>
 </context>
 <context>
+    <name>TFM_FairPlay</name>
+    <message>
+        <source>Combination</source>
+        <translation>Combinazione</translation>
+    </message>
+    <message>
+        <source>Your share</source>
+        <translation>La tua quota</translation>
+    </message>
+    <message>
+        <source>Hands</source>
+        <translation>Mani</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Quota</translation>
+    </message>
+    <message>
+        <source>Perfect</source>
+        <translation>Perfetto</translation>
+    </message>
+    <message>
+        <source>Likely</source>
+        <translation>Probabili</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>%1 - fair play</source>
+        <translation>%1 - gioco equo</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 hands</source>
+        <extracomment>A game in the list of the fair play window: &quot;52 cards, two deals: 1,240 hands&quot;.</extracomment>
+        <translation>%1, %2: %3 mani</translation>
+    </message>
+    <message>
+        <source>53 cards with the joker</source>
+        <translation>53 carte con il jolly</translation>
+    </message>
+    <message>
+        <source>52 cards</source>
+        <translation>52 carte</translation>
+    </message>
+    <message>
+        <source>three deals</source>
+        <translation>tre distribuzioni</translation>
+    </message>
+    <message>
+        <source>two deals</source>
+        <translation>due distribuzioni</translation>
+    </message>
+    <message>
+        <source>The exact shares of this game are not worked out yet: only your counts are shown.</source>
+        <translation>Le quote esatte di questo tipo di partita non sono ancora state calcolate: sono mostrati solo i tuoi conteggi.</translation>
+    </message>
+    <message>
+        <source>No hand of this game has been played yet.</source>
+        <translation>Non hai ancora giocato nessuna mano di questo tipo di partita.</translation>
+    </message>
+    <message>
+        <source>%1: %2 where %3 to %4 were likely</source>
+        <extracomment>Of a combination that came up more or less often than chance allows: &quot;Full house: 31 where 7 to 21 were likely&quot;.</extracomment>
+        <translation>%1: %2 dove erano probabili da %3 a %4</translation>
+    </message>
+    <message>
+        <source>All within what chance allows over %1 hands.</source>
+        <translation>Tutte entro quanto il caso permette su %1 mani.</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 hands, %4</source>
+        <translation>%1: %2 su %3 mani, %4</translation>
+    </message>
+    <message>
+        <source>; perfect play %1; likely %2 to %3.</source>
+        <translation>; gioco perfetto %1; probabili da %2 a %3.</translation>
+    </message>
+    <message>
+        <source>Each bar is your share of the hands. The black line is the exact share when every hand is played perfectly, and the grey box the counts that chance gives 95 % of the time over as many hands. Your own holds change the shares: this compares them with perfect play&apos;s.</source>
+        <translation>Ogni barra è la tua quota delle mani. La linea nera è la quota esatta quando ogni mano è giocata con il gioco perfetto, il riquadro grigio i conteggi che il caso dà 95 volte su 100 su altrettante mani. Le tue scelte cambiano le quote: qui sono confrontate con quelle del gioco perfetto.</translation>
+    </message>
+</context>
+<context>
     <name>TFM_Main</name>
     <message>
         <source>Ace</source>
@@ -663,6 +748,11 @@ Cartelle provate: %2</translation>
         <extracomment>Menu: the strategy chart, the hold patterns in order.</extracomment>
         <translation>Strategia</translation>
     </message>
+    <message>
+        <source>Fair play</source>
+        <extracomment>Menu: the player&apos;s hands beside perfect play&apos;s shares.</extracomment>
+        <translation>Gioco equo</translation>
+    </message>
 </context>
 <context>
     <name>TFM_MistakeChoices</name>
@@ -842,6 +932,11 @@ Scegli un altro nome.</translation>
         <source>HIST</source>
         <extracomment>Column head: how many times each combination came up; a narrow column.</extracomment>
         <translation>VOLTE</translation>
+    </message>
+    <message>
+        <source>&amp;Fair play</source>
+        <extracomment>A small button beside Ok: at most 9 letters.</extracomment>
+        <translation>&amp;Equità</translation>
     </message>
 </context>
 <context>

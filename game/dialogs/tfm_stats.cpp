@@ -103,6 +103,10 @@ TFM_Stats::TFM_Stats(QWidget* parent) : QDialog(parent) {
     InterfaceLanguage::OnLanguageChange(this, [this] { Retranslate(); });
     StatLabels = {LAB_S0, LAB_S1, LAB_S2, LAB_S3, LAB_S4};
     connect(BT_Close, &QPushButton::clicked, this, &TFM_Stats::BT_CloseClick);
+    connect(BT_FairPlay, &QPushButton::clicked, this, [this] {
+        if (FairPlayAsked)
+            FairPlayAsked();
+    });
 }
 
 void TFM_Stats::CreateControls() {
@@ -134,6 +138,9 @@ void TFM_Stats::CreateControls() {
     Place(BT_Close, 88, 352, 105, 25);
     SetDesignedFont(BT_Close, SansFont(11, true));
     BT_Close->setDefault(true);
+    BT_FairPlay = new QPushButton(Panel1);
+    Place(BT_FairPlay, 199, 352, 66, 25);
+    SetDesignedFont(BT_FairPlay, SansFont(11, true));
 }
 
 void TFM_Stats::Retranslate() {
@@ -148,6 +155,8 @@ void TFM_Stats::Retranslate() {
     //: How many hands ended with each combination.
     GRD_Stats3->setAccessibleName(tr("Hit counts"));
     BT_Close->setText(tr("&Ok"));
+    //: A small button beside Ok: at most 9 letters.
+    BT_FairPlay->setText(tr("&Fair play"));
 }
 
 void TFM_Stats::ShowStats(const QString& playerName, const ::ComboTable& combos,

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 class QFrame;
 class QGroupBox;
@@ -38,6 +39,9 @@ class TFM_Stats : public QDialog {
     QLabel* LAB_S3;
     QLabel* LAB_S4;
     QPushButton* BT_Close;
+    // Opens the player's hands beside perfect play's shares; the table says how.
+    QPushButton* BT_FairPlay;
+    std::function<void()> FairPlayAsked;
 
     std::array<QLabel*, 5> StatLabels{};
 

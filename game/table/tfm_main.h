@@ -45,6 +45,7 @@ class QPushButton;
 class FirstHoldAnalysis;
 class PerfectPlayReturn;
 class TFM_About;
+class TFM_FairPlay;
 class TFM_Player;
 class TFM_Stats;
 class TFM_Strategy;
@@ -222,6 +223,9 @@ class TFM_Main : public QWidget {
     void HandReckoned(const HandReckoning& hand, std::optional<std::size_t> line);
     // The player's hands, of earlier runs as the history file holds them and of this one.
     std::vector<HandLine> PlayerHands() const;
+    // The F key: the "Fair play" window, from the table or the statistics dialog.
+    TFM_FairPlay* FM_FairPlay = nullptr;
+    void ShowFairPlay();
 
     // The table's menu: a right-click, Shift+F10 or the Menu key opens it.
     QMenu* TableMenu = nullptr;

@@ -134,6 +134,9 @@ bool TFM_Main::TableKey(int key, Qt::KeyboardModifiers modifiers) {
     case Qt::Key_P:
         RunHandler([this] { ShowYourPlay(); });
         return true;
+    case Qt::Key_F:
+        RunHandler([this] { ShowFairPlay(); });
+        return true;
     case Qt::Key_W:
         RunHandler([this] { ToggleHoldWarning(); });
         return true;

@@ -34,6 +34,8 @@ constexpr MenuItem TableMenuItems[] = {
     {QT_TRANSLATE_NOOP("TFM_Main", "Your play"), Qt::Key_P, Qt::NoModifier, nullptr},
     //: Menu: the strategy chart, the hold patterns in order.
     {QT_TRANSLATE_NOOP("TFM_Main", "Strategy"), Qt::Key_R, Qt::NoModifier, nullptr},
+    //: Menu: the player's hands beside perfect play's shares.
+    {QT_TRANSLATE_NOOP("TFM_Main", "Fair play"), Qt::Key_F, Qt::NoModifier, nullptr},
     {QT_TRANSLATE_NOOP("TFM_Main", "Warning before a costly draw"), Qt::Key_W, Qt::NoModifier,
      nullptr},
     {nullptr, 0, Qt::NoModifier, nullptr},

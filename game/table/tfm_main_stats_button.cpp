@@ -14,6 +14,7 @@ void TFM_Main::BT_StatsClick(QObject*) {
     const auto earnings = std::int32_t(std::uint32_t(Credits) - std::uint32_t(CreditsSpent));
     if (FM_Stats == nullptr)
         FM_Stats = new TFM_Stats(this);
+    FM_Stats->FairPlayAsked = [this] { RunHandler([this] { ShowFairPlay(); }); };
     FM_Stats->ShowStats(PlayerName, ComboTable,
                         {HighScore, TotalHands, Credits, CreditsSpent, earnings});
     FM_Stats->exec();

@@ -3,6 +3,7 @@
 // the LED fonts, and with accelerators that clash with nothing.
 
 #include "game/advice/mistake_choices.h"
+#include "game/advice/tfm_fair_play.h"
 #include "game/advice/tfm_your_play.h"
 #include "game/dialogs/help_window.h"
 #include "game/dialogs/tfm_about.h"
@@ -345,17 +346,19 @@ TEST(LanguageTexts, AcceleratorsAreUniqueInEachWindowAndKeepOffTheTablesKeys) {
         TFM_Player player;
         TFM_About about(nullptr);
         TFM_YourPlay play(nullptr);
+        TFM_FairPlay fair(nullptr);
         TFM_MistakeChoices mistake(nullptr);
         HelpWindow help(nullptr);
         lvsetup::TFM_Main setup;
         for (QWidget* window : std::initializer_list<QWidget*>{
-                 t.w.get(), &player, t.stats.get(), &about, &play, &mistake, &help, &setup}) {
+                 t.w.get(), &player, t.stats.get(), &about, &play, &fair, &mistake, &help,
+                 &setup}) {
             SCOPED_TRACE(window->metaObject()->className());
             const auto keys = Accelerators(window);
             for (auto it = keys.begin(); it != keys.end(); it = keys.upper_bound(it->first))
                 EXPECT_EQ(keys.count(it->first), 1u) << QString(it->first).toStdString();
         }
-        const std::set<QChar> tableKeys{u'1', u'2', u'3', u'4', u'5', u'A', u'P', u'W'};
+        const std::set<QChar> tableKeys{u'1', u'2', u'3', u'4', u'5', u'A', u'F', u'P', u'W'};
         for (const auto& [key, control] : Accelerators(t.w.get())) {
             const bool hold = std::find(t->HoldButtons.begin(), t->HoldButtons.end(), control) !=
                               t->HoldButtons.end();

@@ -67,6 +67,7 @@ TEST(TableMenu, ARightClickShiftF10AndTheMenuKeyOpenItWithEveryKeyShown) {
     const QStringList expected{"Best hold\tA",
                                "Your play\tP",
                                "Strategy\tR",
+                               "Fair play\tF",
                                "Warning before a costly draw\tW",
                                "-",
                                "Zoom in\tCtrl++",
@@ -171,6 +172,12 @@ TEST(TableMenu, TheDialogsAndQuitOpenAsFromTheirButtons) {
         EXPECT_EQ(closer.Closed, 1);
     }
     TablePlay t(30);
+    {
+        ModalCloser closer;
+        ChooseFromMenu(t, "Fair play");
+        EXPECT_EQ(closer.Closed, 1);
+        EXPECT_NE(t->FM_FairPlay, nullptr) << "as its key F opens it";
+    }
     MessageLog log(MessageResult::Cancel);
     ChooseFromMenu(t, "Quit");
     ASSERT_EQ(log.Messages.size(), 1);
