@@ -358,7 +358,7 @@ TEST(LanguageTexts, AcceleratorsAreUniqueInEachWindowAndKeepOffTheTablesKeys) {
             for (auto it = keys.begin(); it != keys.end(); it = keys.upper_bound(it->first))
                 EXPECT_EQ(keys.count(it->first), 1u) << QString(it->first).toStdString();
         }
-        const std::set<QChar> tableKeys{u'1', u'2', u'3', u'4', u'5', u'A', u'F', u'P', u'W'};
+        const std::set<QChar> tableKeys{u'1', u'2', u'3', u'4', u'5', u'A', u'F', u'P', u'R', u'W'};
         for (const auto& [key, control] : Accelerators(t.w.get())) {
             const bool hold = std::find(t->HoldButtons.begin(), t->HoldButtons.end(), control) !=
                               t->HoldButtons.end();
