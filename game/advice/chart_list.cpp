@@ -4,6 +4,7 @@
 #include "game/display/hold_lamps.h"
 #include "platform/app_style.h"
 #include "platform/brush_copy.h"
+#include "platform/interface_language.h"
 #include "platform/pixel_picture.h"
 #include "platform/zoom.h"
 #include "rules/hold_pattern_names.h"
@@ -14,6 +15,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -26,12 +28,14 @@ constexpr int LampTop = CardsTop + CardHeight + 2;
 constexpr int TextLeft = CardsLeft + 5 * CardCellWidth + 6;
 constexpr int TextWidth = ChartList::ListWidth - TextLeft - 4;
 
-// A share as a percentage; one too small to show at that many places as "< 0.0001 %".
+// A share as a percentage in the interface's figures; one too small to show at that many
+// places as "< 0.0001 %".
 QString Share(double share, int decimals) {
-    const QString figure = QString::number(share * 100, 'f', decimals);
-    if (share > 0 && figure.toDouble() == 0)
-        return QStringLiteral("< 0.") + QString(decimals - 1, u'0') + QStringLiteral("1 %");
-    return figure + QStringLiteral(" %");
+    if (share > 0 && QString::number(share * 100, 'f', decimals).toDouble() == 0)
+        return QStringLiteral("< ") +
+               InterfaceLanguage::Decimal(std::pow(10.0, -decimals), decimals) +
+               QStringLiteral(" %");
+    return InterfaceLanguage::Decimal(share * 100, decimals) + QStringLiteral(" %");
 }
 
 } // namespace

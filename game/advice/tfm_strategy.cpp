@@ -23,7 +23,7 @@ constexpr int ListTop = 84;
 constexpr int FiguresTop = FormHeight - 16 - 36 - 44;
 
 QString Percent(double share, int decimals) {
-    return QString::number(share * 100, 'f', decimals) + QStringLiteral(" %");
+    return InterfaceLanguage::Decimal(share * 100, decimals) + QStringLiteral(" %");
 }
 
 } // namespace

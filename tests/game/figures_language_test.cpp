@@ -2,6 +2,7 @@
 // desktop, where they take a decimal comma, and an English one, where they keep the point.
 
 #include "game/advice/choice_text.h"
+#include "game/advice/tfm_strategy.h"
 #include "game/advice/tfm_your_play.h"
 #include "platform/interface_language.h"
 #include "tests/support/table_play.h"
@@ -69,6 +70,10 @@ TEST(FiguresLanguage, TheAdviceYourPlayAndAboutWriteTheDesktopsDecimals) {
     ExpectDecimals(PlayedText(mistake));
     ExpectDecimals(BestText(mistake));
     EXPECT_EQ(CostText(1e-6, 3), Italian() ? "< 0,001" : "< 0.001");
+
+    TFM_Strategy strategy(nullptr);
+    strategy.ShowChart(false, false, t->CardsBitmap, std::nullopt);
+    ExpectDecimals(strategy.LAB_Figures->text());
 
     // The shipped return of the three-deal game.
     TablePlay threeDeals(10, false, true);

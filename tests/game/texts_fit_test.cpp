@@ -4,6 +4,7 @@
 
 #include "game/advice/mistake_choices.h"
 #include "game/advice/mistake_list.h"
+#include "game/advice/tfm_strategy.h"
 #include "game/advice/tfm_your_play.h"
 #include "game/dialogs/help_window.h"
 #include "game/dialogs/tfm_about.h"
@@ -241,9 +242,11 @@ TEST_P(TextsFit, EveryWindowsTextsAtOneTwoAndThreeTimes) {
     play.ShowFigures(QStringLiteral("WWWWWWWWWWWWWWWW"), WidestFigures(), t->CardsBitmap);
     TFM_MistakeChoices mistake(nullptr);
     HelpWindow help(nullptr);
+    TFM_Strategy strategy(nullptr);
+    strategy.ShowChart(true, true, t->CardsBitmap, t->Cards);
     lvsetup::TFM_Main setup;
-    std::vector<QWidget*> windows{t.w.get(), &player,  t.stats.get(), &about,
-                                  &play,     &mistake, &help,         &setup};
+    std::vector<QWidget*> windows{t.w.get(), &player, t.stats.get(), &about, &play,
+                                  &mistake,  &help,   &strategy,     &setup};
     for (int zoom = 1; zoom <= 3; ++zoom) {
         SCOPED_TRACE(zoom);
         SetZoom(zoom);
