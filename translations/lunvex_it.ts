@@ -330,7 +330,7 @@
     </message>
     <message>
         <source>%1 - fair play</source>
-        <translation>%1 - gioco equo</translation>
+        <translation>%1 - equità</translation>
     </message>
     <message>
         <source>%1, %2: %3 hands</source>
@@ -751,7 +751,7 @@ Cartelle provate: %2</translation>
     <message>
         <source>Fair play</source>
         <extracomment>Menu: the player&apos;s hands beside perfect play&apos;s shares.</extracomment>
-        <translation>Gioco equo</translation>
+        <translation>Equità</translation>
     </message>
 </context>
 <context>
