@@ -228,7 +228,7 @@
     </message>
     <message>
         <source>Unable to watch for the termination signal</source>
-        <translation>Impossibile sorvegliare il segnale di chiusura</translation>
+        <translation>Impossibile restare in ascolto del segnale di chiusura</translation>
     </message>
     <message>
         <source>writable</source>
@@ -318,7 +318,7 @@
     </message>
     <message>
         <source>Perfect</source>
-        <translation>Perfetto</translation>
+        <translation>Esatta</translation>
     </message>
     <message>
         <source>Likely</source>
@@ -380,7 +380,7 @@
     </message>
     <message>
         <source>Each bar is your share of the hands. The black line is the exact share when every hand is played perfectly, and the grey box the counts that chance gives 95 % of the time over as many hands. Your own holds change the shares: this compares them with perfect play&apos;s.</source>
-        <translation>Ogni barra è la tua quota delle mani. La linea nera è la quota esatta quando ogni mano è giocata con il gioco perfetto, il riquadro grigio i conteggi che il caso dà 95 volte su 100 su altrettante mani. Le tue scelte cambiano le quote: qui sono confrontate con quelle del gioco perfetto.</translation>
+        <translation>Ogni barra è la tua quota delle mani. La linea nera è la quota esatta quando ogni mano è giocata alla perfezione, il riquadro grigio i conteggi che il caso dà 95 volte su 100 su altrettante mani. Le tue scelte cambiano le quote: qui sono confrontate con quelle del gioco perfetto.</translation>
     </message>
 </context>
 <context>
@@ -862,7 +862,7 @@ Cartelle provate: %2</translation>
     </message>
     <message>
         <source>The character &quot;%1&quot; cannot be stored in the player records. Please type the name without it.</source>
-        <translation>Il carattere &quot;%1&quot; non si può salvare nei dati dei giocatori. Scrivi il nome senza.</translation>
+        <translation>Il carattere &quot;%1&quot; non si può salvare nei dati dei giocatori. Scrivi il nome senza quel carattere.</translation>
     </message>
     <message>
         <source>Information</source>
@@ -909,7 +909,7 @@ Scegli un altro nome.</translation>
     <message>
         <source>Hit counts</source>
         <extracomment>How many hands ended with each combination.</extracomment>
-        <translation>Uscite</translation>
+        <translation>Volte</translation>
     </message>
     <message>
         <source>&amp;Ok</source>

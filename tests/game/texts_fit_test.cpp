@@ -4,6 +4,7 @@
 
 #include "game/advice/mistake_choices.h"
 #include "game/advice/mistake_list.h"
+#include "game/advice/tfm_fair_play.h"
 #include "game/advice/tfm_strategy.h"
 #include "game/advice/tfm_your_play.h"
 #include "game/dialogs/help_window.h"
@@ -242,11 +243,13 @@ TEST_P(TextsFit, EveryWindowsTextsAtOneTwoAndThreeTimes) {
     play.ShowFigures(QStringLiteral("WWWWWWWWWWWWWWWW"), WidestFigures(), t->CardsBitmap);
     TFM_MistakeChoices mistake(nullptr);
     HelpWindow help(nullptr);
+    TFM_FairPlay fairPlay(nullptr);
+    fairPlay.ShowFairPlay(QStringLiteral("WWWWWWWWWWWWWWWW"), {}, {});
     TFM_Strategy strategy(nullptr);
     strategy.ShowChart(true, true, t->CardsBitmap, t->Cards);
     lvsetup::TFM_Main setup;
-    std::vector<QWidget*> windows{t.w.get(), &player, t.stats.get(), &about, &play,
-                                  &mistake,  &help,   &strategy,     &setup};
+    std::vector<QWidget*> windows{t.w.get(), &player, t.stats.get(), &about,    &play,
+                                  &mistake,  &help,   &strategy,     &fairPlay, &setup};
     for (int zoom = 1; zoom <= 3; ++zoom) {
         SCOPED_TRACE(zoom);
         SetZoom(zoom);
