@@ -14,7 +14,9 @@
 #include "installer/install_window.h"
 #include "platform/interface_language.h"
 #include "platform/zoom.h"
+#include "tests/support/caption_pixels.h"
 #include "tests/support/game_folder.h"
+#include "tests/support/in_language.h"
 #include "tests/support/table_play.h"
 
 #include <QAbstractButton>
@@ -37,14 +39,6 @@
 namespace {
 
 const QString Dist = QStringLiteral(LUNVEX_DIST_DIR "/");
-
-// The interface in a language for as long as it lives, then English again.
-struct InLanguage {
-    explicit InLanguage(const QString& language) {
-        InterfaceLanguage::Install(language, Dist, {"lunvex", "lvsetup"});
-    }
-    ~InLanguage() { InterfaceLanguage::Install(InterfaceLanguage::Source, {}, {}); }
-};
 
 // The translations of a .ts file, by context and source.
 std::map<std::pair<QString, QString>, QString> Translations(const QString& path) {
@@ -95,22 +89,6 @@ std::multimap<QChar, QWidget*> Accelerators(QWidget* window) {
             keys.emplace(key, control);
     }
     return keys;
-}
-
-// Where a button's caption lies in its picture: the pixels that differ from the same button
-// drawn without it.
-QRect CaptionPixels(QAbstractButton* button) {
-    const QString caption = button->text();
-    const QImage with = button->grab().toImage();
-    button->setText(QString());
-    const QImage without = button->grab().toImage();
-    button->setText(caption);
-    QRect box;
-    for (int y = 0; y < with.height(); ++y)
-        for (int x = 0; x < with.width(); ++x)
-            if (with.pixel(x, y) != without.pixel(x, y))
-                box |= QRect(x, y, 1, 1);
-    return box;
 }
 
 // The LED display's picture of two lines, drawn by the display itself.
@@ -393,7 +371,6 @@ TEST(LanguageTexts, TheLampsSayHoldInTheLanguageAndFitTheirGlyph) {
     TablePlay::Click(t->BT_Deal);
     {
         const InLanguage in("ITA");
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
         EXPECT_NE(HoldLampUnlit(), english);
         EXPECT_NE(glyph(0), englishButton) << "the table's lamps follow the language";
         const QImage unlit = glyph(1);
@@ -402,7 +379,6 @@ TEST(LanguageTexts, TheLampsSayHoldInTheLanguageAndFitTheirGlyph) {
         t.Hold(1);
         EXPECT_EQ(glyph(1), unlit);
     }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     EXPECT_EQ(HoldLampUnlit(), english);
     EXPECT_EQ(glyph(0), englishButton);
 }

@@ -15,6 +15,8 @@
 #include "platform/app_style.h"
 #include "platform/interface_language.h"
 #include "platform/zoom.h"
+#include "tests/support/caption_pixels.h"
+#include "tests/support/in_language.h"
 #include "tests/support/table_play.h"
 
 #include <QAbstractButton>
@@ -33,39 +35,10 @@
 
 namespace {
 
-const QString Dist = QStringLiteral(LUNVEX_DIST_DIR "/");
-
-struct InLanguage {
-    explicit InLanguage(const QString& language) {
-        InterfaceLanguage::Install(language, Dist, {"lunvex", "lvsetup"});
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    }
-    ~InLanguage() {
-        InterfaceLanguage::Install(InterfaceLanguage::Source, {}, {});
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    }
-};
-
 std::string Name(const QWidget* control, const QString& text) {
     return (control->window()->metaObject()->className() + QStringLiteral(" ") +
             control->metaObject()->className() + QStringLiteral(" \"") + text + u'"')
         .toStdString();
-}
-
-// Where a button's caption lies in its picture: the pixels that differ from the same button
-// drawn without it.
-QRect CaptionPixels(QAbstractButton* button) {
-    const QString caption = button->text();
-    const QImage with = button->grab().toImage();
-    button->setText(QString());
-    const QImage without = button->grab().toImage();
-    button->setText(caption);
-    QRect box;
-    for (int y = 0; y < with.height(); ++y)
-        for (int x = 0; x < with.width(); ++x)
-            if (with.pixel(x, y) != without.pixel(x, y))
-                box |= QRect(x, y, 1, 1);
-    return box;
 }
 
 // A caption drawn whole inside its button, two designed pixels clear of the bevel (two more)
