@@ -1,0 +1,32 @@
+# The exit status is told in the same words by each help file and the manual page of its
+# language. Run with -DSOURCE_DIR=<the project's root>.
+function(words_between file begin end out)
+  file(READ ${file} text)
+  string(FIND "${text}" "${begin}" from)
+  if(from EQUAL -1)
+    message(FATAL_ERROR "${file} does not tell the exit status (${begin})")
+  endif()
+  string(LENGTH "${begin}" skip)
+  math(EXPR from "${from} + ${skip}")
+  string(SUBSTRING "${text}" ${from} -1 text)
+  string(FIND "${text}" "${end}" to)
+  string(SUBSTRING "${text}" 0 ${to} text)
+  string(REGEX REPLACE "[ \t\r\n]+" " " text "${text}")
+  string(STRIP "${text}" text)
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+foreach(pair "LUNVEX.HTM|lunvex.6|<p>Exit status: |.SH EXIT STATUS"
+             "LUNVEXIT.HTM|it/lunvex.6|<p>Stato d'uscita: |.SH STATO D'USCITA")
+  string(REPLACE "|" ";" pair "${pair}")
+  list(GET pair 0 help)
+  list(GET pair 1 manual)
+  list(GET pair 2 help_begin)
+  list(GET pair 3 manual_begin)
+  words_between(${SOURCE_DIR}/assets/help/${help} "${help_begin}" "</p>" help_words)
+  words_between(${SOURCE_DIR}/packaging/${manual} "${manual_begin}\n" "\n.SH" manual_words)
+  if(NOT help_words STREQUAL manual_words)
+    message(FATAL_ERROR "The exit status in ${help}:\n  ${help_words}\n"
+                        "and in ${manual}:\n  ${manual_words}")
+  endif()
+endforeach()
