@@ -947,12 +947,12 @@ Scegli un altro nome.</translation>
         <translation>ITA</translation>
     </message>
     <message>
-        <source>Decides %1 of the hands</source>
-        <translation>Decide %1 delle mani</translation>
+        <source>Decides %1</source>
+        <translation>Decide %1</translation>
     </message>
     <message>
-        <source>Costs %1 of the stake</source>
-        <translation>Costa %1 della puntata</translation>
+        <source>Decides %1, costs %2</source>
+        <translation>Decide %1, costa %2</translation>
     </message>
     <message>
         <source>Strategy</source>
@@ -967,8 +967,8 @@ Scegli un altro nome.</translation>
         <translation>Tabella di strategia per due distribuzioni, 52 carte</translation>
     </message>
     <message>
-        <source>Hold the cards of the first line your hand shows: a line of several takes them in the order it names them, and where one shows twice, hold the higher cards. The line of the hand on the table is marked.</source>
-        <translation>Tieni le carte della prima riga che la tua mano mostra: una riga che ne nomina diverse le prende nell'ordine in cui le nomina, e dove una compare due volte, tieni le carte più alte. La riga della mano sul tavolo è segnata.</translation>
+        <source>Hold the cards of the first line your hand shows: a line of several takes them in the order it names them, and where one shows twice, hold the higher cards. The line of the hand on the table is marked. Beside each line: how often it decides the hand, and what it costs per stake against perfect play.</source>
+        <translation>Tieni le carte della prima riga che la tua mano mostra: una riga che ne nomina diverse le prende nell'ordine in cui le nomina, e dove una compare due volte, tieni le carte più alte. La riga della mano sul tavolo è segnata. Accanto a ogni riga: quanto spesso decide la mano e quanto costa per puntata rispetto al gioco perfetto.</translation>
     </message>
     <message>
         <source>With a third deal to follow, the first hold plays otherwise: this chart is for the hands of two deals.</source>

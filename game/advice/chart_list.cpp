@@ -134,16 +134,15 @@ void ChartList::PaintRow(QPainter& painter, int n, int y, int zoom) const {
     painter.drawText(QRect(QPoint(0, y + CardsTop) * zoom, QSize(NumberWidth, 18) * zoom),
                      Qt::AlignRight | Qt::AlignTop, QString::number(n + 1));
     painter.setFont(font(11, true));
-    painter.drawText(QRect(QPoint(TextLeft, y + CardsTop) * zoom, QSize(TextWidth, 40) * zoom),
+    painter.drawText(QRect(QPoint(TextLeft, y + CardsTop) * zoom, QSize(TextWidth, 52) * zoom),
                      Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, Names.value(n));
     painter.setFont(font(11, false));
-    const double deals = static_cast<double>(Chart.Deals);
-    QString figures = QCoreApplication::translate("TFM_Strategy", "Decides %1 of the hands")
-                          .arg(Share(static_cast<double>(line.Decides) / deals, 4));
-    if (line.Cost > 0)
-        figures += u'\n' + QCoreApplication::translate("TFM_Strategy", "Costs %1 of the stake")
-                               .arg(Share(static_cast<double>(line.Cost) / Chart.Share(), 5));
-    painter.drawText(QRect(QPoint(TextLeft, y + 42) * zoom, QSize(TextWidth, 28) * zoom),
+    const QString decides = Share(static_cast<double>(line.Decides) / Chart.Deals, 4);
+    const QString figures =
+        line.Cost > 0 ? QCoreApplication::translate("TFM_Strategy", "Decides %1, costs %2")
+                            .arg(decides, Share(static_cast<double>(line.Cost) / Chart.Share(), 5))
+                      : QCoreApplication::translate("TFM_Strategy", "Decides %1").arg(decides);
+    painter.drawText(QRect(QPoint(TextLeft, y + 56) * zoom, QSize(TextWidth, 14) * zoom),
                      Qt::AlignLeft | Qt::AlignTop, figures);
     painter.fillRect(QRect(QPoint(0, y + RowHeight - 1) * zoom, QSize(ListWidth, 1) * zoom),
                      QApplication::palette().color(QPalette::Dark));

@@ -19,7 +19,7 @@ namespace {
 constexpr int FormWidth = 520;
 // Twice this still fits a screen 1080 pixels high.
 constexpr int FormHeight = 500;
-constexpr int ListTop = 84;
+constexpr int ListTop = 100;
 constexpr int FiguresTop = FormHeight - 16 - 36 - 44;
 
 QString Percent(double share, int decimals) {
@@ -97,7 +97,9 @@ void TFM_Strategy::Retranslate() {
                                : tr("Strategy chart for two deals, 52 cards"));
     QString rule = tr("Hold the cards of the first line your hand shows: a line of several takes "
                       "them in the order it names them, and where one shows twice, hold the "
-                      "higher cards. The line of the hand on the table is marked.");
+                      "higher cards. The line of the hand on the table is marked. Beside each "
+                      "line: how often it decides the hand, and what it costs per stake against "
+                      "perfect play.");
     if (ThreeDeals)
         rule += u' ' + tr("With a third deal to follow, the first hold plays otherwise: this "
                           "chart is for the hands of two deals.");
