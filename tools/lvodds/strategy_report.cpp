@@ -13,10 +13,13 @@
 
 namespace {
 
+// A share as a percentage; one too small to show at that many places as "< 0.00001 %".
 std::string Percent(double share, int decimals) {
     std::ostringstream s;
-    s << std::fixed << std::setprecision(decimals) << share * 100 << " %";
-    return s.str();
+    s << std::fixed << std::setprecision(decimals) << share * 100;
+    if (share > 0 && std::stod(s.str()) == 0)
+        return "< 0." + std::string(static_cast<std::size_t>(decimals - 1), '0') + "1 %";
+    return s.str() + " %";
 }
 
 // The held cards, then the discards in brackets: "AS KS QS (4D 2C)".
