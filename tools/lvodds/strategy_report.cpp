@@ -64,14 +64,14 @@ void PrintStrategyChart(std::ostream& out, const StrategyChart& chart, const Mul
     for (const auto& line : chart.Lines)
         width = std::max(width, RowName(line.Patterns).size() + 2);
     out << "Line  " << std::left << std::setw(static_cast<int>(width)) << "Hold" << std::setw(30)
-        << "Example" << std::right << std::setw(10) << "Decides" << std::setw(11) << "Cost" << '\n';
+        << "Example" << std::right << std::setw(10) << "Decides" << std::setw(13) << "Cost" << '\n';
     for (std::size_t i = 0; i < chart.Lines.size(); ++i) {
         const auto& line = chart.Lines[i];
         out << std::setw(4) << i + 1 << "  " << std::left << std::setw(static_cast<int>(width))
             << RowName(line.Patterns) << std::setw(30)
             << ExampleText(line.Example, line.ExampleHold) << std::right << std::setw(10)
             << Percent(static_cast<double>(line.Decides) / static_cast<double>(chart.Deals), 4)
-            << std::setw(11)
+            << std::setw(13)
             << (line.Cost == 0 ? "" : Percent(static_cast<double>(line.Cost) / chart.Share(), 5))
             << '\n';
     }
