@@ -1,3 +1,4 @@
+#include "rules/odds_deck.h"
 #include "rules/pay_table.h"
 #include "tools/lvodds/odds_options.h"
 #include "tools/lvodds/spread_report.h"
@@ -25,11 +26,14 @@ TEST(SpreadReport, PrintsTheVarianceAndEveryNetResultOfNineSixJacks) {
 }
 
 TEST(SpreadReport, ThreadsAddUpTheSameEndsAsThePartsOneByOne) {
-    const DrawCounts& counts = GameDrawCounts(52);
+    // The jacks to aces of four suits, whose parts are a deal class or none each: a second's
+    // work where a part of the game's deck takes minutes under the sanitizers.
+    const DrawCounts counts(MakeOddsDeck(1u << 0 | 1u << 10 | 1u << 11 | 1u << 12, false));
     const Multipliers pays = MultipliersOf(BuiltInPayTable());
     ThreeDealEndSums byPart;
     for (int part = 0; part <= 4; ++part)
         byPart += AnalyseThreeDealEndsPart(counts, pays, part);
+    EXPECT_EQ(byPart.DealClasses, 5);
     EXPECT_EQ(RunThreeDealEnds(counts, pays, 0, 4, 3), byPart);
     std::ostringstream out;
     PrintThreeDealEnds(out, counts, byPart, pays, 0, 4);
