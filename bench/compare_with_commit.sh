@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# The evaluator and odds benchmarks of this tree against an older commit, built side by side in
-# a scratch folder beside the build folder from that commit's rules and this tree's benchmark
-# sources, and run in turns in the same run; then the whole lvodds analysis of both decks as
-# whole processes (wall time and peak memory from /usr/bin/time, lvodds' own default threads).
-# Prints each figure's median in both and the older figure over this tree's.
+# The evaluator, odds and three-deal benchmarks of this tree against an older commit, built side
+# by side in a scratch folder beside the build folder from that commit's rules and this tree's
+# benchmark sources, and run in turns in the same run; then the whole lvodds analysis of both
+# decks as whole processes (wall time and peak memory from /usr/bin/time, lvodds' own default
+# threads). The three-deal benchmark runs its first holds of one hand on one core, and the
+# median hand counts as a figure of its own; its whole-game sample takes minutes on every core
+# and runs only where THREE_DEAL_FILTER asks for it. Prints each figure's median in both and
+# the older figure over this tree's.
 # Usage: bench/compare_with_commit.sh [commit] [build-dir] [rounds]
 set -euo pipefail
 
@@ -13,7 +16,7 @@ build=$(realpath -m "${2:-build}")
 rounds=${3:-3}
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --target evaluator_bench odds_bench lvodds >/dev/null
+cmake --build "$build" --target evaluator_bench odds_bench three_deal_bench lvodds >/dev/null
 
 scratch=$(realpath -m "$build/../$(basename "$build")-vs-$base")
 rm -rf "$scratch"
@@ -24,18 +27,24 @@ cleanup() {
 }
 trap cleanup EXIT
 git worktree add --detach "$scratch/src" "$base" >/dev/null 2>&1
-cp bench/evaluator_bench.cpp bench/odds_bench.cpp "$scratch/src/bench/"
+cp bench/evaluator_bench.cpp bench/odds_bench.cpp bench/three_deal_bench.cpp "$scratch/src/bench/"
 # The benchmark sources name headers from the project root, as older trees may not.
 cmake -S "$scratch/src" -B "$scratch/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_CXX_FLAGS="-I$scratch/src -I$scratch/src/rules" >/dev/null
-cmake --build "$scratch/build" --target evaluator_bench odds_bench lvodds >/dev/null
+cmake --build "$scratch/build" --target evaluator_bench odds_bench three_deal_bench lvodds >/dev/null
 
 results="$scratch/results.csv"
-run() { # tree benchmark
-    "$2" --benchmark_format=csv --benchmark_repetitions=3 2>/dev/null |
-        awk -F, -v tree="$1" '$1 ~ /^"/ && $1 !~ /_(mean|median|stddev|cv)"$/ {
-            gsub(/"/, "", $1); ms = $3; if ($5 == "us") ms /= 1000; if ($5 == "ns") ms /= 1e6
-            print tree "," $1 "," ms }' >>"$results"
+run() { # tree benchmark [arguments]
+    local tree=$1 bench=$2
+    shift 2
+    "$bench" --benchmark_format=csv --benchmark_repetitions=3 "$@" 2>/dev/null |
+        awk -F, -v tree="$tree" '
+            NR == 1 { for (i = 1; i <= NF; i++) if ($i == "\"median_ms\"") medianAt = i; next }
+            $1 ~ /^"/ && $1 !~ /_(mean|median|stddev|cv)"$/ {
+                gsub(/"/, "", $1); ms = $3
+                if ($5 == "s") ms *= 1000; if ($5 == "us") ms /= 1000; if ($5 == "ns") ms /= 1e6
+                print tree "," $1 "," ms
+                if (medianAt && $medianAt != "") print tree "," $1 " median hand," $medianAt }' >>"$results"
 }
 whole() { # tree dist-dir name args...
     local tree=$1 dist=$2 name=$3
@@ -49,6 +58,14 @@ for _ in $(seq 1 "$rounds"); do
     for bench in evaluator_bench odds_bench; do
         run old "$scratch/build/bench/$bench"
         run new "$build/bench/$bench"
+    done
+    for tree in old new; do
+        dir=$scratch/build
+        [ "$tree" = new ] && dir=$build
+        run "$tree" "$dir/bench/three_deal_bench" --benchmark_filter=HoldAgain
+        # A thousand hands make one figure; once a round is enough.
+        run "$tree" "$dir/bench/three_deal_bench" --benchmark_filter="${THREE_DEAL_FILTER:-FirstHolds}" \
+            --benchmark_repetitions=1
     done
     for _ in 1 2 3; do
         for deck in 52 53; do

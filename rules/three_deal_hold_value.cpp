@@ -110,10 +110,23 @@ ThreeDealHold ValueOfFirstHold(const ThreeDealTables& tables, unsigned hold,
     // By a subset d of the other drawn cards (bit j: the j-th lowest), the colex index of d,
     // and that of d one place up, for the lowest card below them.
     std::array<std::int64_t, 16> index{}, shifted{};
+    // The sets c whose drawn cards hold the lowest of the other drawn cards move along the runs
+    // of those; the others keep their entries, and the promising masks they give, until a run
+    // of runs ends.
+    const unsigned moving = drawn > 1 ? 1u << held : 0;
+    std::array<unsigned, 15> movingSets{}, fixedSets{};
+    int movingCount = 0, fixedCount = 0;
+    for (unsigned c = 0; c < 15; ++c)
+        if (c & moving)
+            movingSets[static_cast<std::size_t>(movingCount++)] = c;
+        else
+            fixedSets[static_cast<std::size_t>(fixedCount++)] = c;
+    std::uint64_t fixedPromising = 0, fixedPaying = 0;
     ForEachSet(tables.LeftCount(), drawn - 1, [&](const int* q, std::int64_t) {
         if (stop.stop_requested())
             return;
-        if (drawn > 1 && q[0] > 0) {
+        const bool restart = drawn == 1 || q[0] == 0;
+        if (!restart) {
             // In colex order the lowest card has moved one place up, the others stayed.
             for (unsigned d = 1; d < drawnSets; d += 2) {
                 index[d] += 1;
@@ -131,8 +144,19 @@ ThreeDealHold ValueOfFirstHold(const ThreeDealTables& tables, unsigned hold,
         // The lowest cards that make some hold with them pay more than its draws, and more
         // than the least win and a stake: with no multiplier below 0, only they can make such
         // a hold beat declining nothing, or any win.
-        std::uint64_t promising = 0, paying = 0;
-        for (unsigned c = 0; c < 15; ++c) {
+        if (restart) {
+            fixedPromising = 0;
+            fixedPaying = 0;
+            for (int i = 0; i < fixedCount; ++i) {
+                const unsigned c = fixedSets[i];
+                const std::uint64_t* masks = promisingTable[c] + 2 * index[c >> held];
+                fixedPromising |= masks[0];
+                fixedPaying |= masks[1];
+            }
+        }
+        std::uint64_t promising = fixedPromising, paying = fixedPaying;
+        for (int i = 0; i < movingCount; ++i) {
+            const unsigned c = movingSets[i];
             const std::uint64_t* masks = promisingTable[c] + 2 * index[c >> held];
             promising |= masks[0];
             paying |= masks[1];

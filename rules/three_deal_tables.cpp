@@ -112,8 +112,9 @@ void ThreeDealTables::Fill(const DrawCounts& counts, const Hand& cards, const Us
             LeftCards.push_back(c);
         }
     LayOut();
-    for (int s = 0; s <= 4; ++s)
+    for (int s = 0; s <= 3; ++s)
         FillSize(s, stop);
+    FillFours(stop);
 }
 
 void ThreeDealTables::LayOut() {
@@ -251,6 +252,62 @@ void ThreeDealTables::FillSize(int s, const std::stop_token& stop) {
             const std::int64_t w = value[t.Value];
             t.Into[index] = w;
             if (w > t.Draws && t.Runs != nullptr) {
+                t.Runs[run] |= lowest;
+                if (w > t.WinDraws)
+                    t.Runs[run + 1] |= lowest;
+            }
+        }
+    });
+}
+
+// Sets of four cards left, by far the most: only the holds of at most one card have them, and
+// their W is what the hands of the four with any fifth card pay, less those whose fifth card is
+// out, which is the same sum for each hold but for the hand with its held card.
+void ThreeDealTables::FillFours(const std::stop_token& stop) {
+    const OddsDeck& deck = Deck->Deck();
+    const int left = LeftCount();
+    struct Target {
+        std::int64_t* Into;
+        std::uint64_t* Runs;
+        std::int64_t Draws, WinDraws;
+    };
+    std::array<Target, 6> targets{}; // throwing all five, then holding the card of slot x
+    for (unsigned i = 0; i < 6; ++i) {
+        const unsigned hold = i == 0 ? 0 : 1u << (i - 1);
+        const std::int64_t draws = Choose(left - 5 + std::popcount(hold), 1);
+        targets[i] = {Arena.data() + Offset[hold][0][4], Runs.data() + RunOffset[hold][0][4], draws,
+                      (LeastPositive + 1) * draws};
+    }
+    std::vector<HandKey> outKeys(Out.size());
+    for (std::size_t o = 0; o < Out.size(); ++o)
+        outKeys[o].Add(Out[o]);
+    ForEachSet(left, 4, [&](const int* p, std::int64_t index) {
+        if (stop.stop_requested())
+            return;
+        HandKey key;
+        std::array<int, 4> positions{};
+        for (int i = 0; i < 4; ++i) {
+            key.Add(LeftCards[static_cast<std::size_t>(p[i])]);
+            positions[static_cast<std::size_t>(i)] = deck.Position[LeftCards[p[i]]];
+        }
+        std::array<std::int64_t, 5> held{}; // what the hand with the card of each slot pays
+        std::int64_t none = Sums->PaySum(4, ColexIndex(positions.data(), 4));
+        for (std::size_t o = 0; o < Out.size(); ++o) {
+            HandKey hand = key;
+            hand.Counts += outKeys[o].Counts;
+            hand.Ranks |= outKeys[o].Ranks;
+            const std::int64_t pays = PayMultipliers[hand.Class()];
+            none -= pays;
+            if (o < 5)
+                held[o] = pays;
+        }
+        const std::int64_t run = 2 * (p[1] + Choose(p[2], 2) + Choose(p[3], 3));
+        const std::uint64_t lowest = std::uint64_t{1} << p[0];
+        for (unsigned i = 0; i < 6; ++i) {
+            const Target& t = targets[i];
+            const std::int64_t w = i == 0 ? none : none + held[i - 1];
+            t.Into[index] = w;
+            if (w > t.Draws) {
                 t.Runs[run] |= lowest;
                 if (w > t.WinDraws)
                     t.Runs[run + 1] |= lowest;

@@ -47,6 +47,7 @@ class ThreeDealTables {
   private:
     void LayOut();
     void FillSize(int size, const std::stop_token& stop);
+    void FillFours(const std::stop_token& stop);
 
     const DrawCounts* Deck = nullptr;
     Multipliers PayMultipliers{};
