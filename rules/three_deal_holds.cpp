@@ -4,13 +4,18 @@
 #include "rules/three_deal_tables.h"
 
 #include <algorithm>
+#include <memory>
 
 ThreeDealHolds EvaluateThreeDealHolds(const DrawCounts& counts, const Hand& cards,
                                       const UsedCardFlags& used, const Multipliers& multipliers,
                                       std::stop_token stop) {
     // Kept from hand to hand, so that threads analysing hands side by side neither map fresh
-    // memory for each nor wait on each other's.
-    thread_local ThreeDealTables tables;
+    // memory for each nor wait on each other's; made on a thread's first hand, so that other
+    // threads carry only a pointer.
+    thread_local std::unique_ptr<ThreeDealTables> kept;
+    if (!kept)
+        kept = std::make_unique<ThreeDealTables>();
+    ThreeDealTables& tables = *kept;
     tables.Fill(counts, cards, used, multipliers, stop);
     const HoldOutcomes secondDeals = EvaluateHolds(counts, cards, used, multipliers);
     ThreeDealHolds holds{};
