@@ -384,6 +384,62 @@
     </message>
 </context>
 <context>
+    <name>TFM_HowAmIDoing</name>
+    <message>
+        <source>Blue: what your cards paid per credit staked. Red: what perfect play&apos;s decisions return on the same cards. Grey: where luck alone takes perfect play 95 times in 100.</source>
+        <translation>Blu: quanto hanno reso le tue carte per credito puntato. Rosso: quanto rendono le scelte del gioco perfetto con le stesse carte. Grigio: dove la sola fortuna porta il gioco perfetto 95 volte su 100.</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>%1 - how am I doing</source>
+        <translation>%1 - come sto andando</translation>
+    </message>
+    <message>
+        <source>%1, %2: your return over %3 hands judged</source>
+        <extracomment>Above the chart: &quot;52 cards, two deals: your return over 340 hands judged&quot;.</extracomment>
+        <translation>%1, %2: il tuo rendimento su %3 mani giudicate</translation>
+    </message>
+    <message>
+        <source>53 cards with the joker</source>
+        <translation>53 carte con il jolly</translation>
+    </message>
+    <message>
+        <source>52 cards</source>
+        <translation>52 carte</translation>
+    </message>
+    <message>
+        <source>three deals</source>
+        <translation>tre distribuzioni</translation>
+    </message>
+    <message>
+        <source>two deals</source>
+        <translation>due distribuzioni</translation>
+    </message>
+    <message>
+        <source>No hand of this game has been judged yet.</source>
+        <translation>Non hai ancora nessuna mano giudicata di questo tipo di partita.</translation>
+    </message>
+    <message>
+        <source>Your cards paid %1 per credit staked; perfect play&apos;s decisions return %2 on the same cards, and luck alone takes that from %3 to %4 over as many hands.</source>
+        <translation>Le tue carte hanno reso %1 per credito puntato; le scelte del gioco perfetto rendono %2 con le stesse carte, e la sola fortuna le porta da %3 a %4 su altrettante mani.</translation>
+    </message>
+    <message>
+        <source>Your cards paid %1 per credit staked; perfect play&apos;s decisions return %2 on the same cards. The spread of this game is not worked out yet: no band is shown.</source>
+        <translation>Le tue carte hanno reso %1 per credito puntato; le scelte del gioco perfetto rendono %2 con le stesse carte. La dispersione di questo tipo di partita non è ancora stata calcolata: non è mostrata nessuna fascia.</translation>
+    </message>
+    <message>
+        <source>Your credits in this run, hand by hand: %1 hands</source>
+        <translation>I tuoi crediti in questa sessione, mano per mano: %1 mani</translation>
+    </message>
+    <message>
+        <source>, now %1 credits, at most %2, at least %3.</source>
+        <translation>, ora %1 crediti, al massimo %2, al minimo %3.</translation>
+    </message>
+</context>
+<context>
     <name>TFM_Main</name>
     <message>
         <source>Ace</source>
@@ -943,7 +999,7 @@ Scegli un altro nome.</translation>
     <name>TFM_Strategy</name>
     <message>
         <source>ENG</source>
-        <extracomment>The language of the strategy chart's line names: ENG or ITA.</extracomment>
+        <extracomment>The language of the strategy chart&apos;s line names: ENG or ITA.</extracomment>
         <translation>ITA</translation>
     </message>
     <message>
@@ -1102,6 +1158,10 @@ Scegli un altro nome.</translation>
     <message>
         <source>The chart holds %1: line %2, %3</source>
         <translation>La tabella tiene %1: riga %2, %3</translation>
+    </message>
+    <message>
+        <source>&amp;How am I doing?</source>
+        <translation>&amp;Come sto andando?</translation>
     </message>
 </context>
 </TS>

@@ -144,6 +144,9 @@ void TFM_YourPlay::CreateControls() {
     BT_Clear = new QPushButton(Panel1);
     Place(BT_Clear, 16, buttonsTop, 121, 25);
     SetDesignedFont(BT_Clear, SansFont(11, true));
+    BT_HowAmIDoing = new QPushButton(Panel1);
+    Place(BT_HowAmIDoing, 145, buttonsTop, 130, 25);
+    SetDesignedFont(BT_HowAmIDoing, SansFont(11, true));
     BT_Close = new QPushButton(OkPicture(), QString(), Panel1);
     Place(BT_Close, FormWidth - 16 - 16 - 105, buttonsTop, 105, 25);
     SetDesignedFont(BT_Close, SansFont(11, true));
@@ -156,6 +159,7 @@ void TFM_YourPlay::Retranslate() {
     for (const auto& [label, words] : FixedWords)
         label->setText(tr(words));
     BT_Clear->setText(tr("C&lear figures"));
+    BT_HowAmIDoing->setText(tr("&How am I doing?"));
     BT_Close->setText(tr("&Ok"));
 }
 

@@ -41,6 +41,8 @@ class TFM_YourPlay : public QWidget {
     QScrollArea* SCR_Mistakes;
     MistakeList* LST_Mistakes;
     QPushButton* BT_Clear;
+    // Opens "How am I doing"; the table says how.
+    QPushButton* BT_HowAmIDoing;
     QPushButton* BT_Close;
     // Made when a mistake is first opened.
     TFM_MistakeChoices* FM_MistakeChoices = nullptr;

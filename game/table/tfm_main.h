@@ -46,6 +46,7 @@ class FirstHoldAnalysis;
 class PerfectPlayReturn;
 class TFM_About;
 class TFM_FairPlay;
+class TFM_HowAmIDoing;
 class TFM_Player;
 class TFM_Stats;
 class TFM_Strategy;
@@ -226,6 +227,11 @@ class TFM_Main : public QWidget {
     // The F key: the "Fair play" window, from the table or the statistics dialog.
     TFM_FairPlay* FM_FairPlay = nullptr;
     void ShowFairPlay();
+    // "How am I doing", from Your play; RunCredits: the credits after each hand of this run,
+    // the win on the table counted.
+    TFM_HowAmIDoing* FM_HowAmIDoing = nullptr;
+    std::vector<std::int32_t> RunCredits;
+    void ShowHowAmIDoing();
 
     // The table's menu: a right-click, Shift+F10 or the Menu key opens it.
     QMenu* TableMenu = nullptr;

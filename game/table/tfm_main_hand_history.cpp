@@ -19,6 +19,7 @@ void TFM_Main::EndHandLine() {
     line.Paid = Win;
     line.Judged = std::exchange(ReckonedHand, std::nullopt);
     RunHands.push_back(line);
+    RunCredits.push_back(Credits + Win);
     if (!line.Judged)
         OpenHandLine = RunHands.size() - 1;
 }

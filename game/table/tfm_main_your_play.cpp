@@ -219,6 +219,8 @@ void TFM_Main::ShowYourPlay() {
         FM_YourPlay = new TFM_YourPlay(this);
         connect(FM_YourPlay->BT_Clear, &QPushButton::clicked, this,
                 [this] { RunHandler([this] { BT_ClearPlayClick(); }); });
+        connect(FM_YourPlay->BT_HowAmIDoing, &QPushButton::clicked, this,
+                [this] { RunHandler([this] { ShowHowAmIDoing(); }); });
     }
     if (!FM_YourPlay->isVisible())
         PlaceBeside(FM_YourPlay, this);

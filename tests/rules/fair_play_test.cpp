@@ -1,8 +1,10 @@
 #include "rules/fair_play.h"
 #include "rules/hand_line.h"
+#include "rules/return_track.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace {
@@ -98,6 +100,28 @@ TEST(HandLine, ReadsBackWhatItWritesAndRefusesAnyOtherText) {
     tabbed.Player = "A\tB";
     for (const HandLine& wrong : {noStake, overpaid, tabbed})
         EXPECT_FALSE(ParseHandLine(HandLineText(wrong))) << HandLineText(wrong);
+}
+
+TEST(ReturnTrack, FollowsThePaidAndPerfectPlaysReturnWithLucksBand) {
+    const auto hand = [](std::int32_t stake, std::int32_t stakes, std::int32_t paid,
+                         std::optional<HandJudged> judged) {
+        return HandLine{0, "A", {}, stake, stakes, Nothing, paid, judged};
+    };
+    const std::vector<HandLine> hands{
+        hand(2, 1, 4, HandJudged{1.5, 2.0, 2.0}),
+        hand(1, 1, 0, std::nullopt), // not judged: left out
+        hand(1, 2, 0, HandJudged{0.5, 1.5, 1.5}),
+    };
+    const auto track = ReturnTrack(hands, 4.0);
+    ASSERT_EQ(track.size(), 2u);
+    EXPECT_DOUBLE_EQ(track[0].Paid, 2.0);
+    EXPECT_DOUBLE_EQ(track[0].Best, 1.0);
+    EXPECT_DOUBLE_EQ(track[0].High - track[0].Best, 1.96 * 4.0 * 2 / 2.0);
+    EXPECT_DOUBLE_EQ(track[1].Paid, 4.0 / 4);
+    EXPECT_DOUBLE_EQ(track[1].Best, 3.5 / 3.5);
+    EXPECT_DOUBLE_EQ(track[1].Best - track[1].Low, 1.96 * 4.0 * std::sqrt(5.0) / 3.5);
+    for (const ReturnPoint& p : ReturnTrack(hands, 0))
+        EXPECT_EQ(p.Low, p.High);
 }
 
 } // namespace
