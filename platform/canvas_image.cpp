@@ -18,5 +18,5 @@ void CanvasImage::RepaintNow() {
 
 void CanvasImage::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    DrawPixelPicture(painter, QPoint(0, 0), Image, Zoom());
+    DrawPixelPicture(painter, QPoint(0, 0), Image, ZoomOf(this));
 }

@@ -41,13 +41,13 @@ void GlyphButton::paintEvent(QPaintEvent*) {
                : QPoint();
     QRect captionArea = rect();
     if (!icon().isNull()) {
-        const QSize size = Zoomed(iconSize());
+        const QSize size = Zoomed(this, iconSize());
         const QPoint at((width() - size.width()) / 2,
-                        height() - Zoomed(GlyphBottomMargin) - size.height());
+                        height() - Zoomed(this, GlyphBottomMargin) - size.height());
         // The glyph at its designed size, each of its pixels a block at the zoom.
         const QPixmap glyph =
             icon().pixmap(iconSize(), 1.0, isEnabled() ? QIcon::Normal : QIcon::Disabled);
-        DrawPixelPicture(painter, at + shift, glyph.toImage(), Zoom());
+        DrawPixelPicture(painter, at + shift, glyph.toImage(), ZoomOf(this));
         captionArea.setBottom(at.y() - 1);
     }
     painter.drawItemText(captionArea.translated(shift), Qt::AlignCenter | Qt::TextShowMnemonic,

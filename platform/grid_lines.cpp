@@ -7,7 +7,7 @@
 
 void ZoomedGridLines::paint(QPainter* painter, const QStyleOptionViewItem& option,
                             const QModelIndex& index) const {
-    const int rest = Zoom() - 1;
+    const int rest = ZoomOf(option.widget) - 1;
     QStyleOptionViewItem cell = option;
     cell.rect.adjust(0, 0, -rest, -rest);
     QStyledItemDelegate::paint(painter, cell, index);

@@ -3,6 +3,7 @@
 // may be gone, and a zoomed window may reach past the screen's edge.
 
 #include <QRect>
+#include <QSize>
 
 // True when frame overlaps the available area of some screen.
 bool FrameOnSomeScreen(const QRect& frame);
@@ -20,8 +21,18 @@ QPoint KeptOnScreen(const QRect& frame);
 // that the frame of owner (framed by the same desktop), else nothing.
 QSize FrameExtent(const QWidget& window, const QWidget* owner);
 
+// Keeps a window of the program, at every zoom, inside the available area of its screen (the
+// screen of the window that owns it, before it is first shown): the window stands at the
+// largest whole zoom, up to the program's, at which its designed frame fits there (designed:
+// its designed fixed size, or the size given for a window of no fixed size), and one too
+// large even at 1x is made as large as the area, its content given scroll bars. A window
+// shown when the program's zoom changes is placed again with PlaceBeside. Every window the
+// table opens calls it once, when its controls are made.
+void FitOnScreen(QWidget* window, QSize designed = {});
+
 // Places window, about to be shown or shown, within the available area of owner's screen:
-// beside owner where the area has room, else over it. A window of a designed fixed size
-// larger than the area is made as large as the area, its content given scroll bars. Without
-// a shown owner, the window is centred on its screen.
+// beside owner where the area has room, else over it, to the side with more room, so that
+// part of owner stays in sight. A window of a designed fixed size larger than the area is made
+// as large as the area, its content given scroll bars. Without a shown owner, the window is
+// centred on its screen.
 void PlaceBeside(QWidget* window, const QWidget* owner);

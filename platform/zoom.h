@@ -12,6 +12,7 @@
 class QObject;
 class QWidget;
 
+// The program's zoom, the table's.
 int Zoom();
 // Applies zoom (at least 1) to every window at once.
 void SetZoom(int zoom);
@@ -26,6 +27,27 @@ inline QSize Zoomed(QSize designed) {
 inline int DesignedPixels(int pixels) {
     return (pixels + Zoom() - 1) / Zoom();
 }
+
+// A window may stand at a lower zoom than the program's, where the program's would not fit
+// its screen: the zoom of the window that holds widget (the program's for none), and the
+// same helpers at it. Whatever a window draws or lays out uses its own.
+int ZoomOf(const QWidget* widget);
+inline int Zoomed(const QWidget* widget, int designed) {
+    return designed * ZoomOf(widget);
+}
+inline QSize Zoomed(const QWidget* widget, QSize designed) {
+    return designed * ZoomOf(widget);
+}
+inline int DesignedPixels(const QWidget* widget, int pixels) {
+    return (pixels + ZoomOf(widget) - 1) / ZoomOf(widget);
+}
+// Lays window and its controls out at zoom, at most the program's, and runs the zoom
+// listeners of what it holds; a window without fonts of its own takes the application's at
+// that zoom.
+void SetWindowZoom(QWidget* window, int zoom);
+// From now on window follows the program's zoom up to largest(), asked at every change before
+// anything is laid out anew.
+void SetWindowZoomLimit(QWidget* window, std::function<int()> largest);
 
 // The largest zoom at which designed fits into room, at least 1.
 int LargestZoomFitting(QSize designed, QSize room);
@@ -44,6 +66,8 @@ inline void Place(QWidget* widget, QRect designed) {
 QRect DesignedGeometry(const QWidget* widget);
 // The designed size of a fixed-size window.
 void SetDesignedFixedSize(QWidget* window, int width, int height);
+// That size, empty for a window of no fixed designed size.
+QSize DesignedFixedSize(const QWidget* window);
 // Hands a window's designed fixed size on to the widget that takes over its content (the
 // page of a scroll area); the window itself may then take any size.
 void MoveDesignedFixedSize(QWidget* window, QWidget* page);
@@ -61,5 +85,6 @@ QSize DesignedTextSize(const QFont& designed, const QString& text);
 // zoom, so that it is its 1x design k times larger.
 void ZoomToolTip(QWidget* tip);
 
-// Runs changed after every change of zoom, while receiver lives.
+// Runs changed after every change of zoom, the program's or that of receiver's window, while
+// receiver lives.
 void OnZoomChange(QObject* receiver, std::function<void()> changed);

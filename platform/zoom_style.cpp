@@ -44,8 +44,8 @@ int DesignedShortcutWidth(const QWidget* menu) {
     if (menu != nullptr)
         for (const QAction* action : menu->actions())
             if (const QString shortcut = ShortcutText(action->text()); !shortcut.isEmpty())
-                width =
-                    std::max(width, DesignedTextSize(DesignedFont(menu, Zoom()), shortcut).width());
+                width = std::max(
+                    width, DesignedTextSize(DesignedFont(menu, ZoomOf(menu)), shortcut).width());
     return width;
 }
 
@@ -87,7 +87,7 @@ template <typename Option> Option Designed(Option copy, const QWidget* widget, i
 // designed size goes the same way, so that smoothed edges blend alike at every zoom.
 template <typename Option, typename Draw>
 void DrawScaledCopy(const Option& option, QPainter* painter, const QWidget* widget, Draw draw) {
-    const int zoom = Zoom();
+    const int zoom = ZoomOf(widget);
     Option copy = Designed(option, widget, zoom);
     const QRect r = option.rect;
     const QPoint corner = copy.rect.topLeft();
@@ -162,19 +162,19 @@ int ZoomStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
     const int value = QProxyStyle::pixelMetric(metric, option, widget);
     --Nested;
     // Negative values mean "ask elsewhere", not sizes.
-    return Nested > 0 || value <= 0 ? value : Zoomed(value);
+    return Nested > 0 || value <= 0 ? value : value * ZoomOf(widget);
 }
 
 QSize ZoomStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
                                   const QWidget* widget) const {
-    const int zoom = Zoom();
+    const int zoom = ZoomOf(widget);
     if (type == CT_MenuItem && Nested == 0 && zoom > 1)
         if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option))
             return MenuItemSize(*item, widget);
     QSize result = QProxyStyle::sizeFromContents(type, option, size, widget);
     // The base style's smallest push button is in fixed pixels.
     if (type == CT_PushButton)
-        result = result.expandedTo(Zoomed(QSize(75, 23)));
+        result = result.expandedTo(QSize(75, 23) * zoom);
     return result;
 }
 
@@ -182,7 +182,7 @@ QSize ZoomStyle::sizeFromContents(ContentsType type, const QStyleOption* option,
 // are placed at the designed size and multiplied, so that they stand k times their place.
 QRect ZoomStyle::subElementRect(SubElement element, const QStyleOption* option,
                                 const QWidget* widget) const {
-    const int zoom = Zoom();
+    const int zoom = ZoomOf(widget);
     const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
     if (zoom == 1 || Nested > 0 || button == nullptr)
         return QProxyStyle::subElementRect(element, option, widget);
@@ -196,7 +196,7 @@ QRect ZoomStyle::subElementRect(SubElement element, const QStyleOption* option,
 // So are the caption, frame and contents of a group box and the pieces of a scroll bar.
 QRect ZoomStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,
                                 SubControl part, const QWidget* widget) const {
-    const int zoom = Zoom();
+    const int zoom = ZoomOf(widget);
     if (zoom == 1 || Nested > 0)
         return QProxyStyle::subControlRect(control, option, part, widget);
     QRect r;
@@ -284,7 +284,7 @@ void ZoomStyle::drawControl(ControlElement element, const QStyleOption* option, 
 // caption at k times its designed place.
 void ZoomStyle::DrawPictureButtonLabel(const QStyleOption* option, QPainter* painter,
                                        const QWidget* widget) const {
-    const int zoom = Zoom();
+    const int zoom = ZoomOf(widget);
     const auto& button = *qstyleoption_cast<const QStyleOptionButton*>(option);
     const QStyleOptionButton designed = Designed(button, widget, zoom);
     int flags = Qt::AlignVCenter | Qt::TextShowMnemonic;
@@ -353,7 +353,7 @@ void ZoomStyle::DrawButton(ControlElement element, const QStyleOptionButton& but
 // A menu item measured at the designed size, so that the menu is its design k times larger:
 // the menu adds its column of shortcuts, as it measures it, to the widest item.
 QSize ZoomStyle::MenuItemSize(const QStyleOptionMenuItem& item, const QWidget* widget) const {
-    const int zoom = Zoom();
+    const int zoom = ZoomOf(widget);
     const QStyleOptionMenuItem designed = Designed(item, widget, zoom);
     QString text = designed.text.left(designed.text.indexOf(u'\t'));
     text.remove(u'&');
@@ -371,11 +371,11 @@ QSize ZoomStyle::MenuItemSize(const QStyleOptionMenuItem& item, const QWidget* w
 // k times the places the base style gives them.
 void ZoomStyle::DrawMenuItem(const QStyleOptionMenuItem& item, QPainter* painter,
                              const QWidget* widget) const {
-    const int zoom = Zoom();
+    const int zoom = ZoomOf(widget);
     QStyleOptionMenuItem blank = item;
     blank.text.clear();
     ++Nested;
-    DrawScaled(&blank, painter, widget, [&](const QStyleOption* scaled, QPainter* designed) {
+    DrawScaledCopy(blank, painter, widget, [&](const QStyleOption* scaled, QPainter* designed) {
         QProxyStyle::drawControl(CE_MenuItem, scaled, designed, widget);
     });
     --Nested;

@@ -1132,8 +1132,8 @@ Scegli un altro nome.</translation>
         <translation>Il gioco perfetto rende:</translation>
     </message>
     <message>
-        <source>Judged are the holds and the choice at HOLD AGAIN?. Both returns are per credit perfect play stakes on the same hands, second stakes included: they differ by what the mistakes cost. Click a mistake, or press Enter, for all its choices.</source>
-        <translation>Si giudicano le tenute e la scelta a TIENI ANCORA? I due rendimenti sono per credito che il gioco perfetto punta sulle stesse mani, seconde puntate comprese: la differenza è il costo degli errori. Fai clic su un errore, o premi Invio, per vederne le scelte.</translation>
+        <source>Both returns are per credit perfect play stakes on the same hands, second stakes included: they differ by what the mistakes cost. Click a mistake, or press Enter, for all its choices.</source>
+        <translation>I due rendimenti sono per credito che il gioco perfetto punta sulle stesse mani, seconde puntate comprese: la differenza è il costo degli errori. Fai clic su un errore, o premi Invio, per vederne le scelte.</translation>
     </message>
     <message>
         <source>Latest mistakes, the latest first:</source>

@@ -6,6 +6,7 @@
 #include "platform/app_style.h"
 #include "platform/grid_lines.h"
 #include "platform/interface_language.h"
+#include "platform/screen_placement.h"
 #include "platform/zoom.h"
 
 #include <QApplication>
@@ -77,11 +78,11 @@ TFM_MistakeChoices::TFM_MistakeChoices(QWidget* owner) : QWidget(owner, Qt::Wind
     GRD_Choices->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     GRD_Choices->verticalHeader()->setMinimumSectionSize(1);
     const auto fitColumns = [this] {
-        GRD_Choices->setColumnWidth(0, Zoomed(150));
-        GRD_Choices->setColumnWidth(1, Zoomed(110));
-        GRD_Choices->verticalHeader()->setDefaultSectionSize(Zoomed(18));
+        GRD_Choices->setColumnWidth(0, Zoomed(this, 150));
+        GRD_Choices->setColumnWidth(1, Zoomed(this, 110));
+        GRD_Choices->verticalHeader()->setDefaultSectionSize(Zoomed(this, 18));
         // In designed pixels, so that the rows below stand at k times their places.
-        GRD_Choices->horizontalHeader()->setFixedHeight(Zoomed(23));
+        GRD_Choices->horizontalHeader()->setFixedHeight(Zoomed(this, 23));
     };
     fitColumns();
     OnZoomChange(this, fitColumns);
@@ -93,6 +94,7 @@ TFM_MistakeChoices::TFM_MistakeChoices(QWidget* owner) : QWidget(owner, Qt::Wind
     connect(BT_Close, &QPushButton::clicked, this, &QWidget::close);
     Retranslate();
     InterfaceLanguage::OnLanguageChange(this, [this] { Retranslate(); });
+    FitOnScreen(this);
 }
 
 void TFM_MistakeChoices::Retranslate() {

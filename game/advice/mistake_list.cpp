@@ -62,7 +62,7 @@ void MistakeList::SetMistakes(const std::deque<JudgedHold>& mistakes, const QIma
 
 void MistakeList::FitSize() {
     const int rows = std::max<int>(1, static_cast<int>(Mistakes.size()));
-    setFixedSize(Zoomed(ListWidth), Zoomed(RowHeight * rows));
+    setFixedSize(Zoomed(this, ListWidth), Zoomed(this, RowHeight * rows));
 }
 
 void MistakeList::PaintRow(QPainter& painter, std::size_t n, int y, int zoom) const {
@@ -115,7 +115,7 @@ void MistakeList::PaintRow(QPainter& painter, std::size_t n, int y, int zoom) co
 }
 
 void MistakeList::mousePressEvent(QMouseEvent* event) {
-    const int row = event->position().toPoint().y() / Zoomed(RowHeight);
+    const int row = event->position().toPoint().y() / Zoomed(this, RowHeight);
     if (event->button() != Qt::LeftButton || row < 0 || row >= static_cast<int>(Mistakes.size())) {
         QWidget::mousePressEvent(event);
         return;
@@ -160,15 +160,15 @@ void MistakeList::focusOutEvent(QFocusEvent* event) {
 void MistakeList::ShowCurrent() {
     if (auto* area =
             qobject_cast<QScrollArea*>(parentWidget() ? parentWidget()->parentWidget() : nullptr))
-        area->ensureVisible(0, Zoomed(RowHeight * Current + RowHeight / 2), 0,
-                            Zoomed(RowHeight / 2));
+        area->ensureVisible(0, Zoomed(this, RowHeight * Current + RowHeight / 2), 0,
+                            Zoomed(this, RowHeight / 2));
     update();
 }
 
 void MistakeList::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.fillRect(event->rect(), QApplication::palette().color(QPalette::Button));
-    const int zoom = Zoom();
+    const int zoom = ZoomOf(this);
     if (Mistakes.empty()) {
         QFont font = SansFont(13);
         font.setPixelSize(13 * zoom);

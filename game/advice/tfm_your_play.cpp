@@ -6,6 +6,7 @@
 #include "game/dialogs/dialog_pictures.h"
 #include "platform/app_style.h"
 #include "platform/interface_language.h"
+#include "platform/screen_placement.h"
 #include "platform/zoom.h"
 
 #include <QApplication>
@@ -81,6 +82,7 @@ TFM_YourPlay::TFM_YourPlay(QWidget* owner) : QWidget(owner, Qt::Window) {
     Retranslate();
     InterfaceLanguage::OnLanguageChange(this, [this] { Retranslate(); });
     connect(BT_Close, &QPushButton::clicked, this, &QWidget::close);
+    FitOnScreen(this);
 }
 
 void TFM_YourPlay::CreateControls() {
@@ -118,15 +120,14 @@ void TFM_YourPlay::CreateControls() {
     SetDesignedFont(LAB_Summary, SansFont(12, true));
     LAB_Summary->setWordWrap(true);
     LAB_Judged = fixed(
-        MakeLabel(Panel1, QString(), 16, summaryTop + 32, 392, 52, Qt::AlignLeft | Qt::AlignTop),
-        QT_TR_NOOP("Judged are the holds and the choice at HOLD AGAIN?. Both returns are per "
-                   "credit perfect play stakes on the same hands, second stakes included: "
-                   "they differ by what the mistakes cost. Click a mistake, or press Enter, "
-                   "for all its choices."));
+        MakeLabel(Panel1, QString(), 16, summaryTop + 32, 392, 60, Qt::AlignLeft | Qt::AlignTop),
+        QT_TR_NOOP("Both returns are per credit perfect play stakes on the same hands, second "
+                   "stakes included: they differ by what the mistakes cost. Click a mistake, or "
+                   "press Enter, for all its choices."));
     SetDesignedFont(LAB_Judged, SansFont(11));
     LAB_Judged->setWordWrap(true);
 
-    const int listTop = summaryTop + 88;
+    const int listTop = summaryTop + 98;
     SetDesignedFont(
         fixed(MakeLabel(Panel1, QString(), 16, listTop, 392, 16, Qt::AlignLeft | Qt::AlignTop),
               QT_TR_NOOP("Latest mistakes, the latest first:")),
@@ -172,10 +173,10 @@ void TFM_YourPlay::keyPressEvent(QKeyEvent* event) {
 }
 
 void TFM_YourPlay::OpenMistake(const JudgedHold& mistake) {
-    if (FM_MistakeChoices == nullptr) {
+    if (FM_MistakeChoices == nullptr)
         FM_MistakeChoices = new TFM_MistakeChoices(this);
-        FM_MistakeChoices->move(frameGeometry().topLeft() + QPoint(Zoomed(24), Zoomed(24)));
-    }
+    if (!FM_MistakeChoices->isVisible())
+        PlaceBeside(FM_MistakeChoices, this);
     FM_MistakeChoices->ShowMistake(mistake, CardsBitmap);
     FM_MistakeChoices->show();
     FM_MistakeChoices->raise();

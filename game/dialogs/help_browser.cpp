@@ -16,7 +16,7 @@ HelpBrowser::HelpBrowser(QWidget* parent) : QTextBrowser(parent) {
 
 QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
     QVariant resource = QTextBrowser::loadResource(type, name);
-    if (type != QTextDocument::HtmlResource || Zoom() == 1)
+    if (type != QTextDocument::HtmlResource || ZoomOf(this) == 1)
         return resource;
     QString html = resource.typeId() == QMetaType::QByteArray
                        ? QString::fromUtf8(resource.toByteArray())
@@ -26,7 +26,7 @@ QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
     qsizetype done = 0;
     for (const QRegularExpressionMatch& match : pixels.globalMatch(html)) {
         zoomed += html.mid(done, match.capturedStart() - done);
-        zoomed += QStringLiteral("%1px").arg(Zoomed(match.captured(1).toInt()));
+        zoomed += QStringLiteral("%1px").arg(Zoomed(this, match.captured(1).toInt()));
         done = match.capturedEnd();
     }
     zoomed += html.mid(done);

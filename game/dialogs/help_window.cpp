@@ -29,7 +29,7 @@ QString HelpFileName(const QString& language) {
 }
 
 HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
-    Unbounded = Zoomed(QSize(540, 520));
+    Unbounded = Zoomed(this, QSize(540, 520));
     FitScreen();
 
     BT_Contents = new QPushButton(this);
@@ -45,24 +45,25 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     BT_Contents->setEnabled(false);
 
     auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(Zoomed(6));
+    buttons->setSpacing(Zoomed(this, 6));
     buttons->addWidget(BT_Contents);
     buttons->addWidget(BT_Back);
     buttons->addWidget(BT_Forward);
     buttons->addStretch();
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(Zoomed(6), Zoomed(6), Zoomed(6), Zoomed(6));
-    layout->setSpacing(Zoomed(6));
+    layout->setContentsMargins(Zoomed(this, 6), Zoomed(this, 6), Zoomed(this, 6), Zoomed(this, 6));
+    layout->setSpacing(Zoomed(this, 6));
     layout->addLayout(buttons);
     layout->addWidget(Browser);
 
-    int shownZoom = Zoom();
+    int shownZoom = ZoomOf(this);
     OnZoomChange(this, [this, layout, buttons, shownZoom]() mutable {
-        layout->setContentsMargins(Zoomed(6), Zoomed(6), Zoomed(6), Zoomed(6));
-        layout->setSpacing(Zoomed(6));
-        buttons->setSpacing(Zoomed(6));
-        Unbounded = Unbounded * Zoom() / shownZoom;
-        shownZoom = Zoom();
+        layout->setContentsMargins(Zoomed(this, 6), Zoomed(this, 6), Zoomed(this, 6),
+                                   Zoomed(this, 6));
+        layout->setSpacing(Zoomed(this, 6));
+        buttons->setSpacing(Zoomed(this, 6));
+        Unbounded = Unbounded * ZoomOf(this) / shownZoom;
+        shownZoom = ZoomOf(this);
         FitScreen();
         if (isVisible())
             move(KeptOnScreen(frameGeometry()));
@@ -77,6 +78,8 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
         const QString title = Browser->documentTitle();
         setWindowTitle(title.isEmpty() ? tr("Lunvex Help") : title);
     });
+    // A window of no fixed size: fitted by the size it opens at.
+    FitOnScreen(this, QSize(540, 520));
 }
 
 void HelpWindow::Retranslate() {

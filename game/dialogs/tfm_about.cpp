@@ -52,7 +52,7 @@ TFM_About::TFM_About(QWidget* owner) : QDialog(owner) {
     Label1 = MakeLabel(Panel2, QStringLiteral("Grand Lunvex"), {87, 8, 124, 22}, SansFont(19, true),
                        Qt::red);
     // The title stands centred in its panel; it grows evenly where the font runs wider.
-    const int titleWidth = std::max(124, DesignedPixels(Label1->sizeHint().width()) + 2);
+    const int titleWidth = std::max(124, DesignedPixels(Label1, Label1->sizeHint().width()) + 2);
     Place(Label1, 87 - (titleWidth - 124) / 2, 8, titleWidth, 22);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label3 = MakeLabel(Panel2, QString(), {65, 32, 48, 16}, SansFont(13), QColor(128, 0, 0));
@@ -68,6 +68,7 @@ TFM_About::TFM_About(QWidget* owner) : QDialog(owner) {
     Retranslate();
     InterfaceLanguage::OnLanguageChange(this, [this] { Retranslate(); });
     connect(BT_Close, &QPushButton::clicked, this, [this] { BT_CloseClick(); });
+    FitOnScreen(this);
 }
 
 void TFM_About::Retranslate() {
@@ -75,7 +76,7 @@ void TFM_About::Retranslate() {
     BT_Close->setText(tr("&Ok"));
     Label3->setText(tr("Version:"));
     // Ends where it was designed to, before the version, however long the word.
-    const int width = std::max(48, DesignedPixels(Label3->sizeHint().width()));
+    const int width = std::max(48, DesignedPixels(Label3, Label3->sizeHint().width()));
     Place(Label3, 65 + 48 - width, 32, width, 16);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/app_style.h"
 #include "platform/interface_language.h"
 #include "platform/message_box.h"
+#include "platform/screen_placement.h"
 #include "platform/zoom.h"
 
 #include <QApplication>
@@ -37,8 +38,9 @@ void SetOption(QCheckBox* box, const QString& caption, int y, int w, const QStri
     // Qt sets the text further from the box than the old control did: widen, to the group's
     // inner edge at most, only where the designed width would cut the caption.
     const QStyle* style = box->style();
-    const int textLeft = DesignedPixels(style->pixelMetric(QStyle::PM_IndicatorWidth) +
-                                        style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing));
+    const int textLeft =
+        DesignedPixels(box, style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, box) +
+                                style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, box));
     const int inner = DesignedGeometry(box->parentWidget()).width() - 8 - 2;
     const int wanted = textLeft + DesignedTextSize(SansFont(13), caption).width();
     Place(box, 8, y, std::clamp(wanted, w, inner), 17);
@@ -61,6 +63,7 @@ TFM_Player::TFM_Player(QWidget* parent) : QDialog(parent) {
         if (LanguageChosen)
             LanguageChosen(CMB_Language->itemData(index).toString());
     });
+    FitOnScreen(this);
 }
 
 void TFM_Player::Retranslate() {

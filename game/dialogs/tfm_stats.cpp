@@ -27,9 +27,9 @@ constexpr int RowHeight = 16;
 // Qt draws a cell's grid line inside the cell, the old grid beside it: one pixel more per
 // cell keeps the designed 16-pixel cells.
 void SizeCells(QTableWidget* grid, int columnWidth) {
-    grid->setColumnWidth(0, Zoomed(columnWidth + 1));
+    grid->setColumnWidth(0, Zoomed(grid, columnWidth + 1));
     for (int row = 0; row < GridRows; ++row)
-        grid->setRowHeight(row, Zoomed(RowHeight + 1));
+        grid->setRowHeight(row, Zoomed(grid, RowHeight + 1));
 }
 
 QTableWidget* MakeGrid(QWidget* parent, int x, int y, int w, int columnWidth, const QFont& font,
@@ -78,7 +78,7 @@ QLabel* MakeCaption(QWidget* parent, int y, int w) {
 
 void SetCaption(QLabel* label, const QString& caption, int w) {
     label->setText(caption);
-    const int width = std::max(w, DesignedPixels(label->sizeHint().width()));
+    const int width = std::max(w, DesignedPixels(label, label->sizeHint().width()));
     Place(label, CaptionsRight - width, DesignedGeometry(label).y(), width, 16);
 }
 
@@ -107,6 +107,7 @@ TFM_Stats::TFM_Stats(QWidget* parent) : QDialog(parent) {
         if (FairPlayAsked)
             FairPlayAsked();
     });
+    FitOnScreen(this);
 }
 
 void TFM_Stats::CreateControls() {

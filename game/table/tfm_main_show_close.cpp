@@ -15,6 +15,7 @@
 #include "platform/platform_error.h"
 #include "platform/screen_placement.h"
 #include "platform/termination_signal.h"
+#include "platform/zoom_choice.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -44,10 +45,16 @@ void TFM_Main::FormShow() {
     if (StartLeft >= 0)
         place.setX(StartLeft);
     // A position saved on a monitor that is gone would put the table out of sight.
-    if (FrameOnSomeScreen(QRect(place, frameGeometry().size())))
+    const bool seen = FrameOnSomeScreen(QRect(place, frameGeometry().size()));
+    if (seen)
         move(place);
-    // The zoom of the screen the table opens on; the zoomed table then kept within it.
+    // The zoom of the screen the table opens on; the zoomed table then kept within it, and in
+    // its middle along a side no earlier run kept a place on it for.
     ChangeZoom(ZoomChoice);
+    QRect centred = frameGeometry();
+    centred.moveCenter(AvailableArea(*this, centred.center()).center());
+    move(StartLeft < 0 || !seen ? centred.left() : x(),
+         StartTop < 0 || !seen ? centred.top() : y());
     move(KeptOnScreen(frameGeometry()));
 
     for (int n = 1; n <= 3; ++n)

@@ -2,6 +2,7 @@
 
 #include "game/table/tfm_main.h"
 
+#include "platform/screen_placement.h"
 #include "platform/zoom.h"
 #include "platform/zoom_choice.h"
 
@@ -46,8 +47,12 @@ void TFM_Main::ZoomByKey(int key) {
 }
 
 void TFM_Main::ZoomChanged() {
-    if (!Enlarged(*this))
+    if (!Enlarged(*this)) {
         resize(Zoomed(DesignedClientSize));
+        // Grown from its corner, the table would reach past the screen's edge.
+        if (isVisible())
+            move(KeptOnScreen(frameGeometry()));
+    }
     LayOutTable();
 }
 

@@ -1,5 +1,7 @@
 // The real Lunvex program, run as a process from a copy of the distribution folder.
 
+#include "tests/support/table_place.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -80,7 +82,7 @@ TEST(Program, EachStopSignalWhileThePlayerDialogIsOpenSavesAsQuitDoes) {
         EXPECT_EQ(run.game.exitCode(), 0);
         EXPECT_TRUE(
             Read(run.dir.filePath("Player.ini")).startsWith("[MR. ACE]\r\nCOMBO0=0,0,0\r\n"));
-        EXPECT_TRUE(Read(run.dir.filePath("Lunvex.ini")).contains("Left=196\nTop=70"));
+        EXPECT_TRUE(Read(run.dir.filePath("Lunvex.ini")).contains(CentredTableKeys()));
         EXPECT_EQ(QDir(run.dir.path()).entryList(QDir::Hidden | QDir::Files).size(), 9)
             << "the seven files, the record and its lock; no hold, no temporary file";
     }
@@ -116,7 +118,7 @@ TEST(Program, AFileUnreadAtTheStartEndsTheRunAsAFailure) {
         EXPECT_TRUE(errors.contains("Unable to read " + run.dir.filePath(name) +
                                     ": not a regular file (a FIFO)"))
             << errors.toStdString();
-        EXPECT_TRUE(Read(run.dir.filePath("Lunvex.ini")).contains("Left=196\nTop=70"));
+        EXPECT_TRUE(Read(run.dir.filePath("Lunvex.ini")).contains(CentredTableKeys()));
     }
 }
 
@@ -154,7 +156,7 @@ TEST(Program, ASignalWithASaveInTheWayEndsWithinASecondAndSavesTheRest) {
                                          ? "its lock file " + lock + ": not a regular file (a FIFO)"
                                          : "another program holds its lock file " + lock)))
             << errors.toStdString();
-        EXPECT_TRUE(Read(run.dir.filePath("Lunvex.ini")).contains("Left=196\nTop=70"));
+        EXPECT_TRUE(Read(run.dir.filePath("Lunvex.ini")).contains(CentredTableKeys()));
         EXPECT_FALSE(QFile::exists(run.dir.filePath("Player.ini")));
         for (const QString& entry : QDir(run.dir.path()).entryList(QDir::Hidden | QDir::Files))
             EXPECT_FALSE(entry.startsWith(".Player.ini.hold")) << entry.toStdString();

@@ -3,6 +3,7 @@
 #include "platform/zoom.h"
 #include "tests/support/game_folder.h"
 #include "tests/support/message_log.h"
+#include "tests/support/table_place.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -294,18 +295,19 @@ TEST_F(Startup, AnUnreadableRecordFileIsReportedPlayedFromZeroAndLeftAsItIs) {
     EXPECT_TRUE(Read("Lunvex.ini").contains("Player=ANN"));
 }
 
-TEST_F(Startup, ASavedPositionOffEveryScreenGivesTheDesignedPlace) {
+TEST_F(Startup, WithoutASavedPlaceOnAScreenTheTableOpensInTheMiddle) {
     struct Case {
         const char* what;
         int left, top;
         QPoint place;
     };
+    const QPoint centred = CentredTablePlace();
     const Case cases[] = {
-        {"designed", -1, -1, {196, 70}},
-        {"left negative, top 0", -5, 0, {196, 0}},
+        {"the first time", -1, -1, centred},
+        {"left negative, top 0", -5, 0, {centred.x(), 0}},
         {"saved on this screen", 300, 200, {300, 200}},
-        {"on a monitor that is gone", 5000, 100, {196, 70}},
-        {"below every screen", 100, 9000, {196, 70}},
+        {"on a monitor that is gone", 5000, 100, centred},
+        {"below every screen", 100, 9000, centred},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,7 +1,11 @@
 // Every window the table opens stands inside the screen's available area, at every zoom the
-// table can take on it: beside the table where there is room, else over it, and given scroll
-// bars rather than cut where it is larger than the screen. Run on screens of 800 x 600,
-// 1920 x 1080 and 3840 x 2160.
+// table can take on it: at the largest zoom, up to the table's, at which it fits, beside the
+// table where there is room, else over it, and given scroll bars rather than cut where it is
+// larger than the screen even at 1x. Run on screens of 800 x 600, 1920 x 1080 and
+// 3840 x 2160.
+
+#include "game/advice/mistake_choices.h"
+#include "game/advice/mistake_list.h"
 
 #include "game/advice/tfm_strategy.h"
 #include "game/advice/tfm_your_play.h"
@@ -47,9 +51,21 @@ void ExpectFits(const QWidget& window, const QRect& table, QSize designed, const
     if (roomBeside && frame.height() <= Room().height()) {
         EXPECT_FALSE(frame.intersects(table)) << Text(frame) << " over " << Text(table);
     }
+    if (!table.isEmpty()) {
+        EXPECT_NE(frame.intersected(table), table) << "the table wholly hidden";
+    }
     if (designed.isEmpty())
         return;
-    const QSize content = Zoomed(designed);
+    // The largest zoom at which it fits, up to the table's.
+    const int own = ZoomOf(&window);
+    EXPECT_LE(own, Zoom());
+    const QSize fits = Room().size() - (frame.size() - window.size());
+    if (own < Zoom()) {
+        const QSize larger = designed * (own + 1);
+        EXPECT_TRUE(larger.width() > fits.width() || larger.height() > fits.height())
+            << "it would fit at " << own + 1;
+    }
+    const QSize content = designed * own;
     if (window.width() >= content.width() && window.height() >= content.height())
         return;
     const auto* area = ScrollBars(window);
@@ -95,6 +111,8 @@ TEST(WindowFit, EveryWindowStandsInsideTheScreenAtEveryZoom) {
         QTest::mouseClick(t->BT_Help, Qt::LeftButton);
         ASSERT_NE(t->FM_Help, nullptr);
         ExpectFits(*t->FM_Help, table, {}, "help");
+        EXPECT_EQ(ZoomOf(t->FM_Help),
+                  std::min(zoom, LargestZoomFitting({540, 520}, Room().size())));
         t->FM_Help->close();
 
         QTest::keyClick(t.w.get(), Qt::Key_P);
@@ -117,6 +135,53 @@ TEST(WindowFit, EveryWindowStandsInsideTheScreenAtEveryZoom) {
         CheckModal([&] { player.exec(); }, QRect(), {380, 113}, "player dialog");
         t->ChangeZoom(0);
     }
+    SetZoom(1);
+}
+
+// The help, "Your play" and a mistake's choices open together while the zoom keys step the
+// table up to its largest zoom: after each step every window takes the largest zoom that fits
+// it, and stands inside the screen; at the top, each modal window opens inside it too.
+TEST(WindowFit, OpenWindowsFollowTheZoomKeysUpToTheTop) {
+    const int largest = std::max(1, std::min(Room().width() / 262, Room().height() / 312));
+    TablePlay t(30);
+    t->FM_Stats = nullptr;
+    t.LoadDisplay();
+    t->Language = QStringLiteral("ENG");
+    t->ChangeZoom(1);
+    // A royal flush thrown away, so that there is a mistake to open.
+    QTest::mouseClick(t->BT_Bet, Qt::LeftButton);
+    RandSeed = SeedFor([](const Hand& h) { return EvaluateHand(h) == RoyalFlush; });
+    QTest::mouseClick(t->BT_Deal, Qt::LeftButton);
+    QTest::mouseClick(t->BT_Deal, Qt::LeftButton);
+    QTest::keyClick(t.w.get(), Qt::Key_F1);
+    QTest::keyClick(t.w.get(), Qt::Key_P);
+    TFM_YourPlay* play = t->FM_YourPlay;
+    ASSERT_NE(play, nullptr);
+    QTest::mouseClick(play->LST_Mistakes, Qt::LeftButton, Qt::NoModifier, QPoint(100, 30));
+    ASSERT_NE(play->FM_MistakeChoices, nullptr);
+    for (int step = 1; step <= largest; ++step) {
+        SCOPED_TRACE("zoom " + std::to_string(Zoom()));
+        ASSERT_EQ(Zoom(), step);
+        const QRect table = t->frameGeometry();
+        EXPECT_TRUE(Room().contains(table)) << Text(table);
+        for (QWidget* window : {static_cast<QWidget*>(t->FM_Help), static_cast<QWidget*>(play),
+                                static_cast<QWidget*>(play->FM_MistakeChoices)})
+            ASSERT_TRUE(window->isVisible());
+        ExpectFits(*t->FM_Help, table, {}, "help");
+        EXPECT_EQ(ZoomOf(t->FM_Help),
+                  std::min(step, LargestZoomFitting({540, 520}, Room().size())));
+        ExpectFits(*play, table, {440, 500}, "your play");
+        ExpectFits(*play->FM_MistakeChoices, play->frameGeometry(), {440, 480}, "a mistake");
+        QTest::keyClick(t.w.get(), Qt::Key_Plus, Qt::ControlModifier);
+    }
+    EXPECT_EQ(Zoom(), largest) << "the top";
+    const QRect table = t->frameGeometry();
+    CheckModal([&] { QTest::mouseClick(t->BT_Stats, Qt::LeftButton); }, table, {295, 402},
+               "statistics");
+    CheckModal([&] { QTest::mouseClick(t->BT_Info, Qt::LeftButton); }, table, {329, 353}, "about");
+    TFM_Player player;
+    CheckModal([&] { player.exec(); }, QRect(), {380, 113}, "player dialog");
+    t->ChangeZoom(0);
     SetZoom(1);
 }
 

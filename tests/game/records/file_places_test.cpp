@@ -8,6 +8,7 @@
 #include "platform/ini_file.h"
 #include "tests/support/file_modes.h"
 #include "tests/support/message_log.h"
+#include "tests/support/table_place.h"
 
 #include <QDir>
 #include <QFile>
@@ -245,7 +246,7 @@ TEST_F(Places, AGameInAReadOnlyFolderPlaysAndSavesInTheUserFolders) {
         EXPECT_FALSE(windows.FM_Main.isVisible());
     }
     EXPECT_EQ(Entries(program), before);
-    EXPECT_TRUE(Read(home + "/.config/lunvex/Lunvex.ini").contains("Left=196"));
+    EXPECT_TRUE(Read(home + "/.config/lunvex/Lunvex.ini").contains(CentredTableKeys()));
     EXPECT_EQ(Entries(home + "/.local/share/lunvex"),
               (QStringList{"Player.ini", "Player.ini.lock"}));
 }

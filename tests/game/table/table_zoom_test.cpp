@@ -39,38 +39,34 @@ TEST_F(TableZoom, EveryPlaceAndSizeIsTheDesignedOneTimesTheZoom) {
         QRect Designed;
     };
     const Case cases[] = {
-        {t->PAN_Main, {8, 8, 241, 273}},
-        {t->PAN_Cards, {8, 8, 225, 65}},
-        {t->IM_Cards, {7, 8, 212, 50}},
-        {t->BT_H1, {14, 80, 42, 34}},
-        {t->BT_H5, {182, 80, 42, 34}},
-        {t->IM_Display, {9, 119, 224, 42}},
-        {t->IM_Display1, {9, 161, 224, 24}},
-        {t->BT_Collect, {8, 190, 57, 33}},
-        {t->BT_Quit, {176, 222, 57, 20}},
-        {t->BT_Help, {8, 246, 57, 20}},
-        {t->Bevel1, {156, 248, 77, 19}},
-        {t->LAB_Credits, {158, 249, 73, 16}},
-        {stats.GRD_Stats1, {16, 16, 145, 189}},
-        {stats.BT_Close, {88, 352, 105, 25}},
-        {player.ED_Player, {64, 9, 137, 24}},
-        {player.BT_Play, {64, 64, 105, 25}},
+        {t->PAN_Main, {8, 8, 241, 273}},        {t->PAN_Cards, {8, 8, 225, 65}},
+        {t->IM_Cards, {7, 8, 212, 50}},         {t->BT_H1, {14, 80, 42, 34}},
+        {t->BT_H5, {182, 80, 42, 34}},          {t->IM_Display, {9, 119, 224, 42}},
+        {t->IM_Display1, {9, 161, 224, 24}},    {t->BT_Collect, {8, 190, 57, 33}},
+        {t->BT_Quit, {176, 222, 57, 20}},       {t->BT_Help, {8, 246, 57, 20}},
+        {t->Bevel1, {156, 248, 77, 19}},        {t->LAB_Credits, {158, 249, 73, 16}},
+        {stats.GRD_Stats1, {16, 16, 145, 189}}, {stats.BT_Close, {88, 352, 105, 25}},
+        {player.ED_Player, {64, 9, 137, 24}},   {player.BT_Play, {64, 64, 105, 25}},
     };
     for (int zoom : {1, 2, 3}) {
         SetZoom(zoom);
+        // At 3 the statistics, 1206 lines high, do not fit the screen's 1080 and stay at 2.
+        EXPECT_EQ(ZoomOf(&stats), std::min(zoom, 2));
+        EXPECT_EQ(ZoomOf(&about), zoom);
         EXPECT_EQ(t->size(), QSize(256, 288) * zoom);
-        EXPECT_EQ(stats.size(), QSize(295, 402) * zoom);
+        EXPECT_EQ(stats.size(), QSize(295, 402) * ZoomOf(&stats));
         EXPECT_EQ(player.size(), QSize(380, 113) * zoom);
         EXPECT_EQ(about.size(), QSize(329, 353) * zoom);
         for (const Case& c : cases) {
             const QRect& d = c.Designed;
+            const int own = ZoomOf(c.Control);
             EXPECT_EQ(c.Control->geometry(),
-                      QRect(d.x() * zoom, d.y() * zoom, d.width() * zoom, d.height() * zoom))
+                      QRect(d.x() * own, d.y() * own, d.width() * own, d.height() * own))
                 << c.Control->metaObject()->className() << " at zoom " << zoom;
         }
         EXPECT_EQ(t->LAB_Credits->font().pixelSize(), 13 * zoom);
         EXPECT_EQ(t->BT_Deal->font().pixelSize(), 11 * zoom);
-        EXPECT_EQ(stats.GRD_Stats1->rowHeight(10), 17 * zoom);
+        EXPECT_EQ(stats.GRD_Stats1->rowHeight(10), 17 * ZoomOf(&stats));
         EXPECT_EQ(QApplication::font().pixelSize(), 13 * zoom) << "message boxes and help";
         EXPECT_EQ(t->PAN_Main->lineWidth(), zoom);
     }
