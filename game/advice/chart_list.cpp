@@ -76,16 +76,16 @@ void ChartList::SetMarked(int line) {
 
 void ChartList::FitSize() {
     const int rows = std::max<int>(1, static_cast<int>(Chart.Lines.size()));
-    setFixedSize(Zoomed(ListWidth), Zoomed(RowHeight * rows));
+    setFixedSize(Zoomed(this, ListWidth), Zoomed(this, RowHeight * rows));
 }
 
 void ChartList::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    const int zoom = Zoom();
+    const int zoom = ZoomOf(this);
     painter.fillRect(event->rect(), QApplication::palette().color(QPalette::Button));
-    const int first = std::max(0, event->rect().top() / Zoomed(RowHeight));
+    const int first = std::max(0, event->rect().top() / Zoomed(this, RowHeight));
     const int last = std::min<int>(static_cast<int>(Chart.Lines.size()) - 1,
-                                   event->rect().bottom() / Zoomed(RowHeight));
+                                   event->rect().bottom() / Zoomed(this, RowHeight));
     for (int n = first; n <= last; ++n)
         PaintRow(painter, n, RowHeight * n, zoom);
 }

@@ -6,6 +6,7 @@
 #include "game/display/share_bar.h"
 #include "platform/app_style.h"
 #include "platform/interface_language.h"
+#include "platform/screen_placement.h"
 #include "platform/zoom.h"
 #include "rules/known_hand_ends.h"
 
@@ -65,6 +66,7 @@ TFM_FairPlay::TFM_FairPlay(QWidget* owner) : QDialog(owner) {
     connect(BT_Close, &QPushButton::clicked, this, &QDialog::accept);
     connect(CBX_Game, &QComboBox::activated, this,
             [this](int index) { ShowGame(CBX_Game->itemData(index).toInt()); });
+    FitOnScreen(this);
 }
 
 void TFM_FairPlay::CreateControls() {

@@ -4,6 +4,7 @@
 #include "game/dialogs/dialog_pictures.h"
 #include "platform/app_style.h"
 #include "platform/interface_language.h"
+#include "platform/screen_placement.h"
 #include "platform/zoom.h"
 #include "rules/shipped_charts.h"
 
@@ -35,6 +36,7 @@ TFM_Strategy::TFM_Strategy(QWidget* owner) : QWidget(owner, Qt::Window) {
     CreateControls();
     InterfaceLanguage::OnLanguageChange(this, [this] { Retranslate(); });
     connect(BT_Close, &QPushButton::clicked, this, &QWidget::close);
+    FitOnScreen(this);
 }
 
 void TFM_Strategy::CreateControls() {
@@ -86,8 +88,9 @@ void TFM_Strategy::ShowChart(bool joker, bool threeDeals, const QImage& cardsBit
     const int line = hand ? ChartHold(ShippedChart(Joker).Lines, *hand).Line : -1;
     LST_Lines->SetMarked(line);
     if (line >= 0)
-        SCR_Lines->ensureVisible(0, Zoomed(ChartList::RowHeight * line + ChartList::RowHeight / 2),
-                                 0, SCR_Lines->viewport()->height() / 2);
+        SCR_Lines->ensureVisible(
+            0, Zoomed(this, ChartList::RowHeight * line + ChartList::RowHeight / 2), 0,
+            SCR_Lines->viewport()->height() / 2);
 }
 
 void TFM_Strategy::Retranslate() {

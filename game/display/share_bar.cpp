@@ -39,5 +39,5 @@ void ShareBar::SetShares(const BarShares& shares, double scale) {
 
 void ShareBar::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    DrawPixelPicture(p, QPoint(0, 0), Drawn, Zoom());
+    DrawPixelPicture(p, QPoint(0, 0), Drawn, ZoomOf(this));
 }

@@ -5,6 +5,7 @@
 
 #include "game/advice/tfm_fair_play.h"
 #include "platform/input_block.h"
+#include "platform/screen_placement.h"
 
 void TFM_Main::ShowFairPlay() {
     if (PanelBlock->Blocked())
@@ -14,5 +15,6 @@ void TFM_Main::ShowFairPlay() {
     if (FM_FairPlay == nullptr)
         FM_FairPlay = new TFM_FairPlay(this);
     FM_FairPlay->ShowFairPlay(PlayerName, hands, Options);
+    PlaceBeside(FM_FairPlay, this);
     FM_FairPlay->exec();
 }

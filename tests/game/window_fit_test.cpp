@@ -129,6 +129,7 @@ TEST(WindowFit, EveryWindowStandsInsideTheScreenAtEveryZoom) {
                    "statistics");
         CheckModal([&] { QTest::mouseClick(t->BT_Info, Qt::LeftButton); }, table, {329, 353},
                    "about");
+        CheckModal([&] { QTest::keyClick(t.w.get(), Qt::Key_F); }, table, {520, 400}, "fair play");
         CheckModal([&] { QTest::mouseClick(t->BT_Quit, Qt::LeftButton); }, table, {},
                    "message box");
         TFM_Player player;
@@ -138,9 +139,9 @@ TEST(WindowFit, EveryWindowStandsInsideTheScreenAtEveryZoom) {
     SetZoom(1);
 }
 
-// The help, "Your play" and a mistake's choices open together while the zoom keys step the
-// table up to its largest zoom: after each step every window takes the largest zoom that fits
-// it, and stands inside the screen; at the top, each modal window opens inside it too.
+// The help, "Your play", a mistake's choices and the strategy open together while the zoom keys
+// step the table up to its largest zoom: after each step every window takes the largest zoom that
+// fits it, and stands inside the screen; at the top, each modal window opens inside it too.
 TEST(WindowFit, OpenWindowsFollowTheZoomKeysUpToTheTop) {
     const int largest = std::max(1, std::min(Room().width() / 262, Room().height() / 312));
     TablePlay t(30);
@@ -159,19 +160,23 @@ TEST(WindowFit, OpenWindowsFollowTheZoomKeysUpToTheTop) {
     ASSERT_NE(play, nullptr);
     QTest::mouseClick(play->LST_Mistakes, Qt::LeftButton, Qt::NoModifier, QPoint(100, 30));
     ASSERT_NE(play->FM_MistakeChoices, nullptr);
+    QTest::keyClick(t.w.get(), Qt::Key_R);
+    ASSERT_NE(t->FM_Strategy, nullptr);
     for (int step = 1; step <= largest; ++step) {
         SCOPED_TRACE("zoom " + std::to_string(Zoom()));
         ASSERT_EQ(Zoom(), step);
         const QRect table = t->frameGeometry();
         EXPECT_TRUE(Room().contains(table)) << Text(table);
         for (QWidget* window : {static_cast<QWidget*>(t->FM_Help), static_cast<QWidget*>(play),
-                                static_cast<QWidget*>(play->FM_MistakeChoices)})
+                                static_cast<QWidget*>(play->FM_MistakeChoices),
+                                static_cast<QWidget*>(t->FM_Strategy)})
             ASSERT_TRUE(window->isVisible());
         ExpectFits(*t->FM_Help, table, {}, "help");
         EXPECT_EQ(ZoomOf(t->FM_Help),
                   std::min(step, LargestZoomFitting({540, 520}, Room().size())));
         ExpectFits(*play, table, {440, 500}, "your play");
         ExpectFits(*play->FM_MistakeChoices, play->frameGeometry(), {440, 480}, "a mistake");
+        ExpectFits(*t->FM_Strategy, table, {520, 500}, "strategy");
         QTest::keyClick(t.w.get(), Qt::Key_Plus, Qt::ControlModifier);
     }
     EXPECT_EQ(Zoom(), largest) << "the top";
@@ -179,6 +184,7 @@ TEST(WindowFit, OpenWindowsFollowTheZoomKeysUpToTheTop) {
     CheckModal([&] { QTest::mouseClick(t->BT_Stats, Qt::LeftButton); }, table, {295, 402},
                "statistics");
     CheckModal([&] { QTest::mouseClick(t->BT_Info, Qt::LeftButton); }, table, {329, 353}, "about");
+    CheckModal([&] { QTest::keyClick(t.w.get(), Qt::Key_F); }, table, {520, 400}, "fair play");
     TFM_Player player;
     CheckModal([&] { player.exec(); }, QRect(), {380, 113}, "player dialog");
     t->ChangeZoom(0);

@@ -2,6 +2,7 @@
 // dialog or message box the help stands modal in its turn, usable, and leaves it as it was.
 #include "game/advice/mistake_choices.h"
 #include "game/advice/mistake_list.h"
+#include "game/advice/tfm_strategy.h"
 #include "game/advice/tfm_your_play.h"
 #include "game/dialogs/help_window.h"
 #include "game/dialogs/tfm_player.h"
@@ -77,6 +78,9 @@ TEST_F(HelpKeyTest, TheTableAndTheWindowsItOwns) {
     QTest::mouseClick(play->LST_Mistakes, Qt::LeftButton, Qt::NoModifier, QPoint(100, 30));
     ASSERT_NE(play->FM_MistakeChoices, nullptr);
     ExpectHelpFrom(play->FM_MistakeChoices, false);
+    t.Key('r');
+    ASSERT_NE(t->FM_Strategy, nullptr);
+    ExpectHelpFrom(t->FM_Strategy, false);
 
     QTest::keyClick(t.w.get(), Qt::Key_F1);
     ASSERT_TRUE(t->FM_Help->isVisible());
@@ -89,6 +93,7 @@ TEST_F(HelpKeyTest, TheTableAndTheWindowsItOwns) {
 TEST_F(HelpKeyTest, ModalDialogsAndMessageBoxes) {
     ExpectHelpFromModal([&] { TablePlay::Click(t->BT_Stats); });
     ExpectHelpFromModal([&] { TablePlay::Click(t->BT_Info); });
+    ExpectHelpFromModal([&] { t.Key('f'); });
     TFM_Player player;
     ExpectHelpFromModal([&] { player.exec(); });
     ExpectHelpFromModal([&] {
