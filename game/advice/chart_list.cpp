@@ -1,11 +1,9 @@
 #include "game/advice/chart_list.h"
 
 #include "game/display/card_cell.h"
-#include "game/display/hold_lamps.h"
+#include "game/display/held_cards.h"
 #include "platform/app_style.h"
-#include "platform/brush_copy.h"
 #include "platform/interface_language.h"
-#include "platform/pixel_picture.h"
 #include "platform/zoom.h"
 #include "rules/hold_pattern_names.h"
 
@@ -24,7 +22,6 @@ constexpr QRgb MarkedColour = 0xFFFFF0A0;
 constexpr int NumberWidth = 24;
 constexpr int CardsLeft = NumberWidth + 4;
 constexpr int CardsTop = 3;
-constexpr int LampTop = CardsTop + CardHeight + 2;
 constexpr int TextLeft = CardsLeft + 5 * CardCellWidth + 6;
 constexpr int TextWidth = ChartList::ListWidth - TextLeft - 4;
 
@@ -110,20 +107,8 @@ void ChartList::PaintRow(QPainter& painter, int n, int y, int zoom) const {
             painter.drawRect(QRect(edge.topLeft() * zoom, edge.size() * zoom));
         painter.setBrush(Qt::NoBrush);
     }
-    QImage brush(1, 1, QImage::Format_RGB32);
-    brush.fill(face);
-    const QImage lit = HoldLampLit().copy(0, 0, HoldLampWidth, HoldLampHeight);
-    const QImage unlit = HoldLampUnlit().copy(0, 0, HoldLampWidth, HoldLampHeight);
-    for (int slot = 0; slot < 5; ++slot) {
-        const int x = CardsLeft + CardCellWidth * slot;
-        QImage card(CardWidth, CardHeight, QImage::Format_RGB32);
-        BrushCopy(card, QPoint(0, 0), CardsBitmap, CardCell(line.Example[slot]), CardKey, brush,
-                  QPoint(0, 0));
-        DrawPixelPicture(painter, QPoint(x, y + CardsTop) * zoom, card, zoom);
-        const bool held = line.ExampleHold & (1 << slot);
-        DrawPixelPicture(painter, QPoint(x + (CardWidth - HoldLampWidth) / 2, y + LampTop) * zoom,
-                         held ? lit : unlit, zoom);
-    }
+    DrawHeldCards(painter, QPoint(CardsLeft, y + CardsTop), line.Example, line.ExampleHold,
+                  CardsBitmap, face, zoom);
     const auto font = [&](int size, bool bold) {
         QFont f = SansFont(size, bold);
         f.setPixelSize(size * zoom);

@@ -3,10 +3,9 @@
 #include "game/advice/chart_list.h"
 #include "game/advice/choice_text.h"
 #include "game/display/card_cell.h"
+#include "game/display/held_cards.h"
 #include "game/display/hold_lamps.h"
 #include "platform/app_style.h"
-#include "platform/brush_copy.h"
-#include "platform/pixel_picture.h"
 #include "platform/zoom.h"
 #include "rules/shipped_charts.h"
 
@@ -23,7 +22,7 @@ namespace {
 
 constexpr int CardsLeft = 4;
 constexpr int CardsTop = 4;
-constexpr int LampTop = CardsTop + CardHeight + 3;
+constexpr int LampTop = CardsTop + HeldCardsLampTop;
 constexpr int TextLeft = CardsLeft + 5 * CardCellWidth + 6;
 
 } // namespace
@@ -68,20 +67,8 @@ void MistakeList::FitSize() {
 void MistakeList::PaintRow(QPainter& painter, std::size_t n, int y, int zoom) const {
     const QColor face = QApplication::palette().color(QPalette::Button);
     const JudgedHold& m = Mistakes[n];
-    QImage brush(1, 1, QImage::Format_RGB32);
-    brush.fill(face);
-    const QImage lit = HoldLampLit().copy(0, 0, HoldLampWidth, HoldLampHeight);
-    const QImage unlit = HoldLampUnlit().copy(0, 0, HoldLampWidth, HoldLampHeight);
-    for (int slot = 0; slot < 5; ++slot) {
-        const int x = CardsLeft + CardCellWidth * slot;
-        QImage card(CardWidth, CardHeight, QImage::Format_RGB32);
-        BrushCopy(card, QPoint(0, 0), CardsBitmap, CardCell(m.Cards[slot]), CardKey, brush,
-                  QPoint(0, 0));
-        DrawPixelPicture(painter, QPoint(x, y + CardsTop) * zoom, card, zoom);
-        const bool held = m.HeldMask & (1 << slot);
-        DrawPixelPicture(painter, QPoint(x + (CardWidth - HoldLampWidth) / 2, y + LampTop) * zoom,
-                         held ? lit : unlit, zoom);
-    }
+    DrawHeldCards(painter, QPoint(CardsLeft, y + CardsTop), m.Cards, m.HeldMask, CardsBitmap, face,
+                  zoom);
     QFont font = SansFont(11, true);
     font.setPixelSize(11 * zoom);
     painter.setFont(font);
