@@ -22,9 +22,10 @@ void TFM_Main::ShowStrategy() {
 void TFM_Main::RefreshStrategy() {
     if (FM_Strategy == nullptr || !FM_Strategy->isVisible())
         return;
-    // The chart decides the first hold of a hand; after it, no line is the hand's.
+    // The chart decides the first hold of a hand of two deals; after it, or where a third deal
+    // may follow, no line is the hand's.
     std::optional<Hand> hand;
-    if (State == tsHolding && DealCount == 1)
+    if (State == tsHolding && DealCount == 1 && !FirstOfThreeDeals())
         hand = Cards;
     FM_Strategy->ShowChart(DeckSize > 52, NumDeals == 3, CardsBitmap, hand);
 }

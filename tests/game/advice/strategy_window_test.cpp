@@ -57,6 +57,25 @@ TEST(StrategyWindow, ShowsTheRunsChartAndMarksTheLineOfTheHandDealt) {
     }
 }
 
+TEST(StrategyWindow, MarksNoLineWhereAThirdDealMayFollow) {
+    // With credits for a second stake the first hold is a three-deal one; without, the hand
+    // has two deals and the chart is its own.
+    for (const std::int32_t credits : {100, 1}) {
+        SCOPED_TRACE(credits);
+        TablePlay t(credits, false, true);
+        t.LoadDisplay();
+        t.Key('R');
+        ASSERT_NE(t->FM_Strategy, nullptr);
+        RandSeed = 7;
+        TablePlay::Click(t->BT_Bet);
+        TablePlay::Click(t->BT_Deal);
+        ASSERT_EQ(t->State, tsHolding);
+        EXPECT_EQ(t->FM_Strategy->LST_Lines->Marked(),
+                  credits == 1 ? ChartHold(ShippedChart(false).Lines, t->Cards).Line : -1);
+        EXPECT_NE(t->FM_Strategy->LAB_Rule->text().indexOf(QStringLiteral("third deal")), -1);
+    }
+}
+
 TEST(StrategyWindow, TheMenuOpensItAndItsNamesFollowTheLanguage) {
     TablePlay t(100);
     t.LoadDisplay();
