@@ -39,11 +39,12 @@ PlayTotals ReadTotals(const IniFile& ini, const QString& section, const TotalsKe
     t.Decisions = ReadCount(ini, section, keys.Decisions);
     t.Mistakes = std::min(ReadCount(ini, section, keys.Mistakes), t.Decisions);
     t.Staked = ReadCount(ini, section, keys.Staked);
-    // Perfect play's payout less the mistakes' cost: below zero after a few costly hands.
-    t.PlayedReturn = ParseValue(Read(ini, section, keys.Played)).value_or(0);
     t.BestReturn = ReadAmount(ini, section, keys.Best);
     t.CostStakes = ReadAmount(ini, section, keys.CostStakes);
     t.CostCredits = ReadAmount(ini, section, keys.CostCredits);
+    // What the decisions returned is perfect play's return less what they cost. Games before
+    // this one kept another measure under Played: it is written for them, and not read.
+    t.PlayedReturn = t.BestReturn - t.CostCredits;
     // Records of games that staked once a hand have no key of their own for perfect play.
     t.BestStaked =
         ParseAmount(Read(ini, section, keys.BestStaked)).value_or(static_cast<double>(t.Staked));

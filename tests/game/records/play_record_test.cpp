@@ -50,8 +50,11 @@ class PlayRecordFile : public testing::Test {
             figures.Count(hold);
             HandReckoning hand;
             hand.Judged(hold);
+            // The hand's last decision played as perfect play would.
             JudgedHold last = hold;
             last.Kind = Decision::LastHold;
+            last.PlayedValue = last.BestValue;
+            last.Cost = 0;
             hand.Judged(last);
             if (i % 4 == 1)
                 hand.SecondStakePaid();
@@ -151,6 +154,17 @@ TEST_F(PlayRecordFile, TheRecordsOfEarlierGamesLoad) {
     EXPECT_EQ(back.Recent[0].Kind, Decision::LastHold);
     EXPECT_TRUE(back.Recent[0].Choices.empty());
     EXPECT_EQ(back.Recent[0].PlayedValue, 48.5);
+}
+
+// A game before this one counted the player's return of a three-deal hand from its last
+// decision and perfect play's from its first: without a mistake they read the same now.
+TEST_F(PlayRecordFile, AnEarlierThreeDealReturnReadsAsPerfectPlayLessTheCost) {
+    Write(PlayRecordFileName, "[JOE]\nDecisions=2\nMistakes=0\nStaked=2\nPlayed=1.207\n"
+                              "Best=2.4\nCostStakes=0\nCostCredits=0\nBestStaked=1.8\n");
+    const PlayFigures back = LoadPlayRecord(path, "JOE");
+    EXPECT_EQ(back.AllRuns.PlayedRate(), back.AllRuns.BestRate());
+    SavePlayRecord(path, "JOE", back);
+    EXPECT_TRUE(Read(PlayRecordFileName).contains("\nPlayed=2.4\n"));
 }
 
 } // namespace
