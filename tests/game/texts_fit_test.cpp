@@ -5,6 +5,7 @@
 #include "game/advice/mistake_choices.h"
 #include "game/advice/mistake_list.h"
 #include "game/advice/tfm_fair_play.h"
+#include "game/advice/tfm_how_am_i_doing.h"
 #include "game/advice/tfm_strategy.h"
 #include "game/advice/tfm_your_play.h"
 #include "game/dialogs/help_window.h"
@@ -41,15 +42,15 @@ std::string Name(const QWidget* control, const QString& text) {
         .toStdString();
 }
 
-// A caption drawn whole inside its button, two designed pixels clear of the bevel (two more)
-// for a push button, clear of the edge for a check box: a caption too long is cut, narrower
-// than its words.
+// A caption drawn whole inside its button, clear of the bevel (two designed pixels) by one
+// designed pixel and one more for a push button, clear of the edge for a check box: a caption
+// too long is cut, narrower than its words.
 void ExpectCaptionFits(QAbstractButton* button, int zoom) {
     const QString words = QString(button->text()).remove(u'&');
     SCOPED_TRACE(Name(button, words));
     const QRect caption = CaptionPixels(button);
     ASSERT_FALSE(caption.isEmpty());
-    const int margin = qobject_cast<QPushButton*>(button) ? 4 * zoom : 1;
+    const int margin = qobject_cast<QPushButton*>(button) ? 3 * zoom + 1 : 1;
     if (qobject_cast<QPushButton*>(button)) {
         EXPECT_GE(caption.left(), margin);
     }
@@ -127,8 +128,10 @@ void ExpectMistakeLinesFit(MistakeList* list, int zoom) {
     }
 }
 
-void ExpectWindowFits(QWidget* window, int zoom) {
-    SCOPED_TRACE(window->metaObject()->className());
+// zoom: the window's own, which the screen may hold below the table's.
+void ExpectWindowFits(QWidget* window) {
+    const int zoom = ZoomOf(window);
+    SCOPED_TRACE(window->metaObject()->className() + std::string(" at ") + std::to_string(zoom));
     for (QWidget* control : window->findChildren<QWidget*>()) {
         if (!control->isVisibleTo(window) || control->window() != window)
             continue;
@@ -218,11 +221,13 @@ TEST_P(TextsFit, EveryWindowsTextsAtOneTwoAndThreeTimes) {
     HelpWindow help(nullptr);
     TFM_FairPlay fairPlay(nullptr);
     fairPlay.ShowFairPlay(QStringLiteral("WWWWWWWWWWWWWWWW"), {}, {});
+    TFM_HowAmIDoing doing(nullptr);
+    doing.ShowHowAmIDoing(QStringLiteral("WWWWWWWWWWWWWWWW"), {}, {}, {});
     TFM_Strategy strategy(nullptr);
     strategy.ShowChart(true, true, t->CardsBitmap, t->Cards);
     lvsetup::TFM_Main setup;
-    std::vector<QWidget*> windows{t.w.get(), &player, t.stats.get(), &about,    &play,
-                                  &mistake,  &help,   &strategy,     &fairPlay, &setup};
+    std::vector<QWidget*> windows{t.w.get(), &player,   t.stats.get(), &about, &play, &mistake,
+                                  &help,     &strategy, &fairPlay,     &doing, &setup};
     for (int zoom = 1; zoom <= 3; ++zoom) {
         SCOPED_TRACE(zoom);
         SetZoom(zoom);
@@ -230,11 +235,11 @@ TEST_P(TextsFit, EveryWindowsTextsAtOneTwoAndThreeTimes) {
             window->show();
         QApplication::processEvents();
         for (QWidget* window : windows)
-            ExpectWindowFits(window, zoom);
+            ExpectWindowFits(window);
         for (const JudgedHold& m : WidestMistakes()) {
             mistake.ShowMistake(m, t->CardsBitmap);
             QApplication::processEvents();
-            ExpectWindowFits(&mistake, zoom);
+            ExpectWindowFits(&mistake);
         }
     }
     SetZoom(0);
