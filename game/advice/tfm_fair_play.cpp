@@ -200,3 +200,8 @@ void TFM_FairPlay::ShowGame(int game) {
            "the time over as many hands. Your own holds change the shares: this compares them with "
            "perfect play's."));
 }
+
+void TFM_FairPlay::showEvent(QShowEvent* event) {
+    PlaceBeside(this, parentWidget());
+    QDialog::showEvent(event);
+}

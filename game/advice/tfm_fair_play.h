@@ -44,6 +44,10 @@ class TFM_FairPlay : public QDialog {
     QLabel* LAB_Basis;
     QPushButton* BT_Close;
 
+  protected:
+    // Beside its owner, inside the screen at every zoom.
+    void showEvent(QShowEvent* event) override;
+
   private:
     void CreateControls();
     void Retranslate();

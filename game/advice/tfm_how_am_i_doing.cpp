@@ -4,6 +4,7 @@
 #include "game/display/line_chart.h"
 #include "platform/app_style.h"
 #include "platform/interface_language.h"
+#include "platform/screen_placement.h"
 #include "platform/zoom.h"
 #include "rules/known_hand_ends.h"
 #include "rules/return_track.h"
@@ -20,7 +21,7 @@
 namespace {
 
 constexpr int FormWidth = 480;
-constexpr int FormHeight = 432;
+constexpr int FormHeight = 420;
 constexpr int ChartLeft = 72, ChartWidth = 376;
 constexpr QRgb PaidColour = 0xFF000080;
 constexpr QRgb BestColour = 0xFFC00000;
@@ -34,8 +35,9 @@ QLabel* MakeLabel(QWidget* parent, int x, int y, int w, int h, Qt::Alignment ali
     return label;
 }
 
+// A no-break space keeps the sign with its figure at the end of a line.
 QString Percent(double rate) {
-    return InterfaceLanguage::Decimal(rate * 100, 1) + QStringLiteral(" %");
+    return InterfaceLanguage::Decimal(rate * 100, 1) + QChar(0x00A0) + u'%';
 }
 
 QString Count(std::int64_t n) {
@@ -91,10 +93,10 @@ void TFM_HowAmIDoing::CreateControls() {
     LAB_Summary->setWordWrap(true);
     LAB_Credits = MakeLabel(Panel1, 16, 268, FormWidth - 48, 16, Qt::AlignLeft | Qt::AlignVCenter,
                             SansFont(12, true));
-    CHT_Credits = new LineChart(Panel1, ChartWidth, 80);
-    Place(CHT_Credits, ChartLeft, 288, ChartWidth, 80);
+    CHT_Credits = new LineChart(Panel1, ChartWidth, 70);
+    Place(CHT_Credits, ChartLeft, 288, ChartWidth, 70);
     LAB_CreditsTop = axis(288);
-    LAB_CreditsBottom = axis(288 + 80 - 14);
+    LAB_CreditsBottom = axis(288 + 70 - 14);
 
     BT_Close = new QPushButton(OkPicture(), QString(), Panel1);
     Place(BT_Close, (FormWidth - 16 - 105) / 2, FormHeight - 16 - 33, 105, 25);
@@ -186,4 +188,9 @@ void TFM_HowAmIDoing::Show() {
                          : tr(", now %1 credits, at most %2, at least %3.")
                                .arg(Count(Credits.back()), Count(static_cast<std::int64_t>(most)),
                                     Count(static_cast<std::int64_t>(least)))));
+}
+
+void TFM_HowAmIDoing::showEvent(QShowEvent* event) {
+    PlaceBeside(this, parentWidget());
+    QDialog::showEvent(event);
 }

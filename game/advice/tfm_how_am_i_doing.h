@@ -39,6 +39,10 @@ class TFM_HowAmIDoing : public QDialog {
     QLabel* LAB_Credits;
     QPushButton* BT_Close;
 
+  protected:
+    // Beside its owner, inside the screen at every zoom.
+    void showEvent(QShowEvent* event) override;
+
   private:
     void CreateControls();
     void Retranslate();

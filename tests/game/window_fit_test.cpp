@@ -83,6 +83,10 @@ void CheckModal(const std::function<void()>& open, const QRect& table, QSize des
         ASSERT_NE(modal, nullptr) << what;
         seen = true;
         QTest::qWait(20); // the window lays itself out once shown
+        // A large window's scroll area takes its size from a layout, a few events later.
+        if (QScrollArea* area = ScrollBars(*modal)) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return area->size() == modal->size(); }, 5000));
+        }
         ExpectFits(*modal, table, designed, what);
         modal->close();
     });
@@ -130,6 +134,10 @@ TEST(WindowFit, EveryWindowStandsInsideTheScreenAtEveryZoom) {
         CheckModal([&] { QTest::mouseClick(t->BT_Info, Qt::LeftButton); }, table, {329, 353},
                    "about");
         CheckModal([&] { QTest::keyClick(t.w.get(), Qt::Key_F); }, table, {520, 400}, "fair play");
+        QTest::keyClick(t.w.get(), Qt::Key_P);
+        CheckModal([&] { t->FM_YourPlay->BT_HowAmIDoing->click(); }, table, {480, 420},
+                   "how am I doing");
+        t->FM_YourPlay->close();
         CheckModal([&] { QTest::mouseClick(t->BT_Quit, Qt::LeftButton); }, table, {},
                    "message box");
         TFM_Player player;

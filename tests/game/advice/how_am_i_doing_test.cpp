@@ -49,8 +49,9 @@ TEST(HowAmIDoing, ChartsEachReturnWhereItsFigureLiesInBlocksAtEveryZoom) {
     const int middle = chart.ColumnOf(30, 60);
     EXPECT_EQ(picture.pixel(middle, chart.RowOf(track[30].High) + 1), LineChart::BandColour);
     EXPECT_EQ(picture.pixel(middle, chart.RowOf(track[30].High) - 2), LineChart::Background);
-    EXPECT_TRUE(window.LAB_Summary->text().startsWith("Your cards paid 66.7 % per credit staked; "
-                                                      "perfect play's decisions return 70.0 %"))
+    EXPECT_TRUE(
+        window.LAB_Summary->text().startsWith("Your cards paid 66.7\u00A0% per credit staked; "
+                                              "perfect play's decisions return 70.0\u00A0%"))
         << window.LAB_Summary->text().toStdString();
     EXPECT_TRUE(chart.accessibleName().contains(window.LAB_Summary->text()));
     EXPECT_EQ(window.CHT_Credits->accessibleName(),
