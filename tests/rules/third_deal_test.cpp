@@ -297,20 +297,23 @@ TEST(ThreeDealHolds, GameDecksAgreeWithDealtOutSecondDealsOnHoldsThatDrawMore) {
         std::int16_t DeckSize;
         const char* Table;
         unsigned Mask;
+        Multipliers Pays;
     };
+    const Multipliers builtIn = MultipliersOf(BuiltInPayTable());
     const Case cases[] = {
-        {52, "2S 7S 9S QS 4H", 0b00011},
-        {53, "JOKER 4S 4D 9C QC", 0b00100},
-        {52, "AS 8D 3C JH 6H", 0b10000},
-        {53, "KD 5C 5S JOKER 9H", 0b01000},
+        {52, "2S 7S 9S QS 4H", 0b00011, builtIn},
+        {53, "JOKER 4S 4D 9C QC", 0b00100, builtIn},
+        {52, "AS 8D 3C JH 6H", 0b10000, builtIn},
+        {53, "KD 5C 5S JOKER 9H", 0b01000, builtIn},
+        // The least win is two stakes, so a second hand that pays needs a hold above three.
+        {53, "JH JS AC QC 3D", 0b00011, {0, 0, 2, 3, 4, 6, 9, 25, 50, 800}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.Table) + " hold mask " + std::to_string(c.Mask));
         const DrawCounts& counts = GameDrawCounts(c.DeckSize);
         const Position p = MakePosition(c.Table, "");
-        const Multipliers pays = MultipliersOf(BuiltInPayTable());
-        ExpectSameHold(EvaluateThreeDealHolds(counts, p.Table, p.Used, pays)[c.Mask],
-                       DealtHold(counts, p, c.Mask, pays));
+        ExpectSameHold(EvaluateThreeDealHolds(counts, p.Table, p.Used, c.Pays)[c.Mask],
+                       DealtHold(counts, p, c.Mask, c.Pays));
     }
 }
 
