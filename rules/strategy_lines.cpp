@@ -45,7 +45,19 @@ bool OneKind(const HoldPattern& a, const HoldPattern& b) {
     return (made(a.Kind) && made(b.Kind)) || (a.Joker == b.Joker && a.Kind == b.Kind);
 }
 
-// Neighbours of one kind in one line.
+// The made hands from the highest down, without the joker first.
+int MadeRank(const HoldPattern& p) {
+    constexpr PatternKind ranks[] = {PatternKind::RoyalFlush,   PatternKind::StraightFlush,
+                                     PatternKind::FourOfAKind,  PatternKind::FullHouse,
+                                     PatternKind::Flush,        PatternKind::Straight,
+                                     PatternKind::ThreeOfAKind, PatternKind::TwoPair,
+                                     PatternKind::HighPair,     PatternKind::LowPair};
+    const auto at = std::find(std::begin(ranks), std::end(ranks), p.Kind) - std::begin(ranks);
+    return 2 * static_cast<int>(at) + (p.Joker ? 1 : 0);
+}
+
+// Neighbours of one kind in one line; a line of made hands names them from the highest down,
+// as a player reads them.
 std::vector<std::vector<HoldPattern>> LinesOf(const std::vector<HoldPattern>& order) {
     std::vector<std::vector<HoldPattern>> rows;
     for (const auto& p : order) {
@@ -53,6 +65,11 @@ std::vector<std::vector<HoldPattern>> LinesOf(const std::vector<HoldPattern>& or
             rows.emplace_back();
         rows.back().push_back(p);
     }
+    for (auto& row : rows)
+        if (MadeRank(row.front()) < MadeRank(HoldPattern{}))
+            std::stable_sort(row.begin(), row.end(), [](const auto& a, const auto& b) {
+                return MadeRank(a) < MadeRank(b);
+            });
     return rows;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 
 namespace {
 
@@ -181,15 +182,16 @@ class OrderSearch {
     std::vector<int> Place;                // of each pattern in Order
 };
 
-// A start: the patterns by their average payout where they can be held, the highest first.
-std::vector<int> StartOrder(const StrategyDeals& deals) {
+// Two starts: the patterns by their average payout where they can be held, the highest first;
+// or by what holding them gives up on average against perfect play, the least first.
+std::vector<int> StartOrder(const StrategyDeals& deals, bool byLoss) {
     const std::size_t n = deals.Patterns.size();
     std::vector<long double> paid(n);
     std::vector<long double> weight(n);
     for (const auto& deal : deals.Deals)
         for (int h = deal.First; h < deal.First + deal.Count; ++h) {
             const auto& hold = deals.Holds[static_cast<std::size_t>(h)];
-            paid[hold.Pattern] += hold.Paid;
+            paid[hold.Pattern] += hold.Paid - (byLoss ? deal.BestPaid : 0);
             weight[hold.Pattern] += deal.Weight;
         }
     std::vector<int> order(n);
@@ -204,19 +206,28 @@ std::vector<int> StartOrder(const StrategyDeals& deals) {
 } // namespace
 
 StrategyChart MakeStrategyChart(const StrategyDeals& deals) {
+    // The search ends where no single move gains, which depends on where it starts: the better
+    // of two starts' charts, the shorter between charts that pay alike.
     OrderSearch search(deals);
-    search.Start(StartOrder(deals));
-    do {
-        while (search.MovePass()) {
-        }
-    } while (search.SwapPass(8));
-    std::vector<bool> decides(deals.Patterns.size());
-    for (std::size_t d = 0; d < deals.Deals.size(); ++d)
-        decides[deals.Holds[static_cast<std::size_t>(search.FirstHold(static_cast<int>(d)))]
-                    .Pattern] = true;
-    std::vector<HoldPattern> order;
-    for (const int p : search.Patterns())
-        if (decides[static_cast<std::size_t>(p)])
-            order.push_back(deals.Patterns[static_cast<std::size_t>(p)]);
-    return ChartOfOrder(deals, order);
+    std::optional<StrategyChart> best;
+    for (const bool byLoss : {false, true}) {
+        search.Start(StartOrder(deals, byLoss));
+        do {
+            while (search.MovePass()) {
+            }
+        } while (search.SwapPass(8));
+        std::vector<bool> decides(deals.Patterns.size());
+        for (std::size_t d = 0; d < deals.Deals.size(); ++d)
+            decides[deals.Holds[static_cast<std::size_t>(search.FirstHold(static_cast<int>(d)))]
+                        .Pattern] = true;
+        std::vector<HoldPattern> order;
+        for (const int p : search.Patterns())
+            if (decides[static_cast<std::size_t>(p)])
+                order.push_back(deals.Patterns[static_cast<std::size_t>(p)]);
+        StrategyChart chart = ChartOfOrder(deals, order);
+        if (!best || chart.ChartPaid > best->ChartPaid ||
+            (chart.ChartPaid == best->ChartPaid && chart.Lines.size() < best->Lines.size()))
+            best = std::move(chart);
+    }
+    return *best;
 }

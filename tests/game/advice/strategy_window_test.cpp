@@ -94,7 +94,7 @@ TEST(StrategyWindow, TheMenuOpensItAndItsNamesFollowTheLanguage) {
     EXPECT_EQ(t->FM_Strategy->LST_Lines->Name(0).toStdString(),
               RowName(ShippedChart(false).Lines.front().Patterns, NameLanguage::Italian));
     EXPECT_EQ(t->FM_Strategy->LST_Lines->Name(0),
-              QStringLiteral("Scala reale, scala colore, poker, full, colore, scala o tris"));
+              QStringLiteral("Scala reale, scala colore, colore o scala"));
     EXPECT_EQ(t->FM_Strategy->windowTitle(), QStringLiteral("Strategia"));
     InterfaceLanguage::Install(InterfaceLanguage::Source, QStringLiteral(LUNVEX_DIST_DIR),
                                {QStringLiteral("lunvex")});
