@@ -58,6 +58,7 @@ TFM_HowAmIDoing::TFM_HowAmIDoing(QWidget* owner) : QDialog(owner) {
     Retranslate();
     InterfaceLanguage::OnLanguageChange(this, [this] { Retranslate(); });
     connect(BT_Close, &QPushButton::clicked, this, &QDialog::accept);
+    FitOnScreen(this);
 }
 
 void TFM_HowAmIDoing::CreateControls() {

@@ -62,5 +62,5 @@ void LineChart::SetLines(const std::vector<double>& low, const std::vector<doubl
 
 void LineChart::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    DrawPixelPicture(p, QPoint(0, 0), Drawn, Zoom());
+    DrawPixelPicture(p, QPoint(0, 0), Drawn, ZoomOf(this));
 }

@@ -193,6 +193,7 @@ TEST(WindowFit, OpenWindowsFollowTheZoomKeysUpToTheTop) {
                "statistics");
     CheckModal([&] { QTest::mouseClick(t->BT_Info, Qt::LeftButton); }, table, {329, 353}, "about");
     CheckModal([&] { QTest::keyClick(t.w.get(), Qt::Key_F); }, table, {520, 400}, "fair play");
+    CheckModal([&] { play->BT_HowAmIDoing->click(); }, table, {480, 420}, "how am I doing");
     TFM_Player player;
     CheckModal([&] { player.exec(); }, QRect(), {380, 113}, "player dialog");
     t->ChangeZoom(0);

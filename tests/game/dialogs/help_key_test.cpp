@@ -94,6 +94,8 @@ TEST_F(HelpKeyTest, ModalDialogsAndMessageBoxes) {
     ExpectHelpFromModal([&] { TablePlay::Click(t->BT_Stats); });
     ExpectHelpFromModal([&] { TablePlay::Click(t->BT_Info); });
     ExpectHelpFromModal([&] { t.Key('f'); });
+    t.Key('p');
+    ExpectHelpFromModal([&] { t->FM_YourPlay->BT_HowAmIDoing->click(); });
     TFM_Player player;
     ExpectHelpFromModal([&] { player.exec(); });
     ExpectHelpFromModal([&] {
