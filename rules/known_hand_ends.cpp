@@ -1,18 +1,6 @@
 #include "rules/known_hand_ends.h"
 
-#include "rules/three_deal_game.h"
-
-#include <string_view>
-
 namespace {
-
-// A whole number of up to 38 digits, as lvodds prints the sums.
-constexpr __int128 Decimal(std::string_view digits) {
-    __int128 n = 0;
-    for (const char c : digits)
-        n = n * 10 + (c - '0');
-    return n;
-}
 
 HandEnds TwoDeals(__int128 denominator, const std::array<std::int64_t, ComboCount>& numerators) {
     HandEnds ends;

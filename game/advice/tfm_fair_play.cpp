@@ -1,6 +1,7 @@
 #include "game/advice/tfm_fair_play.h"
 
 #include "game/advice/fair_play_text.h"
+#include "game/advice/figure_window.h"
 #include "game/dialogs/dialog_pictures.h"
 #include "game/display/combo_names.h"
 #include "game/display/share_bar.h"
@@ -10,7 +11,6 @@
 #include "platform/zoom.h"
 #include "rules/known_hand_ends.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -40,26 +40,16 @@ int GameOf(const GameOptions& options) {
 
 QLabel* MakeLabel(QWidget* parent, int x, int y, int w, int h, Qt::Alignment align,
                   const QFont& font) {
-    auto* label = new QLabel(parent);
-    Place(label, x, y, w, h);
-    label->setAlignment(align);
-    SetDesignedFont(label, font);
-    return label;
+    return MakeFigureLabel(parent, QRect(x, y, w, h), align, font);
 }
 
 QLabel* MakeFigure(QWidget* parent, int x, int y, int w) {
-    QLabel* label =
-        MakeLabel(parent, x, y, w, 16, Qt::AlignRight | Qt::AlignVCenter, MonoFont(11, true));
-    SetColour(label, QPalette::WindowText, QColor::fromRgb(NavyColour));
-    return label;
+    return MakeNavyFigure(parent, QRect(x, y, w, 16));
 }
 
 } // namespace
 
 TFM_FairPlay::TFM_FairPlay(QWidget* owner) : QDialog(owner) {
-    SetDesignedFixedSize(this, FormWidth, FormHeight);
-    SetDesignedFont(this, SansFont(13));
-    FillBackground(this, QColor::fromRgb(NavyColour));
     CreateControls();
     Retranslate();
     InterfaceLanguage::OnLanguageChange(this, [this] { Retranslate(); });
@@ -70,10 +60,7 @@ TFM_FairPlay::TFM_FairPlay(QWidget* owner) : QDialog(owner) {
 }
 
 void TFM_FairPlay::CreateControls() {
-    Panel1 = new QFrame(this);
-    Place(Panel1, 8, 8, FormWidth - 16, FormHeight - 16);
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    FillBackground(Panel1, QApplication::palette().color(QPalette::Button));
+    Panel1 = MakeFigurePanel(this, FormWidth, FormHeight);
 
     CBX_Game = new QComboBox(Panel1);
     Place(CBX_Game, 16, 10, 320, 22);

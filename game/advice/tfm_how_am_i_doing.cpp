@@ -1,5 +1,7 @@
 #include "game/advice/tfm_how_am_i_doing.h"
 
+#include "game/advice/figure_window.h"
+
 #include "game/dialogs/dialog_pictures.h"
 #include "game/display/line_chart.h"
 #include "platform/app_style.h"
@@ -9,7 +11,6 @@
 #include "rules/known_hand_ends.h"
 #include "rules/return_track.h"
 
-#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLocale>
@@ -28,11 +29,7 @@ constexpr QRgb BestColour = 0xFFC00000;
 
 QLabel* MakeLabel(QWidget* parent, int x, int y, int w, int h, Qt::Alignment align,
                   const QFont& font) {
-    auto* label = new QLabel(parent);
-    Place(label, x, y, w, h);
-    label->setAlignment(align);
-    SetDesignedFont(label, font);
-    return label;
+    return MakeFigureLabel(parent, QRect(x, y, w, h), align, font);
 }
 
 // A no-break space keeps the sign with its figure at the end of a line.
@@ -51,9 +48,6 @@ bool SameGame(const GameOptions& a, const GameOptions& b) {
 } // namespace
 
 TFM_HowAmIDoing::TFM_HowAmIDoing(QWidget* owner) : QDialog(owner) {
-    SetDesignedFixedSize(this, FormWidth, FormHeight);
-    SetDesignedFont(this, SansFont(13));
-    FillBackground(this, QColor::fromRgb(NavyColour));
     CreateControls();
     Retranslate();
     InterfaceLanguage::OnLanguageChange(this, [this] { Retranslate(); });
@@ -62,20 +56,14 @@ TFM_HowAmIDoing::TFM_HowAmIDoing(QWidget* owner) : QDialog(owner) {
 }
 
 void TFM_HowAmIDoing::CreateControls() {
-    Panel1 = new QFrame(this);
-    Place(Panel1, 8, 8, FormWidth - 16, FormHeight - 16);
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    FillBackground(Panel1, QApplication::palette().color(QPalette::Button));
+    Panel1 = MakeFigurePanel(this, FormWidth, FormHeight);
 
     LAB_Game = MakeLabel(Panel1, 16, 8, FormWidth - 48, 16, Qt::AlignLeft | Qt::AlignVCenter,
                          SansFont(12, true));
     CHT_Return = new LineChart(Panel1, ChartWidth, 140);
     Place(CHT_Return, ChartLeft, 30, ChartWidth, 140);
     const auto axis = [this](int y) {
-        QLabel* label = MakeLabel(Panel1, 8, y, ChartLeft - 12, 14,
-                                  Qt::AlignRight | Qt::AlignVCenter, MonoFont(11, true));
-        SetColour(label, QPalette::WindowText, QColor::fromRgb(NavyColour));
-        return label;
+        return MakeNavyFigure(Panel1, QRect(8, y, ChartLeft - 12, 14));
     };
     LAB_ReturnTop = axis(30);
     LAB_ReturnBottom = axis(30 + 140 - 14);
