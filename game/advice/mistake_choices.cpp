@@ -59,14 +59,17 @@ TFM_MistakeChoices::TFM_MistakeChoices(QWidget* owner) : QWidget(owner, Qt::Wind
     Place(LST_Mistake, 12, 8, MistakeList::ListWidth, MistakeList::RowHeight);
     LST_Mistake->setFocusPolicy(Qt::NoFocus);
 
+    // Below the mistake's row, whose last line may be the chart's.
+    const int kindTop = 8 + MistakeList::RowHeight + 2;
     LAB_Kind = new QLabel(panel);
-    Place(LAB_Kind, 16, 84, 392, 32);
+    Place(LAB_Kind, 16, kindTop, 392, 32);
     LAB_Kind->setWordWrap(true);
     LAB_Kind->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SetDesignedFont(LAB_Kind, SansFont(11));
 
     GRD_Choices = new QTableWidget(0, 3, panel);
-    Place(GRD_Choices, 8, 120, 408, FormHeight - 16 - 120 - 44);
+    const int choicesTop = kindTop + 36;
+    Place(GRD_Choices, 8, choicesTop, 408, FormHeight - 16 - choicesTop - 44);
     GRD_Choices->verticalHeader()->setVisible(false);
     GRD_Choices->setItemDelegate(new ZoomedGridLines(GRD_Choices));
     GRD_Choices->horizontalHeader()->setStretchLastSection(true);

@@ -37,9 +37,17 @@
 namespace {
 
 std::string Name(const QWidget* control, const QString& text) {
-    return (control->window()->metaObject()->className() + QStringLiteral(" ") +
+    return (u'"' + control->window()->windowTitle() + QStringLiteral("\" ") +
             control->metaObject()->className() + QStringLiteral(" \"") + text + u'"')
         .toStdString();
+}
+
+QString TextOf(const QWidget* control) {
+    if (const auto* label = qobject_cast<const QLabel*>(control))
+        return label->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(control))
+        return button->text();
+    return {};
 }
 
 // A caption drawn whole inside its button, clear of the bevel (two designed pixels) by one
@@ -128,6 +136,34 @@ void ExpectMistakeLinesFit(MistakeList* list, int zoom) {
     }
 }
 
+// No two controls that show text lie over each other; neighbours may share a frame line.
+void ExpectNoTextOverlaps(QWidget* window, int zoom) {
+    std::vector<std::pair<QWidget*, QRect>> shown;
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        if (!control->isVisibleTo(window) || control->window() != window)
+            continue;
+        const auto* label = qobject_cast<QLabel*>(control);
+        const auto* button = qobject_cast<QAbstractButton*>(control);
+        if ((label && !label->text().isEmpty()) || (button && !button->text().isEmpty()) ||
+            dynamic_cast<MistakeList*>(control)) {
+            // What is in sight: a scroll area's page cut to its view, a panel under another
+            // not seen at all.
+            if (const QRect seen = control->visibleRegion().boundingRect(); !seen.isEmpty())
+                shown.emplace_back(control, seen.translated(control->mapTo(window, QPoint(0, 0))));
+        }
+    }
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        for (std::size_t j = i + 1; j < shown.size(); ++j) {
+            if (shown[i].first->isAncestorOf(shown[j].first) ||
+                shown[j].first->isAncestorOf(shown[i].first))
+                continue;
+            const QRect both = shown[i].second & shown[j].second;
+            EXPECT_FALSE(both.width() > zoom && both.height() > zoom)
+                << Name(shown[i].first, TextOf(shown[i].first)) << " over "
+                << Name(shown[j].first, TextOf(shown[j].first));
+        }
+}
+
 // zoom: the window's own, which the screen may hold below the table's.
 void ExpectWindowFits(QWidget* window) {
     const int zoom = ZoomOf(window);
@@ -156,6 +192,7 @@ void ExpectWindowFits(QWidget* window) {
         else if (auto* list = dynamic_cast<MistakeList*>(control))
             ExpectMistakeLinesFit(list, zoom);
     }
+    ExpectNoTextOverlaps(window, zoom);
 }
 
 // The widest a judged mistake can be: every slot held, both ways, at the largest stake.
