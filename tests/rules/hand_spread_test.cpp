@@ -6,6 +6,7 @@
 #include "rules/three_deal_ends.h"
 #include "rules/three_deal_holds.h"
 #include "rules/three_deal_returns.h"
+#include "tests/support/card_positions.h"
 
 #include <gtest/gtest.h>
 
@@ -233,15 +234,29 @@ TEST(ThreeDealEnds, TheWholeGameEndsAtTheReturnAndThirdDealsOfItsAnalysis) {
     }
 }
 
-TEST(ThreeDealEnds, APartOfTheGameDecksEndsAtItsShippedReturn) {
+TEST(ThreeDealEnds, DealsOfTheGameDecksEndAtTheValueOfTheirBestFirstHold) {
     const Multipliers pays = MultipliersOf(BuiltInPayTable());
-    for (const bool joker : {false, true}) {
-        SCOPED_TRACE(joker ? "joker" : "52 cards");
-        const DrawCounts& counts = GameDrawCounts(joker ? 53 : 52);
-        const KnownThreeDealSums& known = KnownThreeDealFigures(joker);
-        const ThreeDealEndSums ends = AnalyseThreeDealEndsPart(counts, pays, known.CheckPart);
-        EXPECT_EQ(ends.Deals, known.Check.Deals);
-        EXPECT_EQ(ValueOf(ends, pays), known.Check.Value);
+    struct Case {
+        bool Joker;
+        const char* Deal;
+    };
+    // A hold of three cards, of two, and one of the joker.
+    for (const Case& c : {Case{false, "JH QH KH 4C 9D"}, Case{false, "5S 5D 9C KH 2C"},
+                          Case{true, "JOKER 8S 8D AC 3H"}}) {
+        SCOPED_TRACE(c.Deal);
+        const DrawCounts& counts = GameDrawCounts(c.Joker ? 53 : 52);
+        const Position p = MakePosition(c.Deal, "");
+        const ThreeDealHold best =
+            BestThreeDealHold(EvaluateThreeDealHolds(counts, p.Table, p.Used, pays));
+        const FirstHoldEnds ends = EndsOfFirstHold(counts, p.Table, p.Used, best.HoldMask, pays);
+        ASSERT_EQ(ends.Denominator, best.Denominator);
+        std::int64_t value = 0, all = 0;
+        for (int k = 0; k < ComboCount; ++k) {
+            value += ends.OneStake[k] * pays[k] + ends.TwoStakes[k] * (pays[k] - 1);
+            all += ends.OneStake[k] + ends.TwoStakes[k];
+        }
+        EXPECT_EQ(value, best.Numerator);
+        EXPECT_EQ(all, ends.Denominator);
     }
 }
 
