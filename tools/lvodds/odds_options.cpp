@@ -32,10 +32,10 @@ perfectly, on the assumption that the player can always pay for the third deal. 
 cards: its exact return, per credit staked and per first stake, and how often the third
 deal is taken. With --spread, how its hands end instead: how often each combination ends
 the hand after the second deal and after a third, and the variance and standard deviation
-of what a hand pays less both its stakes, in first stakes; this run takes half as long again
-as the return's and keeps no checkpoint. With five cards: the 32 ways to hold them before the second deal, best
-first, each with its value in stakes (net of the second stake where the third deal is
-taken) and how often its best play takes the third deal.
+of what a hand pays less both its stakes, in first stakes; this run takes about three
+times as long as the return's and keeps no checkpoint. With five cards: the 32 ways to hold
+them before the second deal, best first, each with its value in stakes (net of the second
+stake where the third deal is taken) and how often its best play takes the third deal.
 
 With --strategy, the strategy chart for two deals: hold patterns in order, where
 the player holds the first line the hand shows, with how often each line decides the
