@@ -37,6 +37,13 @@ class Uninstall : public MenuFixture {
         QDir().mkpath(dest + "/saves");
     }
 
+    // An install run to its end, its window then closed.
+    void InstallAndClose(const QString& dest) {
+        Install(dest);
+        ASSERT_TRUE(Completed());
+        Restart();
+    }
+
     bool MenuGone() {
         const QJsonArray menu = ParsedMenu();
         return FoldersHolding(menu, "Lunvex").isEmpty() &&
@@ -223,9 +230,7 @@ TEST_F(Uninstall, PurgeAfterAPlainRemovalTakesWhatItKeptAndThenTheFolder) {
 // read by the installer's names, once.
 TEST_F(Uninstall, RemovesOnlyTheListedFilesThatAreAsInstalled) {
     const QString dest = Home + "/LUNVEX";
-    Install(dest);
-    ASSERT_TRUE(Completed());
-    Restart();
+    InstallAndClose(dest);
     WriteAll(dest + "/readme.txt", "my notes on the game");
     ASSERT_TRUE(QFile::remove(dest + "/brush.bmp"));
     WriteAll(dest + "/BRUSH.BMP", "a picture of mine");
@@ -238,9 +243,7 @@ TEST_F(Uninstall, RemovesOnlyTheListedFilesThatAreAsInstalled) {
 
     // A list from before lists were checked is read, and believed as it stands.
     const QString older = Home + "/OLDER";
-    Install(older);
-    ASSERT_TRUE(Completed());
-    Restart();
+    InstallAndClose(older);
     QByteArray list = ReadAll(older + "/lvsetup.lst");
     list = list.mid(list.indexOf('\n') + 1);
     list.chop(list.size() - list.lastIndexOf("sha256 "));
@@ -254,9 +257,7 @@ TEST_F(Uninstall, RemovesOnlyTheListedFilesThatAreAsInstalled) {
 // the menu, the files and the decoy behind a link stay.
 TEST_F(Uninstall, AListNotToBeBelievedIsRefusedBeforeAnythingGoes) {
     const QString dest = Home + "/LUNVEX";
-    Install(dest);
-    ASSERT_TRUE(Completed());
-    Restart();
+    InstallAndClose(dest);
     const QString list = dest + "/lvsetup.lst";
     const QByteArray whole = ReadAll(list);
     WriteAll(Root + "/decoy", whole);
@@ -321,9 +322,7 @@ TEST_F(Uninstall, TheHelpWindowsItemGoesWithTheGames) {
 // installed files still go.
 TEST_F(Uninstall, AFifoInAMenuEntrysPlaceHoldsNothingUp) {
     const QString dest = Home + "/LUNVEX";
-    Install(dest);
-    ASSERT_TRUE(Completed());
-    Restart();
+    InstallAndClose(dest);
     const QString applications = Root + "/data/applications";
     const QStringList entries = EntriesOf(applications);
     ASSERT_FALSE(entries.isEmpty());
