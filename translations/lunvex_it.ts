@@ -213,6 +213,7 @@
     </message>
     <message>
         <source>NONE</source>
+        <extracomment>Status line, &quot;HOLD NONE&quot;: no card held, all five drawn.</extracomment>
         <translation>NESSUNA</translation>
     </message>
 </context>
@@ -310,18 +311,22 @@
     </message>
     <message>
         <source>Hands</source>
+        <extracomment>Column heads, each about 50 pixels wide: how many hands ended in the combination, their share of the player&apos;s hands, the exact share under perfect play, and the counts chance makes likely.</extracomment>
         <translation>Mani</translation>
     </message>
     <message>
         <source>Share</source>
+        <extracomment>The share of the player&apos;s hands.</extracomment>
         <translation>Quota</translation>
     </message>
     <message>
         <source>Perfect</source>
+        <extracomment>The exact share when every hand is played perfectly.</extracomment>
         <translation>Esatta</translation>
     </message>
     <message>
         <source>Likely</source>
+        <extracomment>The counts chance makes likely over as many hands, &quot;7-22&quot;.</extracomment>
         <translation>Probabili</translation>
     </message>
     <message>
@@ -1024,7 +1029,7 @@ Scegli un altro nome.</translation>
     </message>
     <message>
         <source>Hold the cards of the first line your hand shows: a line of several takes them in the order it names them, and where one shows twice, hold the higher cards. The line of the hand on the table is marked. Beside each line: how often it decides the hand, and what it costs per stake against perfect play.</source>
-        <translation>Tieni le carte della prima riga che la tua mano mostra: una riga che ne nomina diverse le prende nell'ordine in cui le nomina, e dove una compare due volte, tieni le carte più alte. La riga della mano sul tavolo è segnata. Accanto a ogni riga: quanto spesso decide la mano e quanto costa per puntata rispetto al gioco perfetto.</translation>
+        <translation>Tieni le carte della prima riga che la tua mano mostra: una riga che ne nomina diverse le prende nell&apos;ordine in cui le nomina, e dove una compare due volte, tieni le carte più alte. La riga della mano sul tavolo è segnata. Accanto a ogni riga: quanto spesso decide la mano e quanto costa per puntata rispetto al gioco perfetto.</translation>
     </message>
     <message>
         <source>With a third deal to follow, the first hold plays otherwise: this chart is for the hands of two deals.</source>
@@ -1053,30 +1058,37 @@ Scegli un altro nome.</translation>
     </message>
     <message>
         <source>First hold: %1  %2</source>
+        <extracomment>A mistake&apos;s first line (each has about 170 pixels): the player&apos;s first hold of a hand of three deals, and its value.</extracomment>
         <translation>Prima tenuta: %1  %2</translation>
     </message>
     <message>
         <source>You collected  %1</source>
+        <extracomment>The player pressed Collect at HOLD AGAIN?; the win it kept, in stakes.</extracomment>
         <translation>Hai incassato  %1</translation>
     </message>
     <message>
         <source>Dealt again: %1  %2</source>
+        <extracomment>The player took the third deal holding these cards; its value.</extracomment>
         <translation>Hai ridato: %1  %2</translation>
     </message>
     <message>
         <source>You held: %1  %2</source>
+        <extracomment>The player&apos;s hold before the last deal, and its expected payout.</extracomment>
         <translation>Hai tenuto: %1  %2</translation>
     </message>
     <message>
         <source>Best: collect  %1</source>
+        <extracomment>Collect was the better choice at HOLD AGAIN?; the win it keeps.</extracomment>
         <translation>Meglio: Incassa  %1</translation>
     </message>
     <message>
         <source>Best: again %1  %2</source>
+        <extracomment>The third deal holding these cards was the better choice at HOLD AGAIN?.</extracomment>
         <translation>Meglio ridare: %1  %2</translation>
     </message>
     <message>
         <source>Best hold: %1  %2</source>
+        <extracomment>The hold that was best, and its value.</extracomment>
         <translation>Meglio tenere: %1  %2</translation>
     </message>
     <message>
@@ -1101,10 +1113,12 @@ Scegli un altro nome.</translation>
     </message>
     <message>
         <source>This run</source>
+        <extracomment>Column head: the figures of this run of the program, from the player dialog on.</extracomment>
         <translation>Sessione</translation>
     </message>
     <message>
         <source>All runs</source>
+        <extracomment>Column head: the figures of all the player&apos;s runs.</extracomment>
         <translation>Totale</translation>
     </message>
     <message>

@@ -50,14 +50,19 @@ QString PlayedText(const JudgedHold& m) {
     case Decision::LastHold:
         break;
     case Decision::FirstHold:
+        //: A mistake's first line (each has about 170 pixels): the player's first hold of a
+        //: hand of three deals, and its value.
         return QCoreApplication::translate("TFM_YourPlay", "First hold: %1  %2")
             .arg(ChoiceText(m.HeldMask), value);
     case Decision::ThirdDeal:
         if (m.HeldMask == CollectChoice)
+            //: The player pressed Collect at HOLD AGAIN?; the win it kept, in stakes.
             return QCoreApplication::translate("TFM_YourPlay", "You collected  %1").arg(value);
+        //: The player took the third deal holding these cards; its value.
         return QCoreApplication::translate("TFM_YourPlay", "Dealt again: %1  %2")
             .arg(ChoiceText(m.HeldMask), value);
     }
+    //: The player's hold before the last deal, and its expected payout.
     return QCoreApplication::translate("TFM_YourPlay", "You held: %1  %2")
         .arg(ChoiceText(m.HeldMask), value);
 }
@@ -66,9 +71,12 @@ QString BestText(const JudgedHold& m) {
     const QString value = ValueText(m.Kind, m.BestValue);
     if (m.Kind == Decision::ThirdDeal)
         return m.BestMask == CollectChoice
+                   //: Collect was the better choice at HOLD AGAIN?; the win it keeps.
                    ? QCoreApplication::translate("TFM_YourPlay", "Best: collect  %1").arg(value)
+                   //: The third deal holding these cards was the better choice at HOLD AGAIN?.
                    : QCoreApplication::translate("TFM_YourPlay", "Best: again %1  %2")
                          .arg(ChoiceText(m.BestMask), value);
+    //: The hold that was best, and its value.
     return QCoreApplication::translate("TFM_YourPlay", "Best hold: %1  %2")
         .arg(ChoiceText(m.BestMask), value);
 }

@@ -12,9 +12,9 @@ constexpr int StatusWidth = 16;
 
 QString HoldWords(const QString& word, std::uint8_t mask) {
     const QString slots = QString::fromStdString(HoldSlots(mask));
-    return word + u' ' +
-           //: Status line, "HOLD NONE": no card held, all five drawn.
-           (slots.isEmpty() ? LedText(QT_TRANSLATE_NOOP("LedText", "NONE")).Shown() : slots);
+    //: Status line, "HOLD NONE": no card held, all five drawn.
+    const QString none = LedText(QT_TRANSLATE_NOOP("LedText", "NONE")).Shown();
+    return word + u' ' + (slots.isEmpty() ? none : slots);
 }
 
 QString Hold(std::uint8_t mask) {

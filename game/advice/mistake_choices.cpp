@@ -131,6 +131,7 @@ void TFM_MistakeChoices::ShowMistake(const JudgedHold& mistake, const QImage& ca
         auto* mark =
             //: Beside the row of the choice the player made.
             new QTableWidgetItem(played ? TFM_MistakeChoices::tr("your choice")
+                                        //: Beside the row of the best choice.
                                         : (row == 0 ? TFM_MistakeChoices::tr("best") : QString()));
         if (played) {
             playedRow = row;

@@ -78,8 +78,16 @@ void TFM_FairPlay::CreateControls() {
     fixed(MakeLabel(Panel1, BarLeft, 40, BarWidth, 16, Qt::AlignLeft | Qt::AlignVCenter, bold),
           QT_TR_NOOP("Your share"));
     const std::array<std::pair<int, const char*>, 4> headings{
-        std::pair{282, QT_TR_NOOP("Hands")}, std::pair{326, QT_TR_NOOP("Share")},
-        std::pair{380, QT_TR_NOOP("Perfect")}, std::pair{434, QT_TR_NOOP("Likely")}};
+        //: Column heads, each about 50 pixels wide: how many hands ended in the combination,
+        //: their share of the player's hands, the exact share under perfect play, and the
+        //: counts chance makes likely.
+        std::pair{282, QT_TR_NOOP("Hands")},
+        //: The share of the player's hands.
+        std::pair{326, QT_TR_NOOP("Share")},
+        //: The exact share when every hand is played perfectly.
+        std::pair{380, QT_TR_NOOP("Perfect")},
+        //: The counts chance makes likely over as many hands, "7-22".
+        std::pair{434, QT_TR_NOOP("Likely")}};
     for (const auto& [x, words] : headings)
         fixed(MakeLabel(Panel1, x, 40,
                         x == 434   ? 56

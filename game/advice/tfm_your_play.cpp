@@ -96,9 +96,11 @@ void TFM_YourPlay::CreateControls() {
         FixedWords.emplace_back(label, words);
         return label;
     };
+    //: Column head: the figures of this run of the program, from the player dialog on.
     SetDesignedFont(
         fixed(MakeLabel(Panel1, QString(), 196, 8, 96, 16, Qt::AlignRight), QT_TR_NOOP("This run")),
         bold);
+    //: Column head: the figures of all the player's runs.
     SetDesignedFont(
         fixed(MakeLabel(Panel1, QString(), 304, 8, 96, 16, Qt::AlignRight), QT_TR_NOOP("All runs")),
         bold);
