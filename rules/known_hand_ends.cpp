@@ -1,5 +1,9 @@
 #include "rules/known_hand_ends.h"
 
+#include "rules/decimal_number.h"
+
+#include <string_view>
+
 namespace {
 
 HandEnds TwoDeals(__int128 denominator, const std::array<std::int64_t, ComboCount>& numerators) {
@@ -20,10 +24,36 @@ const HandEnds JokerTwoDeals =
                                   3'278'458'562'832, 486'423'810'540, 407'830'171'884,
                                   385'647'211'728, 213'025'484'556, 12'008'608'188, 2'092'061'568});
 
+// The "Ends:" line of lvodds --three-deals --spread: the denominator of one first deal, then
+// the sums of every first deal's ends on the stake alone and after a third deal, Nothing first.
+HandEnds ThreeDeals(std::string_view perDeal, const std::array<std::string_view, ComboCount>& one,
+                    const std::array<std::string_view, ComboCount>& two, std::int64_t deals) {
+    HandEnds ends;
+    ends.Denominator = DecimalNumber(perDeal) * deals;
+    for (int c = 0; c < ComboCount; ++c) {
+        ends.OneStake[c] = DecimalNumber(one[c]);
+        ends.TwoStakes[c] = DecimalNumber(two[c]);
+    }
+    return ends;
+}
+
+// Worked out in 18 minutes on 14 threads.
+const HandEnds PlainThreeDeals = ThreeDeals(
+    "65243641062600",
+    {"79323663870140114880", "30935870360854935840", "21141662944382154720", "28999510034826240",
+     "2045307649399297920", "3058897715750691360", "1907244161747346240", "392676766261940160",
+     "21090129973698240", "2915147023588800"},
+    {"13182348928222855680", "1621812198391486920", "305453932449120", "10872590412709025520",
+     "258474583831808760", "3453987226075936680", "738284970310364880", "549847599071621760",
+     "25467891136387440", "4165856804364840"},
+    2598960);
+
 } // namespace
 
 std::optional<HandEnds> KnownHandEnds(bool joker, bool threeDeals) {
     if (!threeDeals)
         return joker ? JokerTwoDeals : PlainTwoDeals;
+    if (!joker)
+        return PlainThreeDeals;
     return std::nullopt;
 }

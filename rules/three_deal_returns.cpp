@@ -1,29 +1,21 @@
 #include "rules/three_deal_returns.h"
 
-#include <string_view>
+#include "rules/decimal_number.h"
 
 namespace {
 
-// A whole number of up to 38 digits, as lvodds prints the sums.
-constexpr __int128 Decimal(std::string_view digits) {
-    __int128 n = 0;
-    for (const char c : digits)
-        n = n * 10 + (c - '0');
-    return n;
-}
-
 // 110.650 % per credit staked, a third deal in 18.109 % of hands.
 const KnownThreeDealSums Plain{
-    ThreeDealSums{Decimal("190895603078947891800"), 3609784912620, 134459, 2598960},
+    ThreeDealSums{DecimalNumber("190895603078947891800"), 3609784912620, 134459, 2598960},
     1287,
-    {Decimal("43364351829576960"), 898930824, 33, 580},
+    {DecimalNumber("43364351829576960"), 898930824, 33, 580},
 };
 
 // 158.382 % per credit staked, a third deal in 50.659 % of hands.
 const KnownThreeDealSums Joker{
-    ThreeDealSums{Decimal("44451789311910812052"), 12446448901548, 150891, 2869685},
+    ThreeDealSums{DecimalNumber("44451789311910812052"), 12446448901548, 150891, 2869685},
     1287,
-    {Decimal("9631469635527012"), 2842139076, 37, 640},
+    {DecimalNumber("9631469635527012"), 2842139076, 37, 640},
 };
 
 } // namespace

@@ -276,12 +276,14 @@ TEST(KnownHandEnds, AreTheEndsOfTheGameDecksWithTheBuiltInPays) {
             continue;
         // The ends make the shipped return exactly.
         const ThreeDealDenominators d = ThreeDealDenominatorsOf(counts);
-        __int128 value = 0, third = 0;
+        __int128 value = 0, third = 0, all = 0;
         for (int c = 0; c < ComboCount; ++c) {
             value += three->OneStake[c] * pays[c] + three->TwoStakes[c] * (pays[c] - 1);
             third += three->TwoStakes[c];
+            all += three->OneStake[c] + three->TwoStakes[c];
         }
         EXPECT_EQ(three->Denominator, d.Value * returns->Deals);
+        EXPECT_EQ(all, three->Denominator) << "every hand ends once";
         EXPECT_EQ(value, returns->Value);
         EXPECT_EQ(third * d.ThirdDeals, static_cast<__int128>(returns->ThirdDeals) * d.Value);
     }
