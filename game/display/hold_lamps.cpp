@@ -63,8 +63,11 @@ std::array<std::string, 6> WordRows(const QString& word) {
         const auto letter = Capitals().find(c);
         if (letter == Capitals().end())
             continue;
-        for (std::size_t row = 0; row < rows.size(); ++row)
-            rows[row] += (rows[row].empty() ? "" : ".") + std::string(letter->second[row]);
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            if (!rows[row].empty())
+                rows[row] += '.';
+            rows[row] += letter->second[row];
+        }
     }
     return rows;
 }
