@@ -61,23 +61,18 @@ ThreeDealEndSums AnalyseThreeDealEndsPart(const DrawCounts& counts, const Multip
                                           int part, std::stop_token stop) {
     const ThreeDealDenominators d = ThreeDealDenominatorsOf(counts);
     ThreeDealEndSums sums;
-    ForEachDealClassOfPart(counts.Deck(), part, [&](const Hand& deal, int weight) {
-        if (stop.stop_requested())
-            return;
-        UsedCardFlags used{};
-        for (const CardCode c : deal)
-            used[c] = true;
-        const ThreeDealHold best =
-            BestThreeDealHold(EvaluateThreeDealHolds(counts, deal, used, pays, stop));
-        const FirstHoldEnds ends = EndsOfFirstHold(counts, deal, used, best.HoldMask, pays);
-        const __int128 scale = static_cast<__int128>(weight) * (d.Value / ends.Denominator);
-        for (int c = 0; c < ComboCount; ++c) {
-            sums.OneStake[c] += ends.OneStake[c] * scale;
-            sums.TwoStakes[c] += ends.TwoStakes[c] * scale;
-        }
-        ++sums.DealClasses;
-        sums.Deals += weight;
-    });
+    ForEachBestFirstHoldOfPart(
+        counts, pays, part, stop,
+        [&](const Hand& deal, int weight, const UsedCardFlags& used, const ThreeDealHold& best) {
+            const FirstHoldEnds ends = EndsOfFirstHold(counts, deal, used, best.HoldMask, pays);
+            const __int128 scale = static_cast<__int128>(weight) * (d.Value / ends.Denominator);
+            for (int c = 0; c < ComboCount; ++c) {
+                sums.OneStake[c] += ends.OneStake[c] * scale;
+                sums.TwoStakes[c] += ends.TwoStakes[c] * scale;
+            }
+            ++sums.DealClasses;
+            sums.Deals += weight;
+        });
     return sums;
 }
 

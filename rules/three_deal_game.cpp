@@ -36,12 +36,19 @@ ThreeDealDenominators ThreeDealDenominatorsOf(const DrawCounts& counts) {
     return d;
 }
 
-void ForEachDealClassOfPart(const OddsDeck& deck, int part,
-                            const std::function<void(const Hand& deal, int weight)>& visit) {
+void ForEachBestFirstHoldOfPart(
+    const DrawCounts& counts, const Multipliers& pays, int part, std::stop_token stop,
+    const std::function<void(const Hand& deal, int weight, const UsedCardFlags& used,
+                             const ThreeDealHold& best)>& visit) {
     std::int64_t number = 0;
-    ForEachDealClass(deck, [&](const Hand& deal, int weight) {
-        if (ThreeDealPartOf(number++) == part)
-            visit(deal, weight);
+    ForEachDealClass(counts.Deck(), [&](const Hand& deal, int weight) {
+        if (ThreeDealPartOf(number++) != part || stop.stop_requested())
+            return;
+        UsedCardFlags used{};
+        for (const CardCode c : deal)
+            used[c] = true;
+        visit(deal, weight, used,
+              BestThreeDealHold(EvaluateThreeDealHolds(counts, deal, used, pays, stop)));
     });
 }
 
@@ -49,19 +56,15 @@ ThreeDealSums AnalyseThreeDealPart(const DrawCounts& counts, const Multipliers& 
                                    int part, std::stop_token stop) {
     const ThreeDealDenominators d = ThreeDealDenominatorsOf(counts);
     ThreeDealSums sums;
-    ForEachDealClassOfPart(counts.Deck(), part, [&](const Hand& deal, int weight) {
-        if (stop.stop_requested())
-            return;
-        UsedCardFlags used{};
-        for (const CardCode c : deal)
-            used[c] = true;
-        const ThreeDealHold best =
-            BestThreeDealHold(EvaluateThreeDealHolds(counts, deal, used, multipliers, stop));
-        sums.Value += static_cast<__int128>(best.Numerator) * weight * (d.Value / best.Denominator);
-        sums.ThirdDeals += best.ThirdDeals * weight * (d.ThirdDeals / best.SecondDeals);
-        ++sums.DealClasses;
-        sums.Deals += weight;
-    });
+    ForEachBestFirstHoldOfPart(
+        counts, multipliers, part, stop,
+        [&](const Hand&, int weight, const UsedCardFlags&, const ThreeDealHold& best) {
+            sums.Value +=
+                static_cast<__int128>(best.Numerator) * weight * (d.Value / best.Denominator);
+            sums.ThirdDeals += best.ThirdDeals * weight * (d.ThirdDeals / best.SecondDeals);
+            ++sums.DealClasses;
+            sums.Deals += weight;
+        });
     return sums;
 }
 

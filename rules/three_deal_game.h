@@ -10,6 +10,7 @@
 
 #include "rules/draw_counts.h"
 #include "rules/hold_evaluator.h"
+#include "rules/three_deal_holds.h"
 
 #include <cstdint>
 #include <functional>
@@ -38,9 +39,12 @@ constexpr int ThreeDealPartOf(std::int64_t n) {
     return static_cast<int>(n % ThreeDealParts);
 }
 
-// Calls visit for each deal class of part, with one deal of it and the number of its deals.
-void ForEachDealClassOfPart(const OddsDeck& deck, int part,
-                            const std::function<void(const Hand& deal, int weight)>& visit);
+// Calls visit for each deal class of part with one deal of it, the number of its deals, the
+// cards it uses and its best first hold; once stop is requested it visits no more.
+void ForEachBestFirstHoldOfPart(
+    const DrawCounts& counts, const Multipliers& pays, int part, std::stop_token stop,
+    const std::function<void(const Hand& deal, int weight, const UsedCardFlags& used,
+                             const ThreeDealHold& best)>& visit);
 
 // The sums of one part, 0 .. ThreeDealParts - 1. Once stop is requested it ends soon, with
 // sums that mean nothing.
