@@ -7,6 +7,7 @@
 #include "rules/three_deal_holds.h"
 #include "rules/three_deal_returns.h"
 #include "tests/support/card_positions.h"
+#include "tests/support/deal_each.h"
 
 #include <gtest/gtest.h>
 
@@ -35,32 +36,6 @@ struct Moments {
     }
 };
 
-// Calls visit(hand) for every way to fill the slots not in mask from the cards not yet used.
-template <typename Visit>
-void DealEach(const OddsDeck& deck, const Hand& table, unsigned mask, const UsedCardFlags& used,
-              Visit&& visit) {
-    std::vector<CardCode> left;
-    for (const CardCode c : deck.Cards)
-        if (!used[c])
-            left.push_back(c);
-    std::vector<int> slots;
-    for (int i = 0; i < 5; ++i)
-        if (!(mask & (1u << i)))
-            slots.push_back(i);
-    Hand h = table;
-    const auto deal = [&](auto& self, std::size_t k, std::size_t from) -> void {
-        if (k == slots.size()) {
-            visit(h);
-            return;
-        }
-        for (std::size_t i = from; i < left.size(); ++i) {
-            h[slots[k]] = left[i];
-            self(self, k + 1, i + 1);
-        }
-    };
-    deal(deal, 0, 0);
-}
-
 UsedCardFlags UsedBy(const Hand& cards, UsedCardFlags used = {}) {
     for (const CardCode c : cards)
         used[c] = true;
@@ -74,7 +49,7 @@ HoldOutcomes DealtHolds(const OddsDeck& deck, const Hand& hand, const UsedCardFl
     for (unsigned mask = 0; mask < 32; ++mask) {
         HoldOutcome& o = holds[mask];
         o.HoldMask = static_cast<std::uint8_t>(mask);
-        DealEach(deck, hand, mask, used, [&](const Hand& f) {
+        DealEach(hand, mask, DeckLeft(deck, used), [&](const Hand& f) {
             const auto c = EvaluateHand(f);
             ++o.FinalCounts[c];
             ++o.DrawCount;
@@ -141,7 +116,7 @@ TEST(HandSpread, TwoDealsSwingAsEveryBestHoldDealtOut) {
         ForEachDealClass(g.Deck, [&](const Hand& deal, int weight) {
             const UsedCardFlags used = UsedBy(deal);
             const HoldOutcome best = BestHold(DealtHolds(g.Deck, deal, used, g.Pays));
-            DealEach(g.Deck, deal, best.HoldMask, used, [&](const Hand& f) {
+            DealEach(deal, best.HoldMask, DeckLeft(g.Deck, used), [&](const Hand& f) {
                 dealt.Add(g.Pays[EvaluateHand(f)] - 1,
                           static_cast<long double>(weight) / best.DrawCount);
             });
@@ -158,9 +133,9 @@ FirstHoldEnds DealtEnds(const OddsDeck& deck, const Hand& deal, unsigned hold,
     FirstHoldEnds ends;
     ends.Denominator = denominator;
     std::int64_t seconds = 0;
-    DealEach(deck, deal, hold, UsedBy(deal), [&](const Hand&) { ++seconds; });
+    DealEach(deal, hold, DeckLeft(deck, UsedBy(deal)), [&](const Hand&) { ++seconds; });
     const std::int64_t perSecond = denominator / seconds;
-    DealEach(deck, deal, hold, UsedBy(deal), [&](const Hand& second) {
+    DealEach(deal, hold, DeckLeft(deck, UsedBy(deal)), [&](const Hand& second) {
         const UsedCardFlags used = UsedBy(second, UsedBy(deal));
         const auto kept = EvaluateHand(second);
         const ThirdDealChoice choice =

@@ -11,6 +11,7 @@
 #include "rules/three_deal_returns.h"
 
 #include "tests/support/card_positions.h"
+#include "tests/support/deal_each.h"
 
 #include <gtest/gtest.h>
 
@@ -57,35 +58,6 @@ struct Fraction {
 std::string Text(const Fraction& f) {
     return std::to_string(static_cast<long long>(f.Num)) + "/" +
            std::to_string(static_cast<long long>(f.Den));
-}
-
-std::vector<CardCode> DeckLeft(const OddsDeck& deck, const UsedCardFlags& used) {
-    std::vector<CardCode> left;
-    for (const CardCode c : deck.Cards)
-        if (!used[c])
-            left.push_back(c);
-    return left;
-}
-
-// Calls visit(hand) for every way to fill the slots not in mask from left, one by one.
-template <typename Visit>
-void DealEach(const Hand& table, unsigned mask, const std::vector<CardCode>& left, Visit&& visit) {
-    std::vector<int> slots;
-    for (int i = 0; i < 5; ++i)
-        if (!(mask & (1u << i)))
-            slots.push_back(i);
-    Hand h = table;
-    const auto deal = [&](auto& self, std::size_t k, std::size_t from) -> void {
-        if (k == slots.size()) {
-            visit(h);
-            return;
-        }
-        for (std::size_t i = from; i < left.size(); ++i) {
-            h[slots[k]] = left[i];
-            self(self, k + 1, i + 1);
-        }
-    };
-    deal(deal, 0, 0);
 }
 
 // The third deal dealt out card by card: the best hold's expected payout, less the stake.
