@@ -48,12 +48,21 @@ const HandEnds PlainThreeDeals = ThreeDeals(
      "25467891136387440", "4165856804364840"},
     2598960);
 
+// Worked out in 35 minutes on 12 threads.
+const HandEnds JokerThreeDeals = ThreeDeals(
+    "8241302028960",
+    {"3865968981679083552", "3746023035096082104", "2603760518239020504", "0", "388456492176252864",
+     "476038420562046888", "368533573970863392", "203913208699167240", "14100059212332912",
+     "2219703608926440"},
+    {"5163537310254868116", "852811382678493420", "788205192745735908", "3889557456163656420",
+     "149428131225569820", "532952161406186496", "260958615926642088", "323243899396408380",
+     "16733545489770564", "3499124444970492"},
+    2869685);
+
 } // namespace
 
 std::optional<HandEnds> KnownHandEnds(bool joker, bool threeDeals) {
     if (!threeDeals)
         return joker ? JokerTwoDeals : PlainTwoDeals;
-    if (!joker)
-        return PlainThreeDeals;
-    return std::nullopt;
+    return joker ? JokerThreeDeals : PlainThreeDeals;
 }
