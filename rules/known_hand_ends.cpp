@@ -61,7 +61,7 @@ const HandEnds JokerThreeDeals = ThreeDeals(
 
 } // namespace
 
-std::optional<HandEnds> KnownHandEnds(bool joker, bool threeDeals) {
+const HandEnds& KnownHandEnds(bool joker, bool threeDeals) {
     if (!threeDeals)
         return joker ? JokerTwoDeals : PlainTwoDeals;
     return joker ? JokerThreeDeals : PlainThreeDeals;

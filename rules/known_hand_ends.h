@@ -8,7 +8,4 @@
 
 #include "rules/hand_ends.h"
 
-#include <optional>
-
-// Nothing while the figures of that game have not been worked out.
-std::optional<HandEnds> KnownHandEnds(bool joker, bool threeDeals);
+const HandEnds& KnownHandEnds(bool joker, bool threeDeals);

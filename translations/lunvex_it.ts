@@ -359,10 +359,6 @@
         <translation>due distribuzioni</translation>
     </message>
     <message>
-        <source>The exact shares of this game are not worked out yet: only your counts are shown.</source>
-        <translation>Le quote esatte di questo tipo di partita non sono ancora state calcolate: sono mostrati solo i tuoi conteggi.</translation>
-    </message>
-    <message>
         <source>No hand of this game has been played yet.</source>
         <translation>Non hai ancora giocato nessuna mano di questo tipo di partita.</translation>
     </message>
@@ -430,10 +426,6 @@
     <message>
         <source>Your cards paid %1 per credit staked; perfect play&apos;s decisions return %2 on the same cards, and luck alone takes that from %3 to %4 over as many hands.</source>
         <translation>Le tue carte hanno reso %1 per credito puntato; le scelte del gioco perfetto rendono %2 con le stesse carte, e la sola fortuna le porta da %3 a %4 su altrettante mani.</translation>
-    </message>
-    <message>
-        <source>Your cards paid %1 per credit staked; perfect play&apos;s decisions return %2 on the same cards. The spread of this game is not worked out yet: no band is shown.</source>
-        <translation>Le tue carte hanno reso %1 per credito puntato; le scelte del gioco perfetto rendono %2 con le stesse carte. La dispersione di questo tipo di partita non è ancora stata calcolata: non è mostrata nessuna fascia.</translation>
     </message>
     <message>
         <source>Your credits in this run, hand by hand: %1 hands</source>

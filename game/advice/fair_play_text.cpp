@@ -43,13 +43,11 @@ QString FairPlayVerdict(const std::vector<FairPlayRow>& rows, std::int64_t hands
     return outside.join(QStringLiteral("; ")) + u'.';
 }
 
-QString FairPlayRowText(const FairPlayRow& row, std::int64_t hands, bool known) {
+QString FairPlayRowText(const FairPlayRow& row, std::int64_t hands) {
     const QString counted =
         QCoreApplication::translate("TFM_FairPlay", "%1: %2 of %3 hands, %4")
             .arg(Name(row), Count(row.Count), Count(hands),
                  ShareText(hands > 0 ? static_cast<double>(row.Count) / hands : 0));
-    if (!known)
-        return counted + u'.';
     return counted +
            QCoreApplication::translate("TFM_FairPlay", "; perfect play %1; likely %2 to %3.")
                .arg(ShareText(row.Share), Count(row.Band.Low), Count(row.Band.High));

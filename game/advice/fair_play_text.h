@@ -12,9 +12,8 @@
 // rows: FairPlayRows of the player's counts.
 QString FairPlayVerdict(const std::vector<FairPlayRow>& rows, std::int64_t hands);
 
-// "Full house: 31 of 1,240 hands, 2.50 %; perfect play 1.13 %; likely 7 to 21." known: the
-// exact share is known.
-QString FairPlayRowText(const FairPlayRow& row, std::int64_t hands, bool known);
+// "Full house: 31 of 1,240 hands, 2.50 %; perfect play 1.13 %; likely 7 to 21."
+QString FairPlayRowText(const FairPlayRow& row, std::int64_t hands);
 
 // A share as a percentage: two decimals, three below a tenth of a per cent.
 QString ShareText(double share);

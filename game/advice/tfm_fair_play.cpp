@@ -152,11 +152,10 @@ void TFM_FairPlay::ShowGame(int game) {
     }
     CBX_Game->setCurrentIndex(game);
     const std::int64_t hands = std::accumulate(counts.begin(), counts.end(), std::int64_t{0});
-    const auto ends = KnownHandEnds(Joker(game), ThreeDealGame(game));
+    const HandEnds& ends = KnownHandEnds(Joker(game), ThreeDealGame(game));
     std::array<double, ComboCount> shares{};
-    if (ends)
-        for (int c = 0; c < ComboCount; ++c)
-            shares[c] = ClassShare(*ends, c);
+    for (int c = 0; c < ComboCount; ++c)
+        shares[c] = ClassShare(ends, c);
     const std::vector<FairPlayRow> rows = FairPlayRows(counts, shares);
     // The whole width stands for the largest share shown, so that every bar fits.
     double scale = 0;
@@ -170,25 +169,23 @@ void TFM_FairPlay::ShowGame(int game) {
         LAB_Names[i]->setText(ComboName(BuiltInPayTable()[row.Class]));
         LAB_Counts[i]->setText(QLocale().toString(static_cast<qlonglong>(row.Count)));
         LAB_Shares[i]->setText(hands > 0 ? ShareText(share) : QStringLiteral("-"));
-        LAB_Exact[i]->setText(ends ? ShareText(row.Share) : QStringLiteral("-"));
-        LAB_Likely[i]->setText(ends && hands > 0
+        LAB_Exact[i]->setText(ShareText(row.Share));
+        LAB_Likely[i]->setText(hands > 0
                                    ? QStringLiteral("%1-%2").arg(QLocale().toString(row.Band.Low),
                                                                  QLocale().toString(row.Band.High))
                                    : QStringLiteral("-"));
         BarShares bar;
         bar.Share = share;
-        if (ends && hands > 0) {
+        if (hands > 0) {
             bar.Exact = row.Share;
             bar.Low = static_cast<double>(row.Band.Low) / hands;
             bar.High = static_cast<double>(row.Band.High) / hands;
             bar.Outside = row.Outside();
         }
         BAR_Shares[i]->SetShares(bar, scale);
-        BAR_Shares[i]->setAccessibleName(FairPlayRowText(row, hands, ends.has_value()));
+        BAR_Shares[i]->setAccessibleName(FairPlayRowText(row, hands));
     }
-    LAB_Verdict->setText(ends ? FairPlayVerdict(rows, hands)
-                              : tr("The exact shares of this game are not worked out yet: only "
-                                   "your counts are shown."));
+    LAB_Verdict->setText(FairPlayVerdict(rows, hands));
     LAB_Basis->setText(
         tr("Each bar is your share of the hands. The black line is the exact share when every "
            "hand is played perfectly, and the grey box the counts that chance gives 95 % of "

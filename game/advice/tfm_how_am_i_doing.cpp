@@ -117,8 +117,8 @@ void TFM_HowAmIDoing::ShowHowAmIDoing(const QString& playerName, const std::vect
 void TFM_HowAmIDoing::Show() {
     setWindowTitle(tr("%1 - how am I doing").arg(Player));
     const bool joker = Current[UseJokers], three = Current[ThreeDeals];
-    const auto ends = KnownHandEnds(joker, three);
-    const double deviation = ends ? SpreadOf(*ends, MultipliersOf(BuiltInPayTable())).Deviation : 0;
+    const double deviation =
+        SpreadOf(KnownHandEnds(joker, three), MultipliersOf(BuiltInPayTable())).Deviation;
     const std::vector<ReturnPoint> track = ReturnTrack(Hands, deviation);
     //: Above the chart: "52 cards, two deals: your return over 340 hands judged".
     LAB_Game->setText(tr("%1, %2: your return over %3 hands judged")
@@ -147,16 +147,10 @@ void TFM_HowAmIDoing::Show() {
     } else {
         const ReturnPoint& last = track.back();
         LAB_Summary->setText(
-            deviation > 0
-                ? tr("Your cards paid %1 per credit staked; perfect play's decisions return %2 "
-                     "on the same cards, and luck alone takes that from %3 to %4 over as many "
-                     "hands.")
-                      .arg(Percent(last.Paid), Percent(last.Best), Percent(last.Low),
-                           Percent(last.High))
-                : tr("Your cards paid %1 per credit staked; perfect play's decisions return %2 "
-                     "on the same cards. The spread of this game is not worked out yet: no band "
-                     "is shown.")
-                      .arg(Percent(last.Paid), Percent(last.Best)));
+            tr("Your cards paid %1 per credit staked; perfect play's decisions return %2 on the "
+               "same cards, and luck alone takes that from %3 to %4 over as many hands.")
+                .arg(Percent(last.Paid), Percent(last.Best), Percent(last.Low),
+                     Percent(last.High)));
     }
     CHT_Return->setAccessibleName(LAB_Game->text() + QStringLiteral(". ") + LAB_Summary->text());
 

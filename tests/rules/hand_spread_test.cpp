@@ -240,25 +240,23 @@ TEST(KnownHandEnds, AreTheEndsOfTheGameDecksWithTheBuiltInPays) {
     for (const bool joker : {false, true}) {
         SCOPED_TRACE(joker ? "joker" : "52 cards");
         const DrawCounts& counts = GameDrawCounts(joker ? 53 : 52);
-        const auto two = KnownHandEnds(joker, false);
-        ASSERT_TRUE(two.has_value());
+        const HandEnds& two = KnownHandEnds(joker, false);
         const HandEnds counted = HandEndsOf(AnalyseGame(counts, pays));
-        EXPECT_EQ(two->Denominator, counted.Denominator);
-        EXPECT_EQ(two->OneStake, counted.OneStake);
-        const auto three = KnownHandEnds(joker, true);
+        EXPECT_EQ(two.Denominator, counted.Denominator);
+        EXPECT_EQ(two.OneStake, counted.OneStake);
+        const HandEnds& three = KnownHandEnds(joker, true);
         const auto& returns = KnownThreeDealFigures(joker).Whole;
-        if (!three || !returns)
-            continue;
+        ASSERT_TRUE(returns.has_value());
         // The ends make the shipped return exactly.
         const ThreeDealDenominators d = ThreeDealDenominatorsOf(counts);
         __int128 value = 0, third = 0, all = 0;
         for (int c = 0; c < ComboCount; ++c) {
-            value += three->OneStake[c] * pays[c] + three->TwoStakes[c] * (pays[c] - 1);
-            third += three->TwoStakes[c];
-            all += three->OneStake[c] + three->TwoStakes[c];
+            value += three.OneStake[c] * pays[c] + three.TwoStakes[c] * (pays[c] - 1);
+            third += three.TwoStakes[c];
+            all += three.OneStake[c] + three.TwoStakes[c];
         }
-        EXPECT_EQ(three->Denominator, d.Value * returns->Deals);
-        EXPECT_EQ(all, three->Denominator) << "every hand ends once";
+        EXPECT_EQ(three.Denominator, d.Value * returns->Deals);
+        EXPECT_EQ(all, three.Denominator) << "every hand ends once";
         EXPECT_EQ(value, returns->Value);
         EXPECT_EQ(third * d.ThirdDeals, static_cast<__int128>(returns->ThirdDeals) * d.Value);
     }

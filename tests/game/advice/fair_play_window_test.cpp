@@ -20,7 +20,7 @@
 namespace {
 
 std::array<double, ComboCount> TwoDealShares() {
-    const HandEnds ends = *KnownHandEnds(false, false);
+    const HandEnds& ends = KnownHandEnds(false, false);
     std::array<double, ComboCount> shares{};
     for (int c = 0; c < ComboCount; ++c)
         shares[c] = ClassShare(ends, c);

@@ -37,7 +37,7 @@ TEST(HowAmIDoing, ChartsEachReturnWhereItsFigureLiesInBlocksAtEveryZoom) {
     EXPECT_EQ(window.windowTitle(), "MR. ACE - how am I doing");
     EXPECT_EQ(window.LAB_Game->text(), "52 cards, two deals: your return over 60 hands judged");
     const double deviation =
-        SpreadOf(*KnownHandEnds(false, false), MultipliersOf(BuiltInPayTable())).Deviation;
+        SpreadOf(KnownHandEnds(false, false), MultipliersOf(BuiltInPayTable())).Deviation;
     const auto track = ReturnTrack(Hands(60), deviation);
     EXPECT_DOUBLE_EQ(track.back().Paid, 40.0 / 60);
     const LineChart& chart = *window.CHT_Return;
