@@ -1,6 +1,6 @@
 #pragma once
-// The pieces the windows of figures share ("Fair play", "How am I doing"): a navy window of a
-// designed size holding one raised silver panel, and labels at designed places.
+// The pieces the windows of figures share ("Fair play", "How am I doing", a mistake's choices): a
+// navy window of a designed size holding one raised silver panel, and labels at designed places.
 
 #include <QFont>
 #include <QRect>

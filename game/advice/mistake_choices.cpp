@@ -1,6 +1,7 @@
 #include "game/advice/mistake_choices.h"
 
 #include "game/advice/choice_text.h"
+#include "game/advice/figure_window.h"
 #include "game/advice/mistake_list.h"
 #include "game/dialogs/dialog_pictures.h"
 #include "platform/app_style.h"
@@ -9,7 +10,6 @@
 #include "platform/screen_placement.h"
 #include "platform/zoom.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QHeaderView>
@@ -46,14 +46,7 @@ QString KindText(Decision kind) {
 } // namespace
 
 TFM_MistakeChoices::TFM_MistakeChoices(QWidget* owner) : QWidget(owner, Qt::Window) {
-    SetDesignedFixedSize(this, FormWidth, FormHeight);
-    SetDesignedFont(this, SansFont(13));
-    FillBackground(this, QColor::fromRgb(NavyColour));
-
-    auto* panel = new QFrame(this);
-    Place(panel, 8, 8, FormWidth - 16, FormHeight - 16);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    FillBackground(panel, QApplication::palette().color(QPalette::Button));
+    QFrame* panel = MakeFigurePanel(this, FormWidth, FormHeight);
 
     LST_Mistake = new MistakeList(panel);
     Place(LST_Mistake, 12, 8, MistakeList::ListWidth, MistakeList::RowHeight);
