@@ -84,6 +84,13 @@ HoldPattern Draw(unsigned ranks, int count, bool suited, bool joker) {
         return straights > 0 ? kind(PatternKind::FourToStraight, open)
                              : kind(PatternKind::FourCards);
     case 3:
+        // Beside the joker, three to a royal or a straight flush are four to one: each straight
+        // they can make adds outs, and each high card makes a pair of the joker.
+        if (suited && straights > 0 && joker) {
+            p.Kind = royal ? PatternKind::ThreeToRoyal : PatternKind::ThreeToStraightFlush;
+            p.Detail = static_cast<std::uint8_t>(JokerDrawDetail + straights);
+            return p;
+        }
         if (suited && royal)
             return kind(PatternKind::ThreeToRoyal);
         if (suited && straights > 0) {

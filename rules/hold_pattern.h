@@ -24,11 +24,12 @@ enum class PatternKind : std::uint8_t {
     FourToRoyal,         // the rest: cards of different ranks, the joker not counted
     FourToStraightFlush, // Detail: 1 when open at both ends
     FourToFlush,
-    FourToStraight, // Detail: 1 when open; High: high cards
-    FourCards,      // no draw but pairs; High
-    ThreeToRoyal,
+    FourToStraight,       // Detail: 1 when open; High: high cards
+    FourCards,            // no draw but pairs; High
+    ThreeToRoyal,         // beside the joker: High, and Detail as below
     ThreeToStraightFlush, // Detail: high cards less gaps plus 2 (0 .. 3, 3 for one or more), 4
-                          // for a low ace
+                          // for a low ace; beside the joker High, and Detail JokerDrawDetail
+                          // plus the straights the three can make
     ThreeToFlush,         // High
     ThreeToStraight,      // Ranks when all three are high cards, else High and in Detail the
                           // straights the three can make
@@ -40,6 +41,10 @@ enum class PatternKind : std::uint8_t {
     OneCard,              // Ranks: one rank from ten up, none for a low card; any with the
                           // joker
 };
+
+// Beside the joker three to a royal or a straight flush are four to one, its straights the
+// outs: their Detail is this plus how many straights the three can make.
+inline constexpr std::uint8_t JokerDrawDetail = 5;
 
 struct HoldPattern {
     PatternKind Kind = PatternKind::DrawFive;

@@ -71,6 +71,12 @@ std::string CardOf(unsigned ranks, NameLanguage l) {
     return (l == NameLanguage::Italian ? "Un " : "One ") + rank;
 }
 
+// Three to a royal or a straight flush beside the joker: the straights first, so that a line of
+// them shares its start.
+std::string BesideTheJoker(const HoldPattern& p, NameLanguage l) {
+    return Straights(p.Detail - JokerDrawDetail, l) + ", " + HighCards(p.High, l);
+}
+
 std::string ClassName(int made, NameLanguage l) {
     static constexpr std::array<Words, 4> classes = {{{"nothing made", "niente"},
                                                       {"jacks or better", "jack o meglio"},
@@ -126,8 +132,12 @@ std::string BaseName(const HoldPattern& p, NameLanguage l) {
         return w("Four cards of no draw, ", "Quattro carte senza progetto, ") +
                HighCards(p.High, l);
     case PatternKind::ThreeToRoyal:
-        return w("Three to a royal flush", "Tre carte di scala reale");
+        return w("Three to a royal flush", "Tre carte di scala reale") +
+               (p.Detail >= JokerDrawDetail ? BesideTheJoker(p, l) : "");
     case PatternKind::ThreeToStraightFlush: {
+        if (p.Detail >= JokerDrawDetail)
+            return w("Three to a straight flush", "Tre carte di scala colore") +
+                   BesideTheJoker(p, l);
         static constexpr std::array<Words, 5> kinds = {{
             {"two gaps, no high card", "due buchi, nessuna carta alta"},
             {"one gap more than high cards", "un buco più delle carte alte"},

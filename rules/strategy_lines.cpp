@@ -103,6 +103,10 @@ std::vector<std::int64_t> LossOfEachPattern(const StrategyDeals& deals,
 
 } // namespace
 
+bool ShareALine(const HoldPattern& a, const HoldPattern& b) {
+    return OneKind(a, b);
+}
+
 StrategyChart CountStrategyChart(const StrategyDeals& deals,
                                  const std::vector<std::vector<HoldPattern>>& rows) {
     StrategyChart chart;

@@ -11,6 +11,9 @@
 // The most lines a chart keeps.
 inline constexpr std::size_t MaxChartLines = 45;
 
+// Whether two patterns, neighbours in a chart, share its line.
+bool ShareALine(const HoldPattern& a, const HoldPattern& b);
+
 // The lines of patterns taken in this order, every pattern deciding some deal.
 StrategyChart ChartOfOrder(const StrategyDeals& deals, std::vector<HoldPattern> order);
 

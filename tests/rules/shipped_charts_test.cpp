@@ -29,4 +29,9 @@ TEST(ShippedCharts, AreWhatTheGeneratorMakesForTheGamesOwnPayTable) {
     const StrategyChart& plain = ShippedChart(false);
     EXPECT_LE(plain.Lines.size(), 45u);
     EXPECT_LE(plain.PerfectReturn() - plain.Return(), 0.0001);
+    // With the joker the single high cards, whose best hold turns on the cards thrown away, cost
+    // more than that; the limit of lines costs next to nothing.
+    const StrategyChart& withJoker = ShippedChart(true);
+    EXPECT_LE(withJoker.Lines.size(), 45u);
+    EXPECT_LE(withJoker.PerfectReturn() - withJoker.Return(), 0.00026);
 }
