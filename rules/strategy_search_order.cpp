@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 
 namespace {
 
@@ -61,32 +62,38 @@ bool OrderSearch::MovePass(std::size_t maxLines) {
 // per line it saves; false when no move saves a line.
 bool OrderSearch::CutLine() {
     const std::size_t lines = LineCount();
-    double bestScore = 0;
-    int bestPattern = None;
-    int bestPlace = 0;
+    struct Cut {
+        double Score; // what the move pays per line it saves (never more than nothing here)
+        int Pattern;
+        int Place;
+    };
+    std::vector<Cut> cuts; // the best of each pattern
     for (int p = 0; p < PatternCount; ++p) {
         if (Decided[static_cast<std::size_t>(p)] == 0)
             continue;
         const MoveFigures m = FiguresOfMove(p, true);
         const auto here = m.Gain[static_cast<std::size_t>(Place[static_cast<std::size_t>(p)])];
+        std::optional<Cut> best;
         for (int k = 0; k < PatternCount; ++k) {
             const std::size_t after = m.Lines[static_cast<std::size_t>(k)];
             if (after >= lines)
                 continue;
             const double score = static_cast<double>(m.Gain[static_cast<std::size_t>(k)] - here) /
                                  static_cast<double>(lines - after);
-            if (bestPattern == None || score > bestScore) {
-                bestScore = score;
-                bestPattern = p;
-                bestPlace = k;
-            }
+            if (!best || score > best->Score)
+                best = Cut{score, p, k};
         }
+        if (best)
+            cuts.push_back(*best);
     }
-    if (bestPattern == None)
-        return false;
-    MoveTo(bestPattern, bestPlace);
-    CountDecided();
-    return true;
+    std::stable_sort(cuts.begin(), cuts.end(),
+                     [](const Cut& a, const Cut& b) { return a.Score > b.Score; });
+    // The count of lines foresees the others' deals as they are: where a pattern that decided
+    // nothing takes over deals, the cut saves no line and the next is tried.
+    for (const Cut& cut : cuts)
+        if (MoveWithin(cut.Pattern, cut.Place, lines - 1))
+            return true;
+    return false;
 }
 
 // The lines of the chart: runs of one kind among the patterns that decide some deal.
