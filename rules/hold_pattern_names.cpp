@@ -201,6 +201,47 @@ std::string Inside(std::string name) {
     return name;
 }
 
+// The parts of a name between its commas.
+std::vector<std::string> Parts(const std::string& name) {
+    std::vector<std::string> parts;
+    for (std::size_t at = 0;;) {
+        const auto comma = name.find(", ", at);
+        parts.push_back(name.substr(at, comma - at));
+        if (comma == std::string::npos)
+            return parts;
+        at = comma + 2;
+    }
+}
+
+// Names that differ in one part only share the rest ("Three to a straight, 1 high card or 2 high
+// cards, in 3 straights"); others are listed whole.
+std::string SharingTheirWords(const std::vector<std::string>& names, NameLanguage l) {
+    std::vector<std::vector<std::string>> parts;
+    for (const auto& n : names)
+        parts.push_back(Parts(n));
+    const auto& first = parts.front();
+    std::size_t differing = first.size();
+    bool shared = first.size() > 1;
+    for (std::size_t i = 0; shared && i < first.size(); ++i) {
+        const bool alike = std::all_of(parts.begin(), parts.end(), [&](const auto& p) {
+            return p.size() == first.size() && p[i] == first[i];
+        });
+        if (!alike && differing != first.size())
+            shared = false;
+        else if (!alike)
+            differing = i;
+    }
+    std::vector<std::string> listed;
+    for (std::size_t n = 0; n < names.size(); ++n)
+        listed.push_back(shared ? parts[n][differing] : n == 0 ? names[n] : Inside(names[n]));
+    if (!shared || differing == first.size())
+        return Listed(listed, l);
+    std::string text;
+    for (std::size_t i = 0; i < first.size(); ++i)
+        text += (i ? ", " : "") + (i == differing ? Listed(listed, l) : first[i]);
+    return text;
+}
+
 } // namespace
 
 std::string RowName(const std::vector<HoldPattern>& patterns, NameLanguage language) {
@@ -244,18 +285,7 @@ std::string RowName(const std::vector<HoldPattern>& patterns, NameLanguage langu
     } else if (kind == PatternKind::TwoHighUnsuited) {
         text = Listed(names, language) + (it ? " di semi diversi" : " unsuited");
     } else {
-        // Names alike up to their last comma share that beginning.
-        const auto cut = names.front().rfind(", ");
-        const bool shared = cut != std::string::npos &&
-                            std::all_of(names.begin(), names.end(), [&](const std::string& n) {
-                                return n.compare(0, cut + 2, names.front(), 0, cut + 2) == 0;
-                            });
-        std::vector<std::string> parts;
-        for (std::size_t i = 0; i < names.size(); ++i)
-            parts.push_back(shared   ? names[i].substr(cut + 2)
-                            : i == 0 ? names[i]
-                                     : Inside(names[i]));
-        text = (shared ? names.front().substr(0, cut + 2) : "") + Listed(parts, language);
+        text = SharingTheirWords(names, language);
     }
     return text + (mixed ? std::string() : JokerSuffix(patterns.front(), language));
 }

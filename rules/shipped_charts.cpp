@@ -131,8 +131,7 @@ StrategyChart Chart53() {
         {{P(150994944u), P(167772160u)}, {0, 1, 2, 13, 27}, 27, 461016, 0},
         // Suited J10, and the joker
         {{P(369232897u)}, {9, 10, 13, 27, 52}, 19, 2256, 0},
-        // Three to a straight, 1 high card, in 3 straights or three to a straight, 2 high cards, in
-        // 3 straights, and the joker
+        // Three to a straight, 1 high card or 2 high cards, in 3 straights, and the joker
         {{P(338821121u), P(338952193u)}, {0, 8, 22, 36, 52}, 30, 2292, 0},
         // Three to a flush, 1 high card or 2 high cards, and the joker
         {{P(318898177u), P(319029249u)}, {0, 1, 5, 15, 52}, 23, 19812, 0},

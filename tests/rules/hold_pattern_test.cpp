@@ -180,3 +180,31 @@ TEST(HoldPattern, EveryHoldOfEveryHandHasOneNameAndEveryNameOnePattern) {
         }
     }
 }
+
+TEST(HoldPattern, ALineOfSeveralPatternsNamesWhatTheyShareOnce) {
+    const auto of = [](const char* hand, int held) {
+        return PatternOfHold(HandOf(hand), First(held));
+    };
+    const struct {
+        std::vector<HoldPattern> Row;
+        const char* Name;
+    } cases[] = {
+        {{of("QS KS 2D 5C 8H", 2), of("JS KS 2D 5C 8H", 2)}, "Suited KQ or KJ"},
+        // Names that differ in one part, wherever it lies, share the others.
+        {{of("5C 6D 7H 8S KD", 4), of("10C JD QH KS 2D", 4)},
+         "Four to an open straight, no high card or 3 high cards"},
+        {{of("9H 10S JD JOKER 2C", 4), of("10H JS QD JOKER 2C", 4)},
+         "Three to a straight, 1 high card or 2 high cards, in 3 straights, and the joker"},
+        {{of("8C 9D JH 2S 3C", 3), of("KC QD JH 2S 5C", 3)},
+         "Three to a straight, 1 high card, in 2 straights or KQJ unsuited"},
+        {{of("5H 6H JOKER 2D 9C", 3), of("9H JH JOKER 2D 3C", 3)},
+         "Two suited cards, no high card, in 4 straights or two suited cards, 1 high card, in 3 "
+         "straights, and the joker"},
+        {{of("AS 2D 3C 4H 5S", 5), of("AS 2D 3C 4H JOKER", 5)},
+         "Straight, with the joker or without"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RowName(c.Row), c.Name);
+    EXPECT_EQ(RowName(cases[2].Row, NameLanguage::Italian),
+              "Tre carte di scala, 1 carta alta o 2 carte alte, in 3 scale, e il jolly");
+}
