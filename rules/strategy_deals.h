@@ -7,6 +7,7 @@
 #include "rules/hold_evaluator.h"
 #include "rules/hold_pattern.h"
 
+#include <array>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -35,3 +36,10 @@ struct StrategyDeals {
 };
 
 StrategyDeals CountStrategyDeals(const DrawCounts& counts, const Multipliers& multipliers);
+
+// Adds a deal with each hold's payout in Units, times the deal's weight: one hold per pattern,
+// the higher cards, and between holds alike in ranks the one that pays less in a game of two
+// deals (twoDealPaySums, as FirstDealHolds::PaySums gives them), as ChartHold takes it.
+void AddStrategyDeal(StrategyDeals& table, const Hand& deal, int weight,
+                     const std::array<std::int64_t, 32>& paid,
+                     const std::array<std::int64_t, 32>& twoDealPaySums);

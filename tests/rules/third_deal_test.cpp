@@ -12,6 +12,7 @@
 
 #include "tests/support/card_positions.h"
 #include "tests/support/deal_each.h"
+#include "tests/support/fraction.h"
 
 #include <gtest/gtest.h>
 
@@ -27,38 +28,6 @@ namespace {
 constexpr Multipliers NineSixJacks{0, 1, 2, 3, 4, 6, 9, 25, 50, 800};
 constexpr std::uint16_t JackToAce = 1u << 0 | 1u << 10 | 1u << 11 | 1u << 12;
 constexpr std::uint16_t TenToAce = JackToAce | 1u << 9;
-
-// An exact fraction kept in lowest terms.
-struct Fraction {
-    __int128 Num = 0;
-    __int128 Den = 1;
-
-    static __int128 Gcd(__int128 a, __int128 b) {
-        if (a < 0)
-            a = -a;
-        while (b != 0) {
-            const __int128 t = a % b;
-            a = b;
-            b = t;
-        }
-        return a;
-    }
-    static Fraction Of(__int128 num, __int128 den) {
-        const __int128 g = Gcd(num, den);
-        return {num / g, den / g};
-    }
-    Fraction operator+(const Fraction& o) const {
-        const __int128 g = Gcd(Den, o.Den);
-        return Of(Num * (o.Den / g) + o.Num * (Den / g), Den / g * o.Den);
-    }
-    bool operator<(const Fraction& o) const { return Num * o.Den < o.Num * Den; }
-    bool operator==(const Fraction&) const = default;
-};
-
-std::string Text(const Fraction& f) {
-    return std::to_string(static_cast<long long>(f.Num)) + "/" +
-           std::to_string(static_cast<long long>(f.Den));
-}
 
 // The third deal dealt out card by card: the best hold's expected payout, less the stake.
 Fraction ThirdDealWorth(const OddsDeck& deck, const Hand& second, const UsedCardFlags& used,

@@ -3,8 +3,8 @@
 #include "tools/lvodds/odds_options.h"
 #include "tools/lvodds/odds_report.h"
 #include "tools/lvodds/spread_report.h"
-#include "tools/lvodds/three_deal_ends_run.h"
 #include "tools/lvodds/strategy_report.h"
+#include "tools/lvodds/three_deal_ends_run.h"
 #include "tools/lvodds/three_deal_run.h"
 
 #include <algorithm>
@@ -111,6 +111,14 @@ int Run(const OddsOptions& options) {
     const std::int16_t deckSize = options.Joker ? 53 : 52;
     if (options.Spread)
         return RunThreeDealEnds(options);
+    if (options.Strategy && options.ThreeDeals) {
+        PartProgress progress;
+        const int status = RunThreeDealStrategy(
+            std::cout, options.Joker, options.Pays, Jobs(options), options.List, options.Cards,
+            [&](std::int64_t done, std::int64_t total) { progress(done, total); },
+            [&] { progress.Finish(); });
+        return status;
+    }
     if (options.Strategy)
         return RunStrategy(std::cout, options.Joker, options.Pays, options.List, options.Cards);
     if (options.ThreeDeals && options.Cards.empty())

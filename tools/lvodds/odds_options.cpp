@@ -19,6 +19,8 @@ const char* const OddsUsage =
        lvodds --three-deals --spread [--joker] [--pays M0 ... M9] [--jobs N] [--parts FIRST-LAST]
        lvodds --three-deals [--joker] [--pays M0 ... M9] CARD CARD CARD CARD CARD
        lvodds --strategy [--joker] [--pays M0 ... M9] [--list | CARD CARD CARD CARD CARD]
+       lvodds --strategy --three-deals [--joker] [--pays M0 ... M9] [--jobs N]
+              [--list | CARD CARD CARD CARD CARD]
 
 Without cards: the exact return of the game when every hand of two deals is played
 perfectly, how often each combination ends the hand, and how far one hand's result swings:
@@ -43,6 +45,12 @@ hand and what it costs against perfect play, and the chart's exact return. With 
 cards: the line that decides them and the cards it holds. With --list: every distinct
 first deal (one per change of suits), one a line: its five cards, how many deals it
 stands for, then the cards the chart holds.
+With --strategy --three-deals, the same for the first hold of a game of three deals,
+made from the exact three-deal worth of every first hold, and a table for HOLD AGAIN?:
+for each kind of second hand, the holds worth a third deal, else collect; with the
+exact return of following both, per credit staked. For the game's own pay table the
+chart shipped with the game is shown; for any other, it is made, which takes the whole
+game of three deals twice (minutes on many processors; see --jobs).
 
 Cards are written AS, KD, 10H (or TH), 3C, JOKER; suits H, S, D, C. They may be given
 one by one or together in quotes: "AS KD 10H 3C JOKER".
@@ -55,9 +63,11 @@ Options:
   --out "CARD ..."   cards already out of the deck in this hand, such as the discards
                      of the second deal before a third one
   --jobs N           share the analysis of the whole game among N threads, 1 to 256
-                     (default: one for each processor); not with five cards
+                     (default: one for each processor); not with five cards, but
+                     for the three-deal strategy of another pay table
   --three-deals      the game of three deals
-  --strategy         the strategy chart, or the line that decides five cards
+  --strategy         the strategy chart (with --three-deals, the chart and the table
+                     for HOLD AGAIN?), or the line that decides five cards
   --list             with --strategy: every distinct first deal and the chart's hold
   --checkpoint FILE  keep the parts of the three-deal game done so far in FILE, and
                      take up a run stopped earlier from there; a FILE that is cut,
@@ -236,15 +246,15 @@ OddsOptions ParseOddsOptions(const std::vector<std::string>& args) {
             "thrown away.");
     if (options.List && (!options.Strategy || !options.Cards.empty()))
         throw std::invalid_argument("--list goes with --strategy and no cards.");
-    if (options.Strategy && (options.ThreeDeals || !options.Out.empty()))
-        throw std::invalid_argument(options.ThreeDeals
-                                        ? "--strategy is for the game of two deals: the chart of "
-                                          "three deals is not made yet."
-                                        : "--strategy is for the first deal: it takes no --out.");
-    if (!options.Cards.empty() && options.Jobs != 0)
+    if (options.Strategy && !options.Out.empty())
+        throw std::invalid_argument("--strategy is for the first deal: it takes no --out.");
+    const bool threeDealChart = options.Strategy && options.ThreeDeals;
+    if (!options.Cards.empty() && options.Jobs != 0 && !threeDealChart)
         throw std::invalid_argument("--jobs goes with the analysis of the whole game, not with "
                                     "five cards.");
-    const bool wholeRun = options.ThreeDeals && options.Cards.empty();
+    if (options.Strategy && !options.ThreeDeals && options.Jobs != 0)
+        throw std::invalid_argument("--jobs goes with --strategy only for --three-deals.");
+    const bool wholeRun = options.ThreeDeals && options.Cards.empty() && !options.Strategy;
     if (!wholeRun && (!options.Checkpoint.empty() || options.FirstPart != 0 ||
                       options.LastPart != ThreeDealParts - 1))
         throw std::invalid_argument("--checkpoint and --parts go with --three-deals and no cards.");
