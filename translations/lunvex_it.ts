@@ -1024,16 +1024,50 @@ Scegli un altro nome.</translation>
         <translation>Tieni le carte della prima riga che la tua mano mostra: una riga che ne nomina diverse le prende nell&apos;ordine in cui le nomina, e dove una compare due volte, tieni le carte più alte. La riga della mano sul tavolo è segnata. Accanto a ogni riga: quanto spesso decide la mano e quanto costa per puntata rispetto al gioco perfetto.</translation>
     </message>
     <message>
-        <source>With a third deal to follow, the first hold plays otherwise: this chart is for the hands of two deals.</source>
-        <translation>Quando può seguire una terza distribuzione, la prima tenuta si gioca altrimenti: questa tabella è per le mani di due distribuzioni.</translation>
-    </message>
-    <message>
         <source>Following the chart returns %1 per stake, perfect play %2: the chart costs %3.</source>
         <translation>Seguendo la tabella il rendimento è %1 per puntata, con il gioco perfetto %2: la tabella costa %3.</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
         <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>The first hold</source>
+        <translation>La prima tenuta</translation>
+    </message>
+    <message>
+        <source>HOLD AGAIN?, by the hand the second deal made</source>
+        <translation>TIENI ANCORA?, secondo la mano della seconda distribuzione</translation>
+    </message>
+    <message>
+        <source>%1: collect</source>
+        <extracomment>At HOLD AGAIN?, a hand of this kind collects.</extracomment>
+        <translation>%1: incassa</translation>
+    </message>
+    <message>
+        <source>Otherwise collect</source>
+        <extracomment>At HOLD AGAIN?, a hand of this kind that shows none of the lines above it collects.</extracomment>
+        <translation>Altrimenti incassa</translation>
+    </message>
+    <message>
+        <source>Strategy for three deals, 53 cards with the joker</source>
+        <translation>Strategia per tre distribuzioni, 53 carte con il jolly</translation>
+    </message>
+    <message>
+        <source>Strategy for three deals, 52 cards</source>
+        <translation>Strategia per tre distribuzioni, 52 carte</translation>
+    </message>
+    <message>
+        <source>At the first hold, hold the cards of the first line your hand shows: a line of several takes them in the order it names them, and where one shows twice, hold the higher cards. At HOLD AGAIN?, under what your hand made, deal again holding the first line it shows, or collect. Beside each line: how often it decides the hand, and what it costs per first stake against perfect play.</source>
+        <translation>Alla prima tenuta, tieni le carte della prima riga che la tua mano mostra: una riga che ne nomina diverse le prende nell&apos;ordine in cui le nomina, e dove una compare due volte, tieni le carte più alte. A TIENI ANCORA?, sotto quello che la tua mano ha fatto, distribuisci ancora tenendo la prima riga che mostra, o incassa. Accanto a ogni riga: quanto spesso decide la mano e quanto costa per prima puntata rispetto al gioco perfetto.</translation>
+    </message>
+    <message>
+        <source>Following the chart and the table returns %1 per credit staked, perfect play %2. Per first stake the chart costs %3, and the table %4 more.</source>
+        <translation>Seguendo le due tabelle il rendimento è %1 per credito puntato, con il gioco perfetto %2. Per prima puntata la tabella della prima tenuta costa %3, e quella di TIENI ANCORA? %4 in più.</translation>
+    </message>
+    <message>
+        <source>This hand has too few credits for a third deal: it is one of two deals, and this chart is its own.</source>
+        <translation>Questa mano non ha crediti sufficienti per una terza distribuzione: è di due distribuzioni, e questa tabella è la sua.</translation>
     </message>
 </context>
 <context>
@@ -1168,6 +1202,16 @@ Scegli un altro nome.</translation>
     <message>
         <source>&amp;How am I doing?</source>
         <translation>&amp;Come sto andando?</translation>
+    </message>
+    <message>
+        <source>The table collects: %1</source>
+        <extracomment>What the strategy&apos;s HOLD AGAIN? table does with this kind of hand.</extracomment>
+        <translation>La tabella incassa: %1</translation>
+    </message>
+    <message>
+        <source>The table deals again holding %1: %2</source>
+        <extracomment>The strategy&apos;s HOLD AGAIN? table: a third deal holding these cards, by this line.</extracomment>
+        <translation>La tabella distribuisce ancora tenendo %1: %2</translation>
     </message>
 </context>
 </TS>

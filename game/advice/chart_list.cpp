@@ -3,17 +3,13 @@
 #include "game/display/card_cell.h"
 #include "game/display/held_cards.h"
 #include "platform/app_style.h"
-#include "platform/interface_language.h"
 #include "platform/zoom.h"
-#include "rules/hold_pattern_names.h"
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -23,19 +19,28 @@ constexpr int NumberWidth = 24;
 constexpr int CardsLeft = NumberWidth + 4;
 constexpr int CardsTop = 3;
 constexpr int TextLeft = CardsLeft + 5 * CardCellWidth + 6;
-constexpr int TextWidth = ChartList::ListWidth - TextLeft - 4;
 
-// A share as a percentage in the interface's figures; one too small to show at that many
-// places as "< 0.0001 %".
-QString Share(double share, int decimals) {
-    if (share > 0 && QString::number(share * 100, 'f', decimals).toDouble() == 0)
-        return QStringLiteral("< ") +
-               InterfaceLanguage::Decimal(std::pow(10.0, -decimals), decimals) +
-               QStringLiteral(" %");
-    return InterfaceLanguage::Decimal(share * 100, decimals) + QStringLiteral(" %");
+QFont Font(int size, bool bold, int zoom) {
+    QFont f = SansFont(size, bold);
+    f.setPixelSize(size * zoom);
+    return f;
 }
 
 } // namespace
+
+int ChartRow::Height() const {
+    switch (Type) {
+    case Kind::Line:
+        return ChartList::RowHeight;
+    case Kind::Plain:
+        return 36;
+    case Kind::Heading:
+        return 26;
+    case Kind::Subheading:
+        return 22;
+    }
+    return ChartList::RowHeight;
+}
 
 ChartList::ChartList(QWidget* parent) : QWidget(parent) {
     FitSize();
@@ -45,90 +50,99 @@ ChartList::ChartList(QWidget* parent) : QWidget(parent) {
     });
 }
 
-QString ChartLineName(const std::vector<HoldPattern>& patterns) {
-    //: The language of the strategy chart's line names: ENG or ITA.
-    const bool italian =
-        QCoreApplication::translate("TFM_Strategy", "ENG") == QStringLiteral("ITA");
-    return QString::fromStdString(
-        RowName(patterns, italian ? NameLanguage::Italian : NameLanguage::English));
-}
-
-void ChartList::SetChart(const StrategyChart& chart, const QImage& cardsBitmap) {
-    Chart = chart;
-    Names.clear();
-    for (const ChartLine& line : Chart.Lines)
-        Names << ChartLineName(line.Patterns);
+void ChartList::SetRows(std::vector<ChartRow> rows, const QImage& cardsBitmap) {
+    Rows = std::move(rows);
+    Tops.assign(1, 0);
+    for (const ChartRow& row : Rows)
+        Tops.push_back(Tops.back() + row.Height());
     CardsBitmap = cardsBitmap;
-    MarkedLine = std::min<int>(MarkedLine, static_cast<int>(Chart.Lines.size()) - 1);
+    MarkedRow = std::min(MarkedRow, RowCount() - 1);
     FitSize();
     update();
 }
 
-void ChartList::SetMarked(int line) {
-    if (line == MarkedLine)
+void ChartList::SetMarked(int row) {
+    if (row == MarkedRow)
         return;
-    MarkedLine = line;
+    MarkedRow = row;
     update();
 }
 
+QString ChartList::Name(int row) const {
+    return row >= 0 && row < RowCount() ? Rows[static_cast<std::size_t>(row)].Name : QString();
+}
+
+int ChartList::RowTop(int row) const {
+    return Tops.empty() ? 0 : Tops[static_cast<std::size_t>(std::clamp(row, 0, RowCount()))];
+}
+
 void ChartList::FitSize() {
-    const int rows = std::max<int>(1, static_cast<int>(Chart.Lines.size()));
-    setFixedSize(Zoomed(this, ListWidth), Zoomed(this, RowHeight * rows));
+    setFixedSize(Zoomed(this, ListWidth), Zoomed(this, std::max(RowHeight, RowTop(RowCount()))));
 }
 
 void ChartList::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const int zoom = ZoomOf(this);
     painter.fillRect(event->rect(), QApplication::palette().color(QPalette::Button));
-    const int first = std::max(0, event->rect().top() / Zoomed(this, RowHeight));
-    const int last = std::min<int>(static_cast<int>(Chart.Lines.size()) - 1,
-                                   event->rect().bottom() / Zoomed(this, RowHeight));
-    for (int n = first; n <= last; ++n)
-        PaintRow(painter, n, RowHeight * n, zoom);
+    // Only the rows the scroll area shows.
+    const int top = event->rect().top() / zoom;
+    const int bottom = event->rect().bottom() / zoom;
+    for (int n = 0; n < RowCount(); ++n)
+        if (RowTop(n + 1) > top && RowTop(n) <= bottom)
+            PaintRow(painter, n, RowTop(n), zoom);
 }
 
 void ChartList::PaintRow(QPainter& painter, int n, int y, int zoom) const {
-    const ChartLine& line = Chart.Lines[static_cast<std::size_t>(n)];
+    const ChartRow& row = Rows[static_cast<std::size_t>(n)];
+    const int height = row.Height();
+    const auto zoomed = [zoom](int x, int top, int width, int h) {
+        return QRect(QPoint(x, top) * zoom, QSize(width, h) * zoom);
+    };
+    if (row.Type == ChartRow::Kind::Heading || row.Type == ChartRow::Kind::Subheading) {
+        const bool heading = row.Type == ChartRow::Kind::Heading;
+        painter.fillRect(zoomed(0, y, ListWidth, height),
+                         heading ? QColor::fromRgb(NavyColour)
+                                 : QApplication::palette().color(QPalette::Midlight));
+        painter.setPen(heading ? QColor(Qt::white) : QColor::fromRgb(NavyColour));
+        painter.setFont(Font(heading ? 13 : 12, true, zoom));
+        painter.drawText(zoomed(8, y, ListWidth - 16, height), Qt::AlignLeft | Qt::AlignVCenter,
+                         row.Name);
+        if (!heading)
+            painter.fillRect(zoomed(0, y + height - 1, ListWidth, 1),
+                             QApplication::palette().color(QPalette::Dark));
+        return;
+    }
     const QColor face = QApplication::palette().color(QPalette::Button);
-    const bool marked = n == MarkedLine;
-    if (marked) {
+    if (n == MarkedRow) {
         // The number and the words on yellow, the whole line in a navy frame.
         const QColor yellow = QColor::fromRgb(MarkedColour);
-        painter.fillRect(QRect(QPoint(0, y) * zoom, QSize(CardsLeft - 2, RowHeight - 1) * zoom),
-                         yellow);
-        painter.fillRect(QRect(QPoint(TextLeft - 4, y) * zoom,
-                               QSize(ListWidth - TextLeft + 4, RowHeight - 1) * zoom),
-                         yellow);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor::fromRgb(NavyColour));
-        for (const QRect& edge :
-             {QRect(0, y, ListWidth, 2), QRect(0, y + RowHeight - 3, ListWidth, 2),
-              QRect(0, y, 2, RowHeight - 1), QRect(ListWidth - 2, y, 2, RowHeight - 1)})
-            painter.drawRect(QRect(edge.topLeft() * zoom, edge.size() * zoom));
-        painter.setBrush(Qt::NoBrush);
+        painter.fillRect(zoomed(0, y, CardsLeft - 2, height - 1), yellow);
+        painter.fillRect(zoomed(TextLeft - 4, y, ListWidth - TextLeft + 4, height - 1), yellow);
+        if (row.Type == ChartRow::Kind::Plain)
+            painter.fillRect(zoomed(0, y, ListWidth, height - 1), yellow);
+        const QColor navy = QColor::fromRgb(NavyColour);
+        painter.fillRect(zoomed(0, y, ListWidth, 2), navy);
+        painter.fillRect(zoomed(0, y + height - 3, ListWidth, 2), navy);
+        painter.fillRect(zoomed(0, y, 2, height - 1), navy);
+        painter.fillRect(zoomed(ListWidth - 2, y, 2, height - 1), navy);
     }
-    DrawHeldCards(painter, QPoint(CardsLeft, y + CardsTop), line.Example, line.ExampleHold,
-                  CardsBitmap, face, zoom);
-    const auto font = [&](int size, bool bold) {
-        QFont f = SansFont(size, bold);
-        f.setPixelSize(size * zoom);
-        return f;
-    };
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.setFont(font(13, true));
-    painter.drawText(QRect(QPoint(0, y + CardsTop) * zoom, QSize(NumberWidth, 18) * zoom),
-                     Qt::AlignRight | Qt::AlignTop, QString::number(n + 1));
-    painter.setFont(font(11, true));
-    painter.drawText(QRect(QPoint(TextLeft, y + CardsTop) * zoom, QSize(TextWidth, 52) * zoom),
-                     Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, Names.value(n));
-    painter.setFont(font(11, false));
-    const QString decides = Share(static_cast<double>(line.Decides) / Chart.Deals, 4);
-    const QString figures =
-        line.Cost > 0 ? QCoreApplication::translate("TFM_Strategy", "Decides %1, costs %2")
-                            .arg(decides, Share(static_cast<double>(line.Cost) / Chart.Share(), 5))
-                      : QCoreApplication::translate("TFM_Strategy", "Decides %1").arg(decides);
-    painter.drawText(QRect(QPoint(TextLeft, y + 56) * zoom, QSize(TextWidth, 14) * zoom),
-                     Qt::AlignLeft | Qt::AlignTop, figures);
-    painter.fillRect(QRect(QPoint(0, y + RowHeight - 1) * zoom, QSize(ListWidth, 1) * zoom),
+    if (row.Type == ChartRow::Kind::Line)
+        DrawHeldCards(painter, QPoint(CardsLeft, y + CardsTop), row.Example, row.ExampleHold,
+                      CardsBitmap, face, zoom);
+    painter.setFont(Font(13, true, zoom));
+    painter.drawText(zoomed(0, y + CardsTop, NumberWidth, 18), Qt::AlignRight | Qt::AlignTop,
+                     row.Number);
+    // A line's words beside its cards; one with none has its name over its figures.
+    const bool cards = row.Type == ChartRow::Kind::Line;
+    const int left = cards ? TextLeft : CardsLeft;
+    const int width = ListWidth - left - 4;
+    painter.setFont(Font(11, true, zoom));
+    painter.drawText(zoomed(left, y + CardsTop, width, cards ? 52 : 16),
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, row.Name);
+    painter.setFont(Font(11, false, zoom));
+    painter.drawText(zoomed(left, y + height - 16, width, 14), Qt::AlignLeft | Qt::AlignTop,
+                     row.Figures);
+    painter.fillRect(zoomed(0, y + height - 1, ListWidth, 1),
                      QApplication::palette().color(QPalette::Dark));
 }

@@ -1,13 +1,16 @@
 #include "game/advice/mistake_list.h"
 
-#include "game/advice/chart_list.h"
 #include "game/advice/choice_text.h"
+#include "game/advice/strategy_rows.h"
 #include "game/display/card_cell.h"
 #include "game/display/held_cards.h"
 #include "game/display/hold_lamps.h"
 #include "platform/app_style.h"
 #include "platform/zoom.h"
+#include "rules/hold_evaluator.h"
+#include "rules/pay_table.h"
 #include "rules/shipped_charts.h"
+#include "rules/shipped_three_deal_charts.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -17,6 +20,9 @@
 #include <QScrollArea>
 
 #include <algorithm>
+#include <bitset>
+#include <cmath>
+#include <optional>
 
 namespace {
 
@@ -27,13 +33,60 @@ constexpr int TextLeft = CardsLeft + 5 * CardCellWidth + 6;
 
 } // namespace
 
+namespace {
+
+// The sum of multipliers over the next deal of each hold: they break ties between holds alike in
+// ranks, as the strategy's figures count them. Of the first deal, from its cards alone; at HOLD
+// AGAIN?, from the values of the choices, which order holds of one size as their sums do.
+std::optional<std::array<std::int64_t, 32>> PaySums(const JudgedHold& m, bool joker) {
+    std::array<std::int64_t, 32> sums{};
+    if (m.Kind != Decision::ThirdDeal) {
+        UsedCardFlags used{};
+        for (const CardCode c : m.Cards)
+            used[static_cast<std::size_t>(c)] = true;
+        const HoldOutcomes outcomes = EvaluateHolds(GameDrawCounts(joker ? 53 : 52), m.Cards, used,
+                                                    MultipliersOf(BuiltInPayTable()));
+        for (std::size_t hold = 0; hold < sums.size(); ++hold)
+            sums[hold] = outcomes[hold].PaySum;
+        return sums;
+    }
+    std::bitset<32> known;
+    for (const ChoiceValue& c : m.Choices)
+        if (c.Choice < sums.size()) {
+            sums[c.Choice] = std::llround(c.Value * 1e9);
+            known.set(c.Choice);
+        }
+    if (!known.all())
+        return std::nullopt;
+    return sums;
+}
+
+} // namespace
+
 QString ChartHoldText(const JudgedHold& m, std::int16_t deckSize) {
-    if (m.Kind != Decision::LastHold)
-        return {};
     const bool joker =
         deckSize > 52 || std::find(m.Cards.begin(), m.Cards.end(), JokerCode) != m.Cards.end();
-    const auto& lines = ShippedChart(joker).Lines;
-    const ChartChoice chart = ChartHold(lines, m.Cards);
+    const auto paySums = PaySums(m, joker);
+    const std::array<std::int64_t, 32>* sums = paySums ? &*paySums : nullptr;
+    if (m.Kind == Decision::ThirdDeal) {
+        const HoldAgainTable& table = ShippedThreeDealChart(joker).Chart.HoldAgain;
+        const HoldAgainChoice choice = HoldAgainByTable(table, m.Cards, sums);
+        if (choice.Row < 0)
+            return {};
+        const HoldAgainRow& row = table.Rows[static_cast<std::size_t>(choice.Row)];
+        if (!choice.TakeThirdDeal())
+            //: What the strategy's HOLD AGAIN? table does with this kind of hand.
+            return QCoreApplication::translate("TFM_YourPlay", "The table collects: %1")
+                .arg(HoldAgainKindText(row));
+        //: The strategy's HOLD AGAIN? table: a third deal holding these cards, by this line.
+        return QCoreApplication::translate("TFM_YourPlay", "The table deals again holding %1: %2")
+            .arg(ChoiceText(choice.HoldMask),
+                 ChartLineName(row.Take[static_cast<std::size_t>(choice.Line)].Patterns));
+    }
+    const auto& lines = m.Kind == Decision::FirstHold
+                            ? ShippedThreeDealChart(joker).Chart.FirstHold.Lines
+                            : ShippedChart(joker).Lines;
+    const ChartChoice chart = ChartHold(lines, m.Cards, sums);
     if (chart.Line < 0)
         return {};
     return QCoreApplication::translate("TFM_YourPlay", "The chart holds %1: line %2, %3")

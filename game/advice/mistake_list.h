@@ -1,8 +1,8 @@
 #pragma once
 // The latest mistakes drawn one under another: the five cards from the card sheet with a lit
 // HOLD lamp under each card that was held, and beside them the best choice, the two values and
-// what the choice played cost; under a last hold, what the strategy chart holds. A click or
-// Enter opens a mistake; Up and Down choose one.
+// what the choice played cost; under each, what the strategy does. A click or Enter opens a
+// mistake; Up and Down choose one.
 
 #include "rules/play_judge.h"
 
@@ -12,8 +12,8 @@
 #include <deque>
 #include <functional>
 
-// What the strategy chart of the deck holds in a last hold's hand, and by which line; empty
-// for the other decisions, which it does not make.
+// What the strategy of the deck does with a mistake's hand: the hold of the chart of its game
+// and by which line, or at HOLD AGAIN? the table's choice.
 QString ChartHoldText(const JudgedHold& mistake, std::int16_t deckSize);
 
 class MistakeList : public QWidget {

@@ -11,6 +11,7 @@ void TFM_Main::BT_CollectClick(QObject*) {
             return;
         OfferDouble();
         UpdateButtons();
+        RefreshStrategy();
         return;
     }
     const bool couldDouble = CanDoubleWin(Credits, Win);

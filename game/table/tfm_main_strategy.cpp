@@ -1,4 +1,4 @@
-// The "Strategy" window: the chart of the run's deck, the line of the hand dealt marked.
+// The "Strategy" window: the strategy of the run's game, the line of the hand dealt marked.
 
 #include "game/table/tfm_main.h"
 
@@ -22,10 +22,14 @@ void TFM_Main::ShowStrategy() {
 void TFM_Main::RefreshStrategy() {
     if (FM_Strategy == nullptr || !FM_Strategy->isVisible())
         return;
-    // The chart decides the first hold of a hand of two deals; after it, or where a third deal
-    // may follow, no line is the hand's.
-    std::optional<Hand> hand;
-    if (State == tsHolding && DealCount == 1 && !FirstOfThreeDeals())
-        hand = Cards;
-    FM_Strategy->ShowChart(DeckSize > 52, NumDeals == 3, CardsBitmap, hand);
+    // The strategy decides the first hold and the choice at HOLD AGAIN?; a hand of a game of
+    // three deals without the credits for its third deal holds as one of two.
+    const bool firstHold = State == tsHolding && DealCount == 1;
+    StrategyGame game = NumDeals == 3 ? StrategyGame::ThreeDeals : StrategyGame::TwoDeals;
+    if (game == StrategyGame::ThreeDeals && firstHold && !FirstOfThreeDeals())
+        game = StrategyGame::TwoDealHand;
+    std::optional<StrategyHand> hand;
+    if (firstHold || State == tsHoldAgain)
+        hand = StrategyHand{Cards, UsedCards, State == tsHoldAgain};
+    FM_Strategy->ShowChart(DeckSize > 52, game, CardsBitmap, hand);
 }

@@ -72,7 +72,7 @@ TEST(FiguresLanguage, TheAdviceYourPlayAndAboutWriteTheDesktopsDecimals) {
     EXPECT_EQ(CostText(1e-6, 3), Italian() ? "< 0,001" : "< 0.001");
 
     TFM_Strategy strategy(nullptr);
-    strategy.ShowChart(false, false, t->CardsBitmap, std::nullopt);
+    strategy.ShowChart(false, StrategyGame::TwoDeals, t->CardsBitmap, std::nullopt);
     ExpectDecimals(strategy.LAB_Figures->text());
 
     // The shipped return of the three-deal game.

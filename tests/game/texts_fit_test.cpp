@@ -261,7 +261,8 @@ TEST_P(TextsFit, EveryWindowsTextsAtOneTwoAndThreeTimes) {
     TFM_HowAmIDoing doing(nullptr);
     doing.ShowHowAmIDoing(QStringLiteral("WWWWWWWWWWWWWWWW"), {}, {}, {});
     TFM_Strategy strategy(nullptr);
-    strategy.ShowChart(true, true, t->CardsBitmap, t->Cards);
+    strategy.ShowChart(true, StrategyGame::ThreeDeals, t->CardsBitmap,
+                       StrategyHand{t->Cards, t->UsedCards, false});
     lvsetup::TFM_Main setup;
     std::vector<QWidget*> windows{t.w.get(), &player,   t.stats.get(), &about, &play, &mistake,
                                   &help,     &strategy, &fairPlay,     &doing, &setup};

@@ -4,9 +4,9 @@
 // larger than the screen even at 1x. Run on screens of 800 x 600, 1920 x 1080 and
 // 3840 x 2160.
 
+#include "game/advice/chart_list.h"
 #include "game/advice/mistake_choices.h"
 #include "game/advice/mistake_list.h"
-
 #include "game/advice/tfm_strategy.h"
 #include "game/advice/tfm_your_play.h"
 #include "game/dialogs/help_window.h"
@@ -142,6 +142,28 @@ TEST(WindowFit, EveryWindowStandsInsideTheScreenAtEveryZoom) {
                    "message box");
         TFM_Player player;
         CheckModal([&] { player.exec(); }, QRect(), {380, 113}, "player dialog");
+        t->ChangeZoom(0);
+    }
+    SetZoom(1);
+}
+
+// The strategy of a game of three deals, its line of the hand dealt marked, at every zoom.
+TEST(WindowFit, TheThreeDealStrategyStandsInsideTheScreenAtEveryZoom) {
+    const int largest = std::max(1, std::min(Room().width() / 262, Room().height() / 312));
+    for (int zoom = 1; zoom <= largest; ++zoom) {
+        SCOPED_TRACE("zoom " + std::to_string(zoom));
+        TablePlay t(30, true, true);
+        t.LoadDisplay();
+        t->ChangeZoom(zoom);
+        t->move(Room().topLeft() + QPoint(Zoomed(20), Zoomed(20)));
+        RandSeed = 7;
+        QTest::mouseClick(t->BT_Bet, Qt::LeftButton);
+        QTest::mouseClick(t->BT_Deal, Qt::LeftButton);
+        QTest::keyClick(t.w.get(), Qt::Key_R);
+        ASSERT_NE(t->FM_Strategy, nullptr);
+        ExpectFits(*t->FM_Strategy, t->frameGeometry(), {520, 500}, "three-deal strategy");
+        EXPECT_GE(t->FM_Strategy->LST_Lines->Marked(), 0);
+        t->FM_Strategy->close();
         t->ChangeZoom(0);
     }
     SetZoom(1);

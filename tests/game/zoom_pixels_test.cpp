@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTextBrowser>
@@ -87,9 +88,42 @@ TEST(ZoomPixels, TheStrategyChartWithTheLineOfTheHandMarked) {
     TablePlay t(100, true);
     t.LoadDisplay();
     TFM_Strategy strategy(t.w.get());
-    strategy.ShowChart(true, false, t->CardsBitmap, Hand{0, 13, 26, 11, 52});
+    const Hand cards{0, 13, 26, 11, 52};
+    UsedCardFlags used{};
+    for (const CardCode c : cards)
+        used[static_cast<std::size_t>(c)] = true;
+    strategy.ShowChart(true, StrategyGame::TwoDeals, t->CardsBitmap,
+                       StrategyHand{cards, used, false});
     ASSERT_GE(strategy.LST_Lines->Marked(), 0);
     ExpectZoomedExactly("strategy", Shown(&strategy));
+}
+
+// Its headings, a kind of hand's lines and the collect line marked at HOLD AGAIN?.
+TEST(ZoomPixels, TheThreeDealStrategyWithTheChoiceAtHoldAgainMarked) {
+    TablePlay t(100, false, true);
+    t.LoadDisplay();
+    TFM_Strategy strategy(t.w.get());
+    const Hand cards{0, 13, 26, 11, 10};
+    UsedCardFlags used{};
+    for (const CardCode c : cards)
+        used[static_cast<std::size_t>(c)] = true;
+    strategy.ShowChart(false, StrategyGame::ThreeDeals, t->CardsBitmap,
+                       StrategyHand{cards, used, true});
+    ASSERT_GE(strategy.LST_Lines->Marked(), 0);
+    // The headings' words stand in colours of their own.
+    const ChartList& list = *strategy.LST_Lines;
+    strategy.show();
+    QApplication::processEvents();
+    const QRect view(strategy.SCR_Lines->viewport()->mapTo(&strategy, QPoint(0, 0)),
+                     strategy.SCR_Lines->viewport()->size());
+    QList<QRect> headings;
+    for (int n = 0; n < list.RowCount(); ++n)
+        if (list.Shown()[static_cast<std::size_t>(n)].Type != ChartRow::Kind::Line &&
+            list.Shown()[static_cast<std::size_t>(n)].Type != ChartRow::Kind::Plain)
+            headings << (QRect(list.mapTo(&strategy, QPoint(0, list.RowTop(n))),
+                               QSize(ChartList::ListWidth, list.RowTop(n + 1) - list.RowTop(n))) &
+                         view);
+    ExpectZoomedExactly("three-deal strategy", Shown(&strategy), headings);
 }
 
 TEST(ZoomPixels, AMistakesChoices) {

@@ -1,0 +1,125 @@
+#include "game/advice/strategy_rows.h"
+
+#include "platform/interface_language.h"
+#include "rules/hold_pattern_names.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+
+namespace {
+
+NameLanguage InterfaceNames() {
+    //: The language of the strategy chart's line names: ENG or ITA.
+    return QCoreApplication::translate("TFM_Strategy", "ENG") == QStringLiteral("ITA")
+               ? NameLanguage::Italian
+               : NameLanguage::English;
+}
+
+QString FiguresText(double decides, double cost) {
+    const QString share = ShareText(decides, 4);
+    return cost > 0 ? QCoreApplication::translate("TFM_Strategy", "Decides %1, costs %2")
+                          .arg(share, ShareText(cost, 5))
+                    : QCoreApplication::translate("TFM_Strategy", "Decides %1").arg(share);
+}
+
+void AddChartLines(std::vector<ChartRow>& rows, const StrategyChart& chart) {
+    for (std::size_t i = 0; i < chart.Lines.size(); ++i) {
+        const ChartLine& line = chart.Lines[i];
+        rows.push_back({ChartRow::Kind::Line, QString::number(i + 1), line.Example,
+                        line.ExampleHold, ChartLineName(line.Patterns),
+                        FiguresText(static_cast<double>(line.Decides) / chart.Deals,
+                                    static_cast<double>(line.Cost) / chart.Share())});
+    }
+}
+
+} // namespace
+
+QString ChartLineName(const std::vector<HoldPattern>& patterns) {
+    return QString::fromStdString(RowName(patterns, InterfaceNames()));
+}
+
+QString HoldAgainKindText(const HoldAgainRow& row) {
+    return QString::fromStdString(HoldAgainKindName(row, InterfaceNames()));
+}
+
+QString ShareText(double share, int decimals) {
+    if (share > 0 && QString::number(share * 100, 'f', decimals).toDouble() == 0)
+        return QStringLiteral("< ") +
+               InterfaceLanguage::Decimal(std::pow(10.0, -decimals), decimals) +
+               QStringLiteral(" %");
+    return InterfaceLanguage::Decimal(share * 100, decimals) + QStringLiteral(" %");
+}
+
+std::vector<ChartRow> ChartRows(const StrategyChart& chart) {
+    std::vector<ChartRow> rows;
+    AddChartLines(rows, chart);
+    return rows;
+}
+
+int ThreeDealRows::RowOf(const HoldAgainChoice& choice) const {
+    if (choice.Row < 0)
+        return -1;
+    const auto row = static_cast<std::size_t>(choice.Row);
+    return choice.TakeThirdDeal() ? TakeLine[row] + choice.Line : CollectLine[row];
+}
+
+ThreeDealRows StrategyRows(const ThreeDealChart& chart) {
+    ThreeDealRows shown;
+    std::vector<ChartRow>& rows = shown.Rows;
+    rows.push_back({ChartRow::Kind::Heading,
+                    {},
+                    {},
+                    0,
+                    QCoreApplication::translate("TFM_Strategy", "The first hold"),
+                    {}});
+    shown.FirstHoldLine = static_cast<int>(rows.size());
+    AddChartLines(rows, chart.FirstHold);
+    rows.push_back({ChartRow::Kind::Heading,
+                    {},
+                    {},
+                    0,
+                    QCoreApplication::translate("TFM_Strategy",
+                                                "HOLD AGAIN?, by the hand the second deal made"),
+                    {}});
+    for (const HoldAgainRow& kind : chart.HoldAgain.Rows) {
+        const QString figures = FiguresText(kind.Collect.Share, kind.Collect.Cost);
+        shown.KindLine.push_back(static_cast<int>(rows.size()));
+        if (kind.Take.empty()) {
+            // A kind that always collects takes one line.
+            shown.TakeLine.push_back(static_cast<int>(rows.size()));
+            shown.CollectLine.push_back(static_cast<int>(rows.size()));
+            rows.push_back({ChartRow::Kind::Plain,
+                            {},
+                            {},
+                            0,
+                            //: At HOLD AGAIN?, a hand of this kind collects.
+                            QCoreApplication::translate("TFM_Strategy", "%1: collect")
+                                .arg(HoldAgainKindText(kind)),
+                            figures});
+            continue;
+        }
+        rows.push_back({ChartRow::Kind::Subheading, {}, {}, 0, HoldAgainKindText(kind), {}});
+        shown.TakeLine.push_back(static_cast<int>(rows.size()));
+        for (const HoldAgainLine& line : kind.Take)
+            rows.push_back({ChartRow::Kind::Line,
+                            {},
+                            line.Example,
+                            line.ExampleHold,
+                            ChartLineName(line.Patterns),
+                            FiguresText(line.Figures.Share, line.Figures.Cost)});
+        // Where every hand of the kind shows a line, none collects.
+        const bool collects = kind.Collect.Share > 0;
+        shown.CollectLine.push_back(collects ? static_cast<int>(rows.size()) : -1);
+        if (collects)
+            rows.push_back({ChartRow::Kind::Plain,
+                            {},
+                            {},
+                            0,
+                            //: At HOLD AGAIN?, a hand of this kind that shows none of the lines
+                            //: above it collects.
+                            QCoreApplication::translate("TFM_Strategy", "Otherwise collect"),
+                            figures});
+    }
+    return shown;
+}
