@@ -97,7 +97,8 @@ void TFM_Strategy::ShowChart(bool joker, StrategyGame game, const QImage& cardsB
     const int middle = Zoomed(this, (LST_Lines->RowTop(row) + LST_Lines->RowTop(row + 1)) / 2);
     SCR_Lines->ensureVisible(0, middle, 0, SCR_Lines->viewport()->height() / 2);
     // The kind of hand over the line too, where both fit.
-    if (kind >= 0) {
+    if (kind >= 0 && Zoomed(this, LST_Lines->RowTop(row + 1) - LST_Lines->RowTop(kind)) <=
+                         SCR_Lines->viewport()->height()) {
         SCR_Lines->ensureVisible(0, Zoomed(this, LST_Lines->RowTop(kind)), 0, 0);
         SCR_Lines->ensureVisible(
             0, middle, 0, Zoomed(this, LST_Lines->RowTop(row + 1) - LST_Lines->RowTop(row)) / 2);
