@@ -41,6 +41,14 @@ Show Shown(QWidget* window) {
     };
 }
 
+// Five cards on the table as they were dealt, at the first hold or at HOLD AGAIN?.
+StrategyHand AsDealt(const Hand& cards, bool holdAgain) {
+    StrategyHand hand{cards, {}, holdAgain};
+    for (const CardCode c : cards)
+        hand.Used[static_cast<std::size_t>(c)] = true;
+    return hand;
+}
+
 TEST(ZoomPixels, TheTableAndItsPlay) {
     TablePlay t(100);
     t.LoadDisplay();
@@ -88,27 +96,19 @@ TEST(ZoomPixels, TheStrategyChartWithTheLineOfTheHandMarked) {
     TablePlay t(100, true);
     t.LoadDisplay();
     TFM_Strategy strategy(t.w.get());
-    const Hand cards{0, 13, 26, 11, 52};
-    UsedCardFlags used{};
-    for (const CardCode c : cards)
-        used[static_cast<std::size_t>(c)] = true;
     strategy.ShowChart(true, StrategyGame::TwoDeals, t->CardsBitmap,
-                       StrategyHand{cards, used, false});
+                       AsDealt({0, 13, 26, 11, 52}, false));
     ASSERT_GE(strategy.LST_Lines->Marked(), 0);
     ExpectZoomedExactly("strategy", Shown(&strategy));
 }
 
-// Its headings, a kind of hand's lines and the collect line marked at HOLD AGAIN?.
+// Its headings, and the line of three aces at HOLD AGAIN? marked under its kind of hand.
 TEST(ZoomPixels, TheThreeDealStrategyWithTheChoiceAtHoldAgainMarked) {
     TablePlay t(100, false, true);
     t.LoadDisplay();
     TFM_Strategy strategy(t.w.get());
-    const Hand cards{0, 13, 26, 11, 10};
-    UsedCardFlags used{};
-    for (const CardCode c : cards)
-        used[static_cast<std::size_t>(c)] = true;
     strategy.ShowChart(false, StrategyGame::ThreeDeals, t->CardsBitmap,
-                       StrategyHand{cards, used, true});
+                       AsDealt({0, 13, 26, 11, 10}, true));
     ASSERT_GE(strategy.LST_Lines->Marked(), 0);
     // The headings' words stand in colours of their own.
     const ChartList& list = *strategy.LST_Lines;
