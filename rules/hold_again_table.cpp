@@ -108,7 +108,7 @@ HoldAgainTable MakeHoldAgainTable(const DrawCounts& counts, const Multipliers& p
         row.Class = key.first;
         row.Joker = !key.second;
         const HoldPattern collect = PatternOfHold(deals.Deals.front().Cards, 31);
-        for (const ChartLine& line : MakeStrategyChart(deals).Lines) {
+        for (const ChartLine& line : MakeStrategyChart(deals, MaxHoldAgainLines).Lines) {
             const auto at = std::find(line.Patterns.begin(), line.Patterns.end(), collect);
             if (at != line.Patterns.begin()) {
                 HoldAgainLine take{{line.Patterns.begin(), at}, line.Example, line.ExampleHold, {}};

@@ -37,6 +37,10 @@ struct HoldAgainRow {
     LineFigures Collect;             // the hands of this kind that show none of them
 };
 
+// The lines the chart search cuts a row down to, collecting included, so that a player can
+// remember it; a row whose lines each join several patterns may keep more.
+inline constexpr std::size_t MaxHoldAgainLines = 8;
+
 struct HoldAgainTable {
     std::vector<HoldAgainRow> Rows; // every kind a hand can be, the highest class first
 

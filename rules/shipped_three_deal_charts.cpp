@@ -413,50 +413,40 @@ ShippedThreeDealStrategy Strategy53() {
         {1,
          true,
          {
-             // Three to a royal flush, in 2 straights, 3 high cards, three to a royal flush, in 2
-             // straights, 2 high cards or three to a royal flush, in 3 straights, 2 high cards, and
-             // the joker
-             {{P(292945921u), P(292814849u), P(293863425u)},
-              {9, 10, 11, 14, 52},
+             // Three to a royal flush, in 1 straight, 3 high cards, three to a royal flush, in 1
+             // straight, 2 high cards, three to a royal flush, in 2 straights, 3 high cards, three
+             // to a royal flush, in 2 straights, 2 high cards or three to a royal flush, in 3
+             // straights, 2 high cards, and the joker
+             {{P(291897345u), P(291766273u), P(292945921u), P(292814849u), P(293863425u)},
+              {0, 9, 10, 14, 52},
               23,
-              {0.00047479394772763801, 0}},
-             // Three to a straight flush, in 2 straights or in 1 straight, 2 high cards, and the
-             // joker
-             {{P(309592065u), P(308543489u)}, {7, 10, 11, 13, 52}, 23, {0.00045087620551471637, 0}},
-             // Three to a royal flush, in 1 straight, 3 high cards, and the joker
-             {{P(291897345u)}, {0, 10, 11, 14, 52}, 23, {0.00034415302573510999, 0}},
-             // Three to a straight flush, in 3 straights, 1 high card, and the joker
-             {{P(310509569u)}, {8, 9, 10, 13, 52}, 23, {0.00010269068198622999, 0}},
-             // Three to a royal flush, in 1 straight, 2 high cards, and the joker
-             {{P(291766273u)}, {0, 9, 10, 14, 52}, 23, {0.00031916456009064447, 0}},
-             // Three to a straight flush, in 2 straights, 1 high card, three to a straight flush,
+              {0.0011381115335533925, 0}},
+             // Three to a straight flush, in 2 straights, 2 high cards, three to a straight flush,
+             // in 1 straight, 2 high cards, three to a straight flush, in 3 straights, 1 high card,
+             // three to a straight flush, in 2 straights, 1 high card, three to a straight flush,
              // in 1 straight, no high card, three to a straight flush, in 3 straights, no high
              // card, three to a straight flush, in 2 straights, no high card or three to a straight
              // flush, in 1 straight, 1 high card, and the joker
-             {{P(309460993u), P(308281345u), P(310378497u), P(309329921u), P(308412417u)},
+             {{P(309592065u), P(308543489u), P(310509569u), P(309460993u), P(308281345u),
+               P(310378497u), P(309329921u), P(308412417u)},
               {0, 1, 2, 18, 52},
               23,
-              {0.0027610241972901143, 3.2235920674342839e-11}},
-             // Suited J10, and the joker
-             {{P(369232897u)},
-              {9, 10, 13, 27, 52},
-              19,
-              {0.0012099508027486675, 8.5285345372878508e-07}},
+              {0.0033145910847910609, 3.2235920674342839e-11}},
              // Three to a straight, 2 high cards or 1 high card, in 3 straights, and the joker
              {{P(338952193u), P(338821121u)},
               {0, 8, 22, 36, 52},
               30,
-              {0.0011670363611725918, 6.4601921412763976e-06}},
+              {0.0014727892245890177, 4.5902403832092585e-05}},
              // Three to a flush, 2 high cards or 1 high card, and the joker
              {{P(319029249u), P(318898177u)},
               {0, 1, 5, 15, 52},
               23,
-              {0.011334734450628322, 3.7932227340879793e-05}},
-             // Suited QJ or Q10, and the joker
-             {{P(369367041u), P(369234945u)},
-              {9, 11, 13, 27, 52},
+              {0.011578924103700547, 8.4491829662190079e-05}},
+             // Suited J10, QJ or Q10, and the joker
+             {{P(369232897u), P(369367041u), P(369234945u)},
+              {9, 10, 13, 27, 52},
               19,
-              {0.0014055278693353916, 2.0627864657412219e-06}},
+              {0.0020655361555954074, 2.1957746195339083e-06}},
              // Two suited cards, 1 high card, in 3 straights or two suited cards, no high card, in
              // 4 straights, and the joker
              {{P(405929985u), P(406847489u)},
@@ -468,71 +458,30 @@ ShippedThreeDealStrategy Strategy53() {
               {9, 12, 13, 27, 52},
               19,
               {0.0023421615485805063, 5.4896765486050409e-06}},
-             // Three to a straight, no high card, in 3 straights, and the joker
-             {{P(338690049u)},
-              {0, 3, 17, 31, 52},
-              30,
-              {0.00080213683952947269, 4.3568364192198462e-06}},
-             // Two suited cards, 1 high card, in 2 straights, and the joker
-             {{P(404881409u)},
-              {7, 10, 13, 27, 52},
-              19,
-              {0.0014007795265232525, 4.1796456962206262e-06}},
-             // KQJ unsuited, and the joker
-             {{P(335951873u)},
-              {1, 10, 24, 38, 52},
-              30,
-              {0.00017038127073421103, 8.3060580952955255e-07}},
-             // Two suited cards, no high card, in 3 straights, and the joker
-             {{P(405798913u)},
-              {2, 3, 13, 31, 52},
-              19,
-              {0.0024867852827506485, 2.9730090174080945e-05}},
-             // Three to a straight, 2 high cards or 1 high card, in 2 straights, and the joker
-             {{P(337903617u), P(337772545u)},
-              {0, 7, 21, 36, 52},
-              30,
-              {0.00094112178440018809, 4.9318810998182087e-06}},
-             // Suited AQ, AJ or A10, and the joker
-             {{P(369364995u), P(369362947u), P(369230851u)},
-              {0, 9, 14, 28, 52},
-              19,
-              {0.0016961953509835714, 1.2237123286426922e-05}},
-             // Two suited cards, 1 high card, in 1 straight, and the joker
-             {{P(403832833u)},
+             // Two suited cards, 1 high card, in 2 straights, two suited cards, no high card, in 3
+             // straights, two suited cards, 1 high card, in 1 straight or two suited cards, no high
+             // card, in 2 straights, and the joker
+             {{P(404881409u), P(405798913u), P(403832833u), P(404750337u)},
               {0, 1, 15, 31, 52},
               19,
-              {0.0028438238797681126, 6.5647892450511837e-05}},
-             // J10 unsuited, and the joker
-             {{P(386010113u)},
-              {1, 2, 22, 36, 52},
-              28,
-              {0.00071541070029600238, 1.5471426019866636e-05}},
-             // Suited AK, and the joker
-             {{P(369369091u)},
-              {0, 12, 14, 28, 52},
+              {0.0096191961737945551, 0.00029821604126184509}},
+             // Three to a straight, no high card, in 3 straights, KQJ unsuited, three to a
+             // straight, 2 high cards, in 2 straights or three to a straight, 1 high card, in 2
+             // straights, and the joker
+             {{P(338690049u), P(335951873u), P(337903617u), P(337772545u)},
+              {0, 5, 16, 30, 52},
+              30,
+              {0.001434881849859144, 5.1657365838964385e-06}},
+             // Suited AK, AQ, AJ or A10, and the joker
+             {{P(369369091u), P(369364995u), P(369362947u), P(369230851u)},
+              {0, 9, 14, 28, 52},
               19,
-              {0.00053819375032153165, 4.0109769228065576e-06}},
-             // One jack, and the joker
-             {{P(436209665u)},
-              {1, 2, 13, 36, 52},
-              24,
-              {0.0034808450260027709, 1.900974105056737e-05}},
-             // Three to a flush, no high card, and the joker
-             {{P(318767105u)},
-              {1, 2, 6, 13, 52},
-              23,
-              {0.00019193160497911677, 5.4516364017927329e-06}},
-             // Two suited cards, no high card, in 2 straights, and the joker
-             {{P(404750337u)},
-              {1, 2, 13, 32, 52},
-              19,
-              {0.0012796951366301575, 4.4883790861118283e-05}},
-             // One queen, one ace or one king, and the joker
-             {{P(436211713u), P(436207619u), P(436215809u)},
+              {0.0020312068703757778, 1.2389288015311719e-05}},
+             // One jack, one queen, one ace or one king, and the joker
+             {{P(436209665u), P(436211713u), P(436207619u), P(436215809u)},
               {0, 5, 14, 29, 52},
               17,
-              {0.0041297103274243628, 0.00018768986489831507}},
+              {0.0075917255863139233, 0.00020228458132225293}},
          },
          28,
          {0, 0}},
@@ -606,10 +555,10 @@ ShippedThreeDealStrategy Strategy53() {
     s.Chart.ChartFirst =
         ThreeDealSums{DecimalNumber("44442804370133495352"), 12435602938272, 150891, 2869685};
     s.Chart.ByChart =
-        ThreeDealSums{DecimalNumber("44386167092253368928"), 12514154113332, 150891, 2869685};
+        ThreeDealSums{DecimalNumber("44381321075475506772"), 12514154113332, 150891, 2869685};
     s.CheckPart = 1287;
     s.CheckChartFirst = ThreeDealSums{DecimalNumber("9631469635527012"), 2842139076, 37, 640};
-    s.CheckByChart = ThreeDealSums{DecimalNumber("9615677891515644"), 2841889836, 37, 640};
+    s.CheckByChart = ThreeDealSums{DecimalNumber("9615383506817868"), 2841889836, 37, 640};
     return s;
 }
 

@@ -139,11 +139,12 @@ StrategyChart CountStrategyChart(const StrategyDeals& deals,
     return chart;
 }
 
-StrategyChart ChartOfOrder(const StrategyDeals& deals, std::vector<HoldPattern> order) {
+StrategyChart ChartOfOrder(const StrategyDeals& deals, std::vector<HoldPattern> order,
+                           std::size_t maxLines) {
     // While the chart is too long, the pattern of a line of its own that costs least to leave
     // out goes.
     auto rows = LinesOf(order);
-    while (rows.size() > MaxChartLines) {
+    while (rows.size() > maxLines) {
         const auto loss = LossOfEachPattern(deals, order);
         std::size_t cheapest = order.size();
         for (std::size_t i = 0, row = 0; i < order.size(); i += rows[row++].size())

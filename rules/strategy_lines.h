@@ -15,7 +15,8 @@ inline constexpr std::size_t MaxChartLines = 45;
 bool ShareALine(const HoldPattern& a, const HoldPattern& b);
 
 // The lines of patterns taken in this order, every pattern deciding some deal.
-StrategyChart ChartOfOrder(const StrategyDeals& deals, std::vector<HoldPattern> order);
+StrategyChart ChartOfOrder(const StrategyDeals& deals, std::vector<HoldPattern> order,
+                           std::size_t maxLines = MaxChartLines);
 
 // The figures of following these lines in this order (patterns the deals never show are kept,
 // deciding nothing).

@@ -31,7 +31,7 @@ std::vector<int> StartOrder(const StrategyDeals& deals, bool byLoss) {
 
 } // namespace
 
-StrategyChart MakeStrategyChart(const StrategyDeals& deals) {
+StrategyChart MakeStrategyChart(const StrategyDeals& deals, std::size_t maxLines) {
     // The search ends where no single move gains, which depends on where it starts: the better
     // of two starts' charts, the shorter between charts that pay alike. A chart too long to
     // learn is cut down two ways: by leaving out its cheapest lines, or by moving patterns into
@@ -48,7 +48,7 @@ StrategyChart MakeStrategyChart(const StrategyDeals& deals) {
         for (const int p : search.Patterns())
             if (decides[static_cast<std::size_t>(p)])
                 order.push_back(deals.Patterns[static_cast<std::size_t>(p)]);
-        StrategyChart chart = ChartOfOrder(deals, order);
+        StrategyChart chart = ChartOfOrder(deals, order, maxLines);
         if (!best || chart.ChartPaid > best->ChartPaid ||
             (chart.ChartPaid == best->ChartPaid && chart.Lines.size() < best->Lines.size()))
             best = std::move(chart);
@@ -61,14 +61,14 @@ StrategyChart MakeStrategyChart(const StrategyDeals& deals) {
         } while (search.SwapPass(8));
         keep();
         search.CountDecided();
-        if (search.LineCount() <= MaxChartLines)
+        if (search.LineCount() <= maxLines)
             continue;
-        while (search.LineCount() > MaxChartLines && search.CutLine()) {
+        while (search.LineCount() > maxLines && search.CutLine()) {
         }
         do {
-            while (search.MovePass(MaxChartLines)) {
+            while (search.MovePass(maxLines)) {
             }
-        } while (search.SwapPass(8, MaxChartLines));
+        } while (search.SwapPass(8, maxLines));
         keep();
     }
     return *best;

@@ -8,4 +8,6 @@
 #include "rules/strategy_deals.h"
 #include "rules/strategy_lines.h"
 
-StrategyChart MakeStrategyChart(const StrategyDeals& deals);
+// A chart of at most maxLines lines.
+StrategyChart MakeStrategyChart(const StrategyDeals& deals,
+                                std::size_t maxLines = MaxChartLines);

@@ -182,8 +182,8 @@ TEST(HoldAgainTable, PlayByTheTableCountsWhatEverySecondDealDealtOutGives) {
 }
 
 TEST(HoldAgainTable, TheGameDecksTakeTheThirdDealOnlyWhereItCanPay) {
-    // Holding all five is no third deal: every row ends in collecting, and no row takes a
-    // third deal on a hand that pays as much as the best third deal could.
+    // Holding all five is no third deal, and no row takes a third deal on a hand that pays as
+    // much as the best third deal could.
     for (const bool joker : {false, true}) {
         const HoldAgainTable& table = ShippedThreeDealChart(joker).Chart.HoldAgain;
         ASSERT_FALSE(table.Rows.empty());
