@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <numeric>
 
 inline constexpr int ChooseMaxN = 64;
 inline constexpr int ChooseMaxK = 5;
@@ -20,4 +21,13 @@ inline constexpr auto ChooseTable = [] {
 // n over k for 0 <= n <= 64, 0 <= k <= 5; 0 when k > n.
 constexpr std::int64_t Choose(int n, int k) {
     return ChooseTable[n][k];
+}
+
+// A common multiple of the numbers of draws from n cards to every hold, Choose(n, k) for
+// k = 0 .. 5: one denominator that keeps a deal's expected payouts whole numbers.
+constexpr std::int64_t CommonDrawCount(int n) {
+    std::int64_t common = 1;
+    for (int k = 0; k <= ChooseMaxK; ++k)
+        common = std::lcm(common, Choose(n, k));
+    return common;
 }

@@ -46,18 +46,7 @@ HoldAgainChoice HoldAgainByTable(const HoldAgainTable& table, const Hand& second
     for (unsigned hold = 0; hold < 31; ++hold) {
         if ((row.HeldSizes & (1u << std::popcount(hold))) == 0)
             continue;
-        const HoldPattern pattern = PatternOfHold(second, hold);
-        int place = 0;
-        int line = 0;
-        for (; line < static_cast<int>(row.Take.size()); ++line) {
-            const auto& patterns = row.Take[static_cast<std::size_t>(line)].Patterns;
-            const auto at = std::find(patterns.begin(), patterns.end(), pattern);
-            if (at != patterns.end()) {
-                place += static_cast<int>(at - patterns.begin());
-                break;
-            }
-            place += static_cast<int>(patterns.size());
-        }
+        const auto [line, place] = PlaceInLines(row.Take, PatternOfHold(second, hold));
         if (line == static_cast<int>(row.Take.size()) || place > chosenPlace)
             continue;
         if (place == chosenPlace &&

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <numeric>
 #include <thread>
 #include <vector>
 
@@ -29,9 +28,7 @@ GameAnalysis AnalyseGame(const DrawCounts& counts, const Multipliers& multiplier
                          int jobs) {
     const int left = counts.DeckCount() - 5;
     // One denominator for every number of cards drawn, so the sums stay exact integers.
-    std::int64_t common = 1;
-    for (int k = 0; k <= 5; ++k)
-        common = std::lcm(common, Choose(left, k));
+    const std::int64_t common = CommonDrawCount(left);
 
     GameAnalysis result;
     result.Deals = Choose(counts.DeckCount(), 5);

@@ -14,19 +14,7 @@ ChartChoice ChartHold(const std::vector<ChartLine>& lines, const Hand& hand,
     int chosenPlace = 0;
     const auto paid = [&](unsigned hold) { return paySums ? (*paySums)[hold] : 0; };
     for (unsigned hold = 0; hold < 32; ++hold) {
-        const HoldPattern pattern = PatternOfHold(hand, hold);
-        // Its place: its line, then its place in the line.
-        int place = 0;
-        int line = 0;
-        for (; line < static_cast<int>(lines.size()); ++line) {
-            const auto& patterns = lines[static_cast<std::size_t>(line)].Patterns;
-            const auto at = std::find(patterns.begin(), patterns.end(), pattern);
-            if (at != patterns.end()) {
-                place += static_cast<int>(at - patterns.begin());
-                break;
-            }
-            place += static_cast<int>(patterns.size());
-        }
+        const auto [line, place] = PlaceInLines(lines, PatternOfHold(hand, hold));
         if (line == static_cast<int>(lines.size()) || (choice.Line >= 0 && place > chosenPlace))
             continue;
         if (choice.Line >= 0 && place == chosenPlace &&

@@ -7,9 +7,11 @@
 #include "rules/evaluator.h"
 #include "rules/hold_pattern.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 struct ChartLine {
@@ -46,6 +48,23 @@ struct ChartChoice {
 // to b: b's ranks higher, or alike and b pays less.
 bool ChartPrefers(const Hand& hand, unsigned first, std::int64_t firstPaid, unsigned b,
                   std::int64_t bPaid);
+
+// Where a pattern stands in lines of patterns (anything with Patterns), each line's in the
+// order it names them: its line, lines.size() where none names it, and its place counted over
+// the patterns of every line.
+template <typename Line>
+std::pair<int, int> PlaceInLines(const std::vector<Line>& lines, const HoldPattern& pattern) {
+    int place = 0;
+    int line = 0;
+    for (; line < static_cast<int>(lines.size()); ++line) {
+        const auto& patterns = lines[static_cast<std::size_t>(line)].Patterns;
+        const auto at = std::find(patterns.begin(), patterns.end(), pattern);
+        if (at != patterns.end())
+            return {line, place + static_cast<int>(at - patterns.begin())};
+        place += static_cast<int>(patterns.size());
+    }
+    return {line, place};
+}
 
 ChartChoice ChartHold(const std::vector<ChartLine>& lines, const Hand& hand,
                       const std::array<std::int64_t, 32>* paySums = nullptr);

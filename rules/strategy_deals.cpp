@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <numeric>
 
 void AddStrategyDeal(StrategyDeals& table, const Hand& deal, int weight,
                      const std::array<std::int64_t, 32>& paid,
@@ -42,9 +41,7 @@ void AddStrategyDeal(StrategyDeals& table, const Hand& deal, int weight,
 StrategyDeals CountStrategyDeals(const DrawCounts& counts, const Multipliers& multipliers) {
     StrategyDeals table;
     const int left = counts.DeckCount() - 5;
-    table.Units = 1;
-    for (int k = 0; k <= 5; ++k)
-        table.Units = std::lcm(table.Units, Choose(left, k));
+    table.Units = CommonDrawCount(left);
     const DrawPays pays(counts, multipliers);
     const FirstDealHolds holds(counts, pays, multipliers);
     std::array<std::int64_t, 6> scale{};

@@ -1,6 +1,5 @@
 #include "rules/three_deal_chart.h"
 
-#include "rules/deal_classes.h"
 #include "rules/draw_pays.h"
 #include "rules/three_deal_table_play.h"
 #include "rules/three_deal_tables.h"
@@ -19,25 +18,7 @@ UsedCardFlags UsedBy(const Hand& deal) {
     return used;
 }
 
-void Add(ThreeDealSums& sums, const ThreeDealDenominators& d, const ThreeDealHold& hold,
-         int weight) {
-    sums.Value += static_cast<__int128>(hold.Numerator) * weight * (d.Value / hold.Denominator);
-    sums.ThirdDeals += hold.ThirdDeals * weight * (d.ThirdDeals / hold.SecondDeals);
-    ++sums.DealClasses;
-    sums.Deals += weight;
-}
-
 } // namespace
-
-void ForEachDealClassOfPart(const OddsDeck& deck, int part,
-                            const std::function<void(std::int64_t, const Hand&, int)>& visit) {
-    std::int64_t number = 0;
-    ForEachDealClass(deck, [&](const Hand& deal, int weight) {
-        if (ThreeDealPartOf(number) == part)
-            visit(number, deal, weight);
-        ++number;
-    });
-}
 
 void AddFirstHold(ThreeDealSums& sums, const ThreeDealDenominators& d,
                   const FirstHoldWorths& worths, unsigned hold) {
@@ -47,7 +28,7 @@ void AddFirstHold(ThreeDealSums& sums, const ThreeDealDenominators& d,
     h.Denominator = worths.Denominator[held];
     h.ThirdDeals = worths.ThirdDeals[hold];
     h.SecondDeals = worths.SecondDeals[held];
-    Add(sums, d, h, worths.Weight);
+    AddThreeDealHold(sums, d, h, worths.Weight);
 }
 
 FirstHoldWorths WorthsOfFirstHolds(const DrawCounts& counts, const Multipliers& pays,
@@ -121,8 +102,8 @@ ChartPlaySums PlayChartOnPart(const DrawCounts& counts, const Multipliers& pays,
         const UsedCardFlags used = UsedBy(deal);
         kept->Fill(counts, deal, used, pays, stop);
         const TablePlay play = PlayByTable(*kept, hold, used, table, stop);
-        Add(sums.ChartFirst, d, play.Perfect, weight);
-        Add(sums.ByChart, d, play.ByTable, weight);
+        AddThreeDealHold(sums.ChartFirst, d, play.Perfect, weight);
+        AddThreeDealHold(sums.ByChart, d, play.ByTable, weight);
         for (std::size_t l = 0; l < sums.Decides.size(); ++l) {
             sums.Decides[l] += static_cast<__int128>(play.Decides[l]) * weight *
                                (d.ThirdDeals / play.ByTable.SecondDeals);

@@ -44,11 +44,6 @@ struct FirstHoldWorths {
 void AddFirstHold(ThreeDealSums& sums, const ThreeDealDenominators& d,
                   const FirstHoldWorths& worths, unsigned hold);
 
-// The deal classes of part in ForEachDealClass's order, each with its number there.
-void ForEachDealClassOfPart(
-    const OddsDeck& deck, int part,
-    const std::function<void(std::int64_t n, const Hand& deal, int weight)>& visit);
-
 FirstHoldWorths WorthsOfFirstHolds(const DrawCounts& counts, const Multipliers& pays,
                                    const Hand& deal, int weight, std::stop_token stop = {});
 

@@ -6,7 +6,6 @@
 #include "rules/three_deal_holds.h"
 
 #include <bit>
-#include <numeric>
 #include <vector>
 
 FirstHoldEnds EndsOfFirstHold(const DrawCounts& counts, const Hand& cards,
@@ -21,9 +20,7 @@ FirstHoldEnds EndsOfFirstHold(const DrawCounts& counts, const Hand& cards,
         if (!(hold & (1u << i)))
             slots[drawn++] = i;
     const int thirdLeft = static_cast<int>(left.size()) - drawn;
-    std::int64_t common = 1;
-    for (int k = 0; k <= 5; ++k)
-        common = std::lcm(common, Choose(thirdLeft, k));
+    const std::int64_t common = CommonDrawCount(thirdLeft);
     FirstHoldEnds ends;
     ends.Denominator = Choose(static_cast<int>(left.size()), drawn) * common;
     ForEachSet(static_cast<int>(left.size()), drawn, [&](const int* p, std::int64_t) {

@@ -20,9 +20,7 @@ ThreeDealDenominators ThreeDealDenominatorsOf(const DrawCounts& counts) {
     const int left = counts.DeckCount() - 5;
     ThreeDealDenominators d{1, 1};
     for (int drawn = 0; drawn <= 5; ++drawn) {
-        std::int64_t third = 1;
-        for (int k = 0; k <= 5; ++k)
-            third = std::lcm(third, Choose(left - drawn, k));
+        const std::int64_t third = CommonDrawCount(left - drawn);
         const __int128 value = static_cast<__int128>(Choose(left, drawn)) * third;
         __int128 a = d.Value, b = value;
         while (b != 0) {
@@ -36,13 +34,30 @@ ThreeDealDenominators ThreeDealDenominatorsOf(const DrawCounts& counts) {
     return d;
 }
 
+void ForEachDealClassOfPart(const OddsDeck& deck, int part,
+                            const std::function<void(std::int64_t, const Hand&, int)>& visit) {
+    std::int64_t number = 0;
+    ForEachDealClass(deck, [&](const Hand& deal, int weight) {
+        if (ThreeDealPartOf(number) == part)
+            visit(number, deal, weight);
+        ++number;
+    });
+}
+
+void AddThreeDealHold(ThreeDealSums& sums, const ThreeDealDenominators& d,
+                      const ThreeDealHold& hold, int weight) {
+    sums.Value += static_cast<__int128>(hold.Numerator) * weight * (d.Value / hold.Denominator);
+    sums.ThirdDeals += hold.ThirdDeals * weight * (d.ThirdDeals / hold.SecondDeals);
+    ++sums.DealClasses;
+    sums.Deals += weight;
+}
+
 void ForEachBestFirstHoldOfPart(
     const DrawCounts& counts, const Multipliers& pays, int part, std::stop_token stop,
     const std::function<void(const Hand& deal, int weight, const UsedCardFlags& used,
                              const ThreeDealHold& best)>& visit) {
-    std::int64_t number = 0;
-    ForEachDealClass(counts.Deck(), [&](const Hand& deal, int weight) {
-        if (ThreeDealPartOf(number++) != part || stop.stop_requested())
+    ForEachDealClassOfPart(counts.Deck(), part, [&](std::int64_t, const Hand& deal, int weight) {
+        if (stop.stop_requested())
             return;
         UsedCardFlags used{};
         for (const CardCode c : deal)
@@ -59,11 +74,7 @@ ThreeDealSums AnalyseThreeDealPart(const DrawCounts& counts, const Multipliers& 
     ForEachBestFirstHoldOfPart(
         counts, multipliers, part, stop,
         [&](const Hand&, int weight, const UsedCardFlags&, const ThreeDealHold& best) {
-            sums.Value +=
-                static_cast<__int128>(best.Numerator) * weight * (d.Value / best.Denominator);
-            sums.ThirdDeals += best.ThirdDeals * weight * (d.ThirdDeals / best.SecondDeals);
-            ++sums.DealClasses;
-            sums.Deals += weight;
+            AddThreeDealHold(sums, d, best, weight);
         });
     return sums;
 }

@@ -66,6 +66,15 @@ struct ThreeDealDenominators {
 };
 ThreeDealDenominators ThreeDealDenominatorsOf(const DrawCounts& counts);
 
+// The deal classes of part in ForEachDealClass's order, each with its number there.
+void ForEachDealClassOfPart(
+    const OddsDeck& deck, int part,
+    const std::function<void(std::int64_t n, const Hand& deal, int weight)>& visit);
+
+// Adds a first hold of a deal class, with the class's weight, to sums.
+void AddThreeDealHold(ThreeDealSums& sums, const ThreeDealDenominators& d,
+                      const ThreeDealHold& hold, int weight);
+
 // The figures a player asks for, from the sums of the whole game (or of some parts, then over
 // their deals).
 struct ThreeDealReturn {

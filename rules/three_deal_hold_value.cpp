@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <numeric>
 
 // The second hands are walked with their lowest drawn card innermost: for the other four cards
 // (the held ones, then the other drawn ones), W of their subsets is looked up once, and W of
@@ -17,14 +16,6 @@
 // hand add (a Möbius transform), and it is worked out only where a bound says it may matter.
 
 namespace {
-
-// A common multiple of the draw counts of every third-deal hold from n cards.
-std::int64_t ThirdDealDenominator(int n) {
-    std::int64_t common = 1;
-    for (int k = 0; k <= 5; ++k)
-        common = std::lcm(common, Choose(n, k));
-    return common;
-}
 
 constexpr auto Ones = [] {
     std::array<int, 16> n{};
@@ -44,7 +35,7 @@ ThreeDealHold ValueOfFirstHold(const ThreeDealTables& tables, unsigned hold,
     result.HoldMask = static_cast<std::uint8_t>(hold);
     const int drawn = 5 - std::popcount(hold);
     const int thirdLeft = tables.LeftCount() - drawn;
-    const std::int64_t common = ThirdDealDenominator(thirdLeft);
+    const std::int64_t common = CommonDrawCount(thirdLeft);
     result.SecondDeals = Choose(tables.LeftCount(), drawn);
     result.Denominator = result.SecondDeals * common;
     if (drawn == 0) {

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <numeric>
 
 int HoldAgainLineCount(const HoldAgainTable& table) {
     int n = 0;
@@ -22,10 +21,8 @@ TablePlay PlayByTable(const ThreeDealTables& tables, unsigned hold, const UsedCa
     const int drawn = 5 - std::popcount(hold);
     const int held = 5 - drawn;
     const int thirdLeft = tables.LeftCount() - drawn;
-    std::int64_t common = 1;
+    const std::int64_t common = CommonDrawCount(thirdLeft);
     std::array<std::int64_t, 6> scale{};
-    for (int k = 0; k <= 5; ++k)
-        common = std::lcm(common, Choose(thirdLeft, 5 - k));
     for (int k = 0; k <= 5; ++k)
         scale[k] = common / Choose(thirdLeft, 5 - k);
 
